@@ -8,17 +8,16 @@
 // (platform/framewick/kpix.h) it is reference counted and owns its pixels.
 //
 // A frame is filled by whoever makes it and read-only once handed on; reading
-// one frame from several threads is safe.
+// one frame from several threads is safe, and so are AddRef and Release.
 
 #include <cstdint>
 
-#include "platform/oxucore/interface_ref.h"
+#include "platform/oxucore/unknown.h"
 
 namespace QM {
 
-class IVideoFrame {
+class IVideoFrame : public oxucore::classref::Unknown {
   public:
-    virtual ~IVideoFrame() = default;
     virtual int32_t GetWidth() const = 0;
     virtual int32_t GetHeight() const = 0;
     // Bytes from one row to the next (4 * width).

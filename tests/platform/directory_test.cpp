@@ -199,6 +199,15 @@ TEST_F(DirectoryTest, FixedNamesAreFoundWhateverTheirCaseAndAnswerTheOnDiskName)
     EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/CONTENTS/VIDEO"))));
 }
 
+TEST_F(DirectoryTest, ANameAddedAfterALookupIsFoundIgnoringCase) {
+    dir_.MakeDir("card");
+    EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/INDEX.BDM"))));
+    dir_.WriteFile("card/index.bdm");
+    EXPECT_TRUE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/INDEX.BDM"))));
+    std::filesystem::remove(Path("card/index.bdm"));
+    EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/INDEX.BDM"))));
+}
+
 TEST_F(DirectoryTest, AnExactNameWinsOverOtherCases) {
     dir_.MakeDir("card/CLIP");
     dir_.MakeDir("card/clip");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/oxucore/strings.h"
+#include "platform/oxucore/unknown.h"
 
 namespace LB {
 
@@ -24,9 +25,8 @@ class IMediaTrim {
                              std::vector<UTF16String>& files) const = 0;
 };
 
-class IMedia {
+class IMedia : public oxucore::classref::Unknown {
   public:
-    virtual ~IMedia() = default;
     // The media-trim interface of this object, or null when it offers none.
     // The object keeps ownership.
     virtual const IMediaTrim* GetMediaTrim() const = 0;

@@ -1,33 +1,13 @@
 #include "platform/foundation/standardized_path.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <optional>
-#include <string>
+#include "tests/support/scoped_environment.h"
 
 namespace {
 
-// Sets HOME for one test and puts the old value back.
-class ScopedHome {
-  public:
-    explicit ScopedHome(const char* value) {
-        if (const char* old = getenv("HOME")) old_ = old;
-        setenv("HOME", value, 1);
-    }
-    ~ScopedHome() {
-        if (old_)
-            setenv("HOME", old_->c_str(), 1);
-        else
-            unsetenv("HOME");
-    }
-
-  private:
-    std::optional<std::string> old_;
-};
-
 TEST(StandardizingPathTest, GivesTheStandardFormOfAPath) {
-    ScopedHome home("/home/editor");
+    vyrtest::ScopedEnvironment home("HOME", "/home/editor");
     struct Case {
         const char16_t* path;
         const char16_t* standard;

@@ -3,26 +3,28 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/oxucore/standard_folders.h"
 
 namespace foundation {
 namespace {
 
 std::optional<std::string> HomeOf(const std::string& user) {
     if (user.empty()) {
-        if (const char* home = std::getenv("HOME"); home && *home) return std::string(home);
+        std::string home = oxucore::filesupport::GetUserHomeFolder();
+        if (home.empty()) return std::nullopt;
+        return home;
     }
-    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    const long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
     passwd entry{};
     passwd* found = nullptr;
-    const int error = user.empty()
-                          ? getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)
-                          : getpwnam_r(user.c_str(), &entry, buffer.data(), buffer.size(), &found);
-    if (error != 0 || !found || !found->pw_dir) return std::nullopt;
+    if (getpwnam_r(user.c_str(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir)
+        return std::nullopt;
     return std::string(found->pw_dir);
 }
 

@@ -152,12 +152,6 @@ bool IsPropertyAttribute(const XmlAttribute& a) {
     return !a.uri.empty() && a.uri != kRDF && a.uri != kXML;
 }
 
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 const XmlElement* FindRdfRoot(const XmlElement& e) {
     if (IsRdf(e, "RDF")) return &e;
     for (const auto& child : e.children)
@@ -218,7 +212,7 @@ void ReadResource(const XmlElement& resource, XMPNode& node) {
         if (IsRdf(child, "value")) {
             node.value = child.text;
             if (const std::string* lang = FindAttribute(child, kXML, "lang"))
-                node.lang = LowerCase(*lang);
+                node.lang = NormalizedLanguage(*lang);
             return;
         }
     }
@@ -244,7 +238,8 @@ void ReadArray(const XmlElement& array, XMPNode& node) {
 // The value of a property element or array item; false for a form XMP does
 // not allow, which drops the element.
 bool ReadValue(const XmlElement& e, XMPNode& node) {
-    if (const std::string* lang = FindAttribute(e, kXML, "lang")) node.lang = LowerCase(*lang);
+    if (const std::string* lang = FindAttribute(e, kXML, "lang"))
+        node.lang = NormalizedLanguage(*lang);
     if (const std::string* parseType = FindAttribute(e, kRDF, "parseType")) {
         if (*parseType != "Resource") return false;
         ReadStructFields(e, AttributeUse::kIgnore, node);

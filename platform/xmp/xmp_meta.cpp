@@ -7,13 +7,6 @@
 
 namespace {
 
-std::string LowerCase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 // Writes what the read calls hand out; every out pointer may be null.
 bool Answer(const XMPNode& node, std::string* value, std::uint32_t* options) {
     if (value && node.IsSimple()) *value = node.value;
@@ -28,8 +21,8 @@ void CheckNames(std::string_view ns, std::string_view name) {
 
 const XMPNode* ChooseLanguage(const XMPNode& array, std::string_view genericLang,
                               std::string_view specificLang) {
-    const std::string specific = LowerCase(specificLang);
-    const std::string generic = LowerCase(genericLang);
+    const std::string specific = NormalizedLanguage(specificLang);
+    const std::string generic = NormalizedLanguage(genericLang);
     const auto& items = array.children;
     auto find = [&](auto matches) {
         auto it = std::find_if(items.begin(), items.end(), matches);
@@ -51,6 +44,15 @@ const XMPNode* ChooseLanguage(const XMPNode& array, std::string_view genericLang
 }
 
 }  // namespace
+
+std::string NormalizedLanguage(std::string_view tag) {
+    std::string normalized(tag);
+    for (char& c : normalized) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c == '_') c = '-';
+    }
+    return normalized;
+}
 
 const XMPNode* XMPNode::FindChild(std::string_view childNs, std::string_view childName) const {
     for (const auto& child : children)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Option bits answered with every value read.
@@ -21,7 +22,7 @@ struct XMPNode {
     std::string ns;     // namespace URI; empty for array items
     std::string name;   // local name; empty for array items
     std::string value;  // simple values only
-    std::string lang;   // the xml:lang qualifier, lower case; empty when absent
+    std::string lang;   // the xml:lang qualifier, normalised; empty when absent
     std::uint32_t options = 0;
     std::vector<XMPNode> children;  // struct fields or array items, in document order
 
@@ -32,3 +33,7 @@ struct XMPNode {
     // The struct field or top-level property with that namespace and name.
     const XMPNode* FindChild(std::string_view childNs, std::string_view childName) const;
 };
+
+// A language tag as the toolkit compares it: lower case, with '_' read as '-'
+// (so the host's "en_US" finds an item of "en-US").
+std::string NormalizedLanguage(std::string_view tag);

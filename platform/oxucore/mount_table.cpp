@@ -1,0 +1,184 @@
+#include "platform/oxucore/mount_table.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <mutex>
+#include <utility>
+
+namespace oxucore::filesupport {
+
+namespace {
+
+constexpr std::string_view kDefaultMountTablePath = "/proc/self/mountinfo";
+// Far above any real table (a few hundred lines of about 150 bytes); a bound
+// on what a bad file can make us hold.
+constexpr std::size_t kMaxMountTableBytes = 8u << 20;
+constexpr std::string_view kRootVolumeName = "File System";
+
+// Kernel and virtual file systems, and read-only system images (snaps): none
+// is a place where a user keeps media.
+constexpr std::array<std::string_view, 28> kPseudoTypes = {
+    "autofs",          "binfmt_misc", "bpf",        "cgroup",       "cgroup2", "configfs",
+    "debugfs",         "devpts",      "devtmpfs",   "efivarfs",     "fusectl", "hugetlbfs",
+    "mqueue",          "nsfs",        "proc",       "pstore",       "ramfs",   "rpc_pipefs",
+    "securityfs",      "selinuxfs",   "squashfs",   "sysfs",        "tmpfs",   "tracefs",
+    "fuse.gvfsd-fuse", "fuse.portal", "fuse.lxcfs", "fuse.snapfuse"};
+
+constexpr std::array<std::string_view, 24> kNetworkTypes = {"9p",
+                                                            "afs",
+                                                            "ceph",
+                                                            "cifs",
+                                                            "coda",
+                                                            "davfs",
+                                                            "glusterfs",
+                                                            "gpfs",
+                                                            "lustre",
+                                                            "ncpfs",
+                                                            "nfs",
+                                                            "nfs4",
+                                                            "smb3",
+                                                            "smbfs",
+                                                            "fuse.sshfs",
+                                                            "fuse.rclone",
+                                                            "fuse.s3fs",
+                                                            "fuse.glusterfs",
+                                                            "fuse.ceph-fuse",
+                                                            "fuse.davfs2",
+                                                            "fuse.curlftpfs",
+                                                            "fuse.gcsfuse",
+                                                            "fuse.goofys",
+                                                            "fuse.smbnetfs"};
+
+bool Contains(const auto& table, std::string_view type) {
+    return std::find(table.begin(), table.end(), type) != table.end();
+}
+
+bool IsOctalDigit(char c) {
+    return c >= '0' && c <= '7';
+}
+
+// mountinfo writes space, tab, newline and backslash in a field as \ooo.
+std::string DecodeField(std::string_view field) {
+    std::string out;
+    out.reserve(field.size());
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size() && IsOctalDigit(field[i + 1]) &&
+            IsOctalDigit(field[i + 2]) && IsOctalDigit(field[i + 3])) {
+            out.push_back(static_cast<char>(((field[i + 1] - '0') << 6) |
+                                            ((field[i + 2] - '0') << 3) | (field[i + 3] - '0')));
+            i += 3;
+        } else {
+            out.push_back(field[i]);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        const std::size_t start = line.find_first_not_of(' ', pos);
+        if (start == std::string_view::npos) break;
+        const std::size_t end = std::min(line.find(' ', start), line.size());
+        fields.push_back(line.substr(start, end - start));
+        pos = end;
+    }
+    return fields;
+}
+
+// Fields: id parent major:minor root mount-point options [optional...] - type
+// source super-options. Answers false for a line not of that shape.
+bool ParseLine(std::string_view line, MountEntry& entry) {
+    const std::vector<std::string_view> fields = SplitFields(line);
+    if (fields.size() < 9) return false;
+    const auto separator = std::find(fields.begin() + 6, fields.end(), "-");
+    if (fields.end() - separator < 3) return false;
+    entry.root = DecodeField(fields[3]);
+    entry.mountPoint = DecodeField(fields[4]);
+    entry.type = DecodeField(separator[1]);
+    entry.source = DecodeField(separator[2]);
+    return !entry.mountPoint.empty() && entry.mountPoint.front() == '/';
+}
+
+std::string LeafName(const std::string& mountPoint) {
+    const std::size_t slash = mountPoint.find_last_of('/');
+    const std::string leaf = mountPoint.substr(slash + 1);
+    return leaf.empty() ? std::string(kRootVolumeName) : leaf;
+}
+
+std::mutex gPathMutex;
+std::string gMountTablePath(kDefaultMountTablePath);
+
+}  // namespace
+
+FileSystemKind ClassifyFileSystemType(std::string_view type) {
+    if (Contains(kPseudoTypes, type)) return FileSystemKind::kPseudo;
+    if (Contains(kNetworkTypes, type)) return FileSystemKind::kNetwork;
+    return FileSystemKind::kLocal;
+}
+
+std::vector<MountEntry> ParseMountInfo(std::string_view text) {
+    std::vector<MountEntry> entries;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = std::min(text.find('\n', pos), text.size());
+        MountEntry entry;
+        if (ParseLine(text.substr(pos, end - pos), entry)) entries.push_back(std::move(entry));
+        pos = end + 1;
+    }
+    return entries;
+}
+
+std::vector<MountedVolume> VolumesOfMountTable(const std::vector<MountEntry>& entries) {
+    std::vector<MountedVolume> volumes;
+    for (const MountEntry& entry : entries) {
+        // A later mount on the same point hides the earlier one.
+        std::erase_if(volumes,
+                      [&](const MountedVolume& v) { return v.mountPoint == entry.mountPoint; });
+        const FileSystemKind kind = ClassifyFileSystemType(entry.type);
+        if (kind == FileSystemKind::kPseudo || entry.root != "/") continue;
+        volumes.push_back(
+            {entry.mountPoint, LeafName(entry.mountPoint), kind == FileSystemKind::kLocal});
+    }
+    return volumes;
+}
+
+std::vector<MountedVolume> GetMountedVolumes() {
+    return VolumesOfMountTable(ParseMountInfo(ReadMountTableText(GetMountTablePath())));
+}
+
+void SetMountTablePath(std::string path) {
+    std::lock_guard lock(gPathMutex);
+    gMountTablePath = std::move(path);
+}
+
+void ResetMountTablePath() {
+    SetMountTablePath(std::string(kDefaultMountTablePath));
+}
+
+std::string GetMountTablePath() {
+    std::lock_guard lock(gPathMutex);
+    return gMountTablePath;
+}
+
+std::string ReadMountTableText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    std::array<char, 16384> buffer;
+    // /proc files report no size: read until the end, up to the bound.
+    while (in && text.size() < kMaxMountTableBytes) {
+        in.read(buffer.data(), buffer.size());
+        text.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    if (text.size() >= kMaxMountTableBytes) {
+        // A line cut at the bound would name a wrong mount point.
+        text.resize(kMaxMountTableBytes);
+        const std::size_t lastNewline = text.find_last_of('\n');
+        text.resize(lastNewline == std::string::npos ? 0 : lastNewline + 1);
+    }
+    return text;
+}
+
+}  // namespace oxucore::filesupport

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <mutex>
 #include <utility>
+
+#include "platform/oxucore/bounded_file_read.h"
 
 namespace oxucore::filesupport {
 
@@ -164,17 +165,9 @@ std::string GetMountTablePath() {
 }
 
 std::string ReadMountTableText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string text;
-    std::array<char, 16384> buffer;
-    // /proc files report no size: read until the end, up to the bound.
-    while (in && text.size() < kMaxMountTableBytes) {
-        in.read(buffer.data(), buffer.size());
-        text.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
-    }
-    if (text.size() >= kMaxMountTableBytes) {
+    std::string text = ReadFileUpTo(path, kMaxMountTableBytes);
+    if (text.size() == kMaxMountTableBytes) {
         // A line cut at the bound would name a wrong mount point.
-        text.resize(kMaxMountTableBytes);
         const std::size_t lastNewline = text.find_last_of('\n');
         text.resize(lastNewline == std::string::npos ? 0 : lastNewline + 1);
     }

@@ -1,0 +1,16 @@
+#pragma once
+// Settings files made of `key = "value"` lines (the XDG user-dirs file, sync
+// clients' settings). Lines starting with '#' are comments. Pure; any thread.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace oxucore::filesupport {
+
+// The value of the last well-formed assignment to `key`: one double-quoted
+// word, backslash escapes undone. Malformed assignments are ignored, as the
+// clients that read these files ignore them.
+std::optional<std::string> LastQuotedSetting(std::string_view text, std::string_view key);
+
+}  // namespace oxucore::filesupport

@@ -1,0 +1,236 @@
+#include "framework/xml_dom_utils.h"
+
+#include <xercesc/dom/DOMNamedNodeMap.hpp>
+#include <xercesc/dom/DOMNodeList.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/ErrorHandler.hpp>
+#include <xercesc/sax/InputSource.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/util/BinFileInputStream.hpp>
+#include <xercesc/util/RuntimeException.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLEntityResolver.hpp>
+#include <xercesc/util/XMLResourceIdentifier.hpp>
+
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+#include <system_error>
+
+namespace Vyr {
+namespace {
+
+using xercesc::DOMElement;
+using xercesc::DOMNode;
+
+// Reads at most `limit` bytes of the file; one byte more ends the parse, so a
+// file that grows while it is read is refused too, not silently cut short.
+class BoundedStream final : public xercesc::BinInputStream {
+  public:
+    BoundedStream(std::unique_ptr<xercesc::BinFileInputStream> file, std::size_t limit)
+        : file_(std::move(file)), left_(limit) {}
+
+    XMLFilePos curPos() const override { return file_->curPos(); }
+    const XMLCh* getContentType() const override { return nullptr; }
+
+    XMLSize_t readBytes(XMLByte* const toFill, const XMLSize_t maxToRead) override {
+        const XMLSize_t read = file_->readBytes(toFill, maxToRead);
+        if (read > left_) TooLarge();
+        left_ -= read;
+        return read;
+    }
+
+    [[noreturn]] static void TooLarge() {
+        throw xercesc::RuntimeException(__FILE__, __LINE__,
+                                        xercesc::XMLExcepts::File_CouldNotReadFromFile);
+    }
+
+  private:
+    std::unique_ptr<xercesc::BinFileInputStream> file_;
+    std::size_t left_;
+};
+
+// The document itself: always a local file, opened by its own bytes (the
+// lossless UTF-8 form of the path, so names that are not valid text still
+// open), never interpreted as a URL.
+class LocalCardFileSource final : public xercesc::InputSource {
+  public:
+    explicit LocalCardFileSource(const XMLCh* path) : InputSource(path), path_(path) {}
+
+    xercesc::BinInputStream* makeStream() const override {
+        const std::string native = oxucore::string::UTF16to8(path_);
+        // Opening a FIFO or a device would block or never end.
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(native, error)) return nullptr;
+        auto file = std::make_unique<xercesc::BinFileInputStream>(native.c_str());
+        if (!file->getIsOpen()) return nullptr;
+        if (static_cast<std::size_t>(file->getSize()) > kMaxXMLFileSize) BoundedStream::TooLarge();
+        return new BoundedStream(std::move(file), kMaxXMLFileSize);
+    }
+
+  private:
+    UTF16String path_;
+};
+
+// Every external DTD and entity reads as empty: card XML needs none, and
+// loading them would let a file make the library read other files or reach
+// the network.
+class NoExternalEntities final : public xercesc::XMLEntityResolver {
+  public:
+    xercesc::InputSource* resolveEntity(xercesc::XMLResourceIdentifier* resource) override {
+        static const XMLByte kNothing = 0;
+        return new xercesc::MemBufInputSource(&kNothing, 0, resource->getSystemId(), false);
+    }
+};
+
+// A document that is not well-formed is not a card description: the first
+// fatal error ends the parse, where Xerces-C would otherwise hand back the
+// part it read. Validity errors (the card XML's DTD is never loaded) and
+// warnings are not failures.
+class FailOnFatalError final : public xercesc::ErrorHandler {
+  public:
+    void warning(const xercesc::SAXParseException&) override {}
+    void error(const xercesc::SAXParseException&) override {}
+    void fatalError(const xercesc::SAXParseException& e) override { throw e; }
+    void resetErrors() override {}
+};
+
+class CardXMLSecurity final : public xercesc::SecurityManager {
+  public:
+    CardXMLSecurity() { setEntityExpansionLimit(kMaxXMLEntityExpansions); }
+};
+
+void ConfigureForCardXML(xercesc::XercesDOMParser& parser) {
+    static NoExternalEntities resolver;
+    static FailOnFatalError errors;
+    static CardXMLSecurity security;
+    parser.setValidationScheme(xercesc::XercesDOMParser::Val_Auto);
+    parser.setDoNamespaces(false);
+    parser.setDoSchema(false);
+    parser.setValidationSchemaFullChecking(false);
+    parser.setDisableDefaultEntityResolution(true);
+    parser.setCreateEntityReferenceNodes(true);
+    parser.setXMLEntityResolver(&resolver);
+    parser.setErrorHandler(&errors);
+    parser.setSecurityManager(&security);
+}
+
+bool NameIs(const DOMNode* node, std::u16string_view name) {
+    const XMLCh* nodeName = node->getNodeName();
+    return nodeName != nullptr && std::u16string_view(nodeName) == name;
+}
+
+bool IsElementNamed(const DOMNode* node, std::u16string_view name) {
+    return node->getNodeType() == DOMNode::ELEMENT_NODE && NameIs(node, name);
+}
+
+// The character content of an element: its text and CDATA children and the
+// text of entity references among them.
+UTF16String ElementText(const DOMElement* element) {
+    UTF16String text;
+    for (DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling()) {
+        switch (child->getNodeType()) {
+            case DOMNode::TEXT_NODE:
+            case DOMNode::CDATA_SECTION_NODE:
+                text += child->getNodeValue();
+                break;
+            case DOMNode::ENTITY_REFERENCE_NODE:
+                text += child->getTextContent();
+                break;
+            default:
+                break;
+        }
+    }
+    return text;
+}
+
+const XMLCh* AttributeValue(DOMElement* element, const UTF16String& name) {
+    if (!element) return nullptr;
+    xercesc::DOMNamedNodeMap* attributes = element->getAttributes();
+    if (!attributes) return nullptr;
+    DOMNode* attribute = attributes->getNamedItem(name.c_str());
+    return attribute ? attribute->getNodeValue() : nullptr;
+}
+
+bool IsWhiteSpace(char16_t c) {
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+}  // namespace
+
+bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
+                  xercesc::DOMDocument*& document) {
+    if (!path) return false;
+    try {
+        ConfigureForCardXML(parser);
+        parser.parse(LocalCardFileSource(path));
+        xercesc::DOMDocument* parsed = parser.getDocument();
+        if (!parsed) return false;
+        document = parsed;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+DOMElement* FindChildElement(DOMNode* parent, const UTF16String& name) {
+    if (!parent) return nullptr;
+    xercesc::DOMNodeList* children = parent->getChildNodes();
+    if (!children) return nullptr;
+    const XMLSize_t count = children->getLength();
+    for (XMLSize_t i = 0; i < count; ++i) {
+        DOMNode* child = children->item(i);
+        if (IsElementNamed(child, name)) return static_cast<DOMElement*>(child);
+    }
+    return nullptr;
+}
+
+DOMElement* FindSiblingElement(DOMNode* node, const XMLCh* name) {
+    if (!node || !name) return nullptr;
+    for (DOMNode* next = node->getNextSibling(); next; next = next->getNextSibling()) {
+        if (IsElementNamed(next, name)) return static_cast<DOMElement*>(next);
+    }
+    return nullptr;
+}
+
+bool IsTrueText(const UTF16String& text) {
+    return text == u"true";
+}
+
+void GetChildElementUInt(DOMNode* parent, const UTF16String& name, std::uint32_t& value) {
+    const DOMElement* child = FindChildElement(parent, name);
+    if (!child) return;
+    const UTF16String text = ElementText(child);
+    if (!text.empty()) value = ParseUnsignedDecimal(text);
+}
+
+void GetChildElementText(DOMNode* parent, const UTF16String& name, UTF16String& text) {
+    const DOMElement* child = FindChildElement(parent, name);
+    text = child ? ElementText(child) : UTF16String();
+}
+
+void GetAttributeText(DOMElement* element, const UTF16String& name, UTF16String& text) {
+    if (const XMLCh* value = AttributeValue(element, name)) text = value;
+}
+
+void GetAttributeBool(DOMElement* element, const UTF16String& name, bool& flag) {
+    if (const XMLCh* value = AttributeValue(element, name)) flag = IsTrueText(value);
+}
+
+std::uint32_t ParseUnsignedDecimal(const UTF16String& text) {
+    std::size_t i = 0;
+    while (i < text.size() && IsWhiteSpace(text[i])) ++i;
+    // A '+' reads as formatted extraction reads it; a '-' does not make a
+    // huge number out of a negative one.
+    if (i < text.size() && text[i] == u'+') ++i;
+    if (i == text.size() || text[i] < u'0' || text[i] > u'9') return 0;
+    std::uint64_t number = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        number = number * 10 + (text[i] - u'0');
+        if (number > std::numeric_limits<std::uint32_t>::max()) return 0;
+    }
+    return static_cast<std::uint32_t>(number);
+}
+
+}  // namespace Vyr

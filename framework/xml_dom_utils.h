@@ -1,0 +1,75 @@
+#pragma once
+// Readers over the Xerces-C DOM for the XML that camera cards write (clip,
+// disc and card descriptions).
+//
+// Nothing here keeps state; every call runs on the caller's thread and any
+// thread may call. The library never initialises or terminates Xerces-C: the
+// host must have called xercesc::XMLPlatformUtils::Initialize before the first
+// parse and must not terminate it while a document is in use. Nodes belong to
+// the parser that built their document, so the caller keeps that parser alive
+// while it reads them. Element and attribute names compare exactly (same code
+// units, no case folding, no namespaces).
+
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/dom/DOMNode.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/oxucore/strings.h"
+
+namespace Vyr {
+
+// Card XML files are small; a larger file is refused before it is parsed.
+inline constexpr std::size_t kMaxXMLFileSize = 4 * 1024 * 1024;
+// Card XML declares no entities of its own; a document that expands more than
+// this many is refused (this bounds "billion laughs" documents).
+inline constexpr std::size_t kMaxXMLEntityExpansions = 64;
+
+// Sets the parser up for card XML and parses the local file at `path` (never
+// fetched as a URL). External DTDs and entities are never loaded: they read
+// as empty. Answers true and sets `document` (owned by the parser) when the
+// file parsed; answers false and leaves `document` as it was when the file is
+// missing, unreadable, not a regular file, larger than kMaxXMLFileSize, not
+// well-formed or over the entity limit. Blocks on file I/O. The parser keeps
+// the settings, handlers and limits made here for later parses.
+bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
+                  xercesc::DOMDocument*& document);
+
+// The first direct child element of `parent` named `name`; null when there is
+// none or `parent` is null.
+xercesc::DOMElement* FindChildElement(xercesc::DOMNode* parent, const UTF16String& name);
+
+// The first element after `node` among its following siblings named `name`
+// (a NUL-terminated name); null when there is none or `node` is null.
+xercesc::DOMElement* FindSiblingElement(xercesc::DOMNode* node, const XMLCh* name);
+
+// True exactly for "true".
+bool IsTrueText(const UTF16String& text);
+
+// Sets `value` to ParseUnsignedDecimal of the text of the child element named
+// `name`; leaves it unchanged when there is no such child or it holds no text.
+void GetChildElementUInt(xercesc::DOMNode* parent, const UTF16String& name, std::uint32_t& value);
+
+// Sets `text` to the text of the child element named `name` (its text and
+// CDATA content; comments and processing instructions are not text); empty
+// when there is no such child.
+void GetChildElementText(xercesc::DOMNode* parent, const UTF16String& name, UTF16String& text);
+
+// Sets `text` to the value of the attribute `name` of `element`; leaves it
+// unchanged when `element` is null or has no such attribute.
+void GetAttributeText(xercesc::DOMElement* element, const UTF16String& name, UTF16String& text);
+
+// Sets `flag` to IsTrueText of the attribute `name`; leaves it unchanged when
+// `element` is null or has no such attribute.
+void GetAttributeBool(xercesc::DOMElement* element, const UTF16String& name, bool& flag);
+
+// The unsigned 32-bit number written in decimal at the start of `text`, after
+// any white space and an optional '+'; what follows the digits is ignored. 0
+// when the text does not start with a digit (a negative number included) or
+// the number does not fit.
+std::uint32_t ParseUnsignedDecimal(const UTF16String& text);
+
+}  // namespace Vyr

@@ -1,0 +1,311 @@
+#include "framework/xml_dom_utils.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/support/temp_dir.h"
+#include "tests/support/xerces_session.h"
+
+namespace {
+
+using xercesc::DOMDocument;
+using xercesc::DOMElement;
+using xercesc::XercesDOMParser;
+
+class XMLDOMUtilsTest : public ::testing::Test {
+  protected:
+    // Parses `xml` written to a file of the temp tree; null when it does not parse.
+    DOMElement* Root(const std::string& xml) {
+        const std::string path = dir_.WriteFile("card.xml", xml);
+        DOMDocument* document = nullptr;
+        if (!Vyr::ParseXMLFile(*parser_, oxucore::string::UTF8to16(path).c_str(), document))
+            return nullptr;
+        return document ? document->getDocumentElement() : nullptr;
+    }
+
+    bool Parses(const std::string& path) {
+        DOMDocument* document = nullptr;
+        return Vyr::ParseXMLFile(*parser_, oxucore::string::UTF8to16(path).c_str(), document);
+    }
+
+    vyrtest::XercesSession xerces_;
+    vyrtest::TempDir dir_;
+    std::shared_ptr<XercesDOMParser> parser_ = std::make_shared<XercesDOMParser>();
+};
+
+struct ParseCase {
+    const char* name;
+    std::string xml;
+    bool parses;
+};
+
+std::string Padded(std::size_t size) {
+    std::string xml = "<Clip>";
+    xml += std::string(size - xml.size() - 7, ' ');
+    return xml + "</Clip>";
+}
+
+const std::string kEntityBomb =
+    "<?xml version=\"1.0\"?>\n"
+    "<!DOCTYPE lolz [\n"
+    " <!ENTITY lol \"lollollollollollollollollollol\">\n"
+    " <!ENTITY lol1 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">\n"
+    " <!ENTITY lol2 \"&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;\">\n"
+    " <!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">\n"
+    " <!ENTITY lol4 \"&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;\">\n"
+    " <!ENTITY lol5 \"&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;&lol4;\">\n"
+    " <!ENTITY lol6 \"&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;&lol5;\">\n"
+    " <!ENTITY lol7 \"&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;&lol6;\">\n"
+    " <!ENTITY lol8 \"&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;&lol7;\">\n"
+    " <!ENTITY lol9 \"&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;&lol8;\">\n"
+    "]>\n"
+    "<lolz>&lol9;</lolz>\n";
+
+std::string ManyPredefinedEntities() {
+    std::string xml = "<Clip><Title>";
+    for (int i = 0; i < 1000; ++i) xml += "a&amp;b&lt;";
+    return xml + "</Title></Clip>";
+}
+
+TEST_F(XMLDOMUtilsTest, ParseAnswersWhetherTheFileIsAWellFormedCardDocument) {
+    const ParseCase cases[] = {
+        {"valid", "<?xml version=\"1.0\"?><P2Main><ClipContent/></P2Main>", true},
+        {"valid_with_internal_dtd", "<!DOCTYPE a [<!ELEMENT a ANY>]><a/>", true},
+        {"truncated", "<P2Main><ClipContent><ClipName>x</Clip", false},
+        {"unclosed_root", "<P2Main>", false},
+        {"empty_file", "", false},
+        {"not_xml", "just some text", false},
+        {"two_roots", "<a/><b/>", false},
+        {"entity_bomb", kEntityBomb, false},
+        {"many_predefined_entities", ManyPredefinedEntities(), true},
+        {"at_size_limit", Padded(Vyr::kMaxXMLFileSize), true},
+        {"over_size_limit", Padded(Vyr::kMaxXMLFileSize + 1), false},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Root(c.xml) != nullptr, c.parses);
+    }
+}
+
+TEST_F(XMLDOMUtilsTest, FailedParseLeavesTheDocumentOutArgumentAsItWas) {
+    const std::string path = dir_.WriteFile("bad.xml", "<a>");
+    DOMDocument* const sentinel = reinterpret_cast<DOMDocument*>(0x1234);
+    DOMDocument* document = sentinel;
+    EXPECT_FALSE(Vyr::ParseXMLFile(*parser_, oxucore::string::UTF8to16(path).c_str(), document));
+    EXPECT_EQ(document, sentinel);
+    EXPECT_FALSE(Vyr::ParseXMLFile(*parser_, nullptr, document));
+    EXPECT_EQ(document, sentinel);
+}
+
+TEST_F(XMLDOMUtilsTest, FilesThatAreNotReadableDocumentsAreRefusedWithoutBlocking) {
+    const std::string fifo = dir_ / "pipe.xml";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(Parses(fifo));
+    EXPECT_FALSE(Parses(dir_.MakeDir("folder.xml")));
+    EXPECT_FALSE(Parses(dir_ / "missing.xml"));
+}
+
+TEST_F(XMLDOMUtilsTest, ExternalEntityIsNeverLoaded) {
+    const std::string secret = dir_.WriteFile("secret.txt", "SECRET");
+    const std::string xml = "<!DOCTYPE Clip [<!ENTITY ext SYSTEM \"file://" + secret +
+                            "\">]><Clip><Title>&ext;</Title></Clip>";
+    DOMElement* root = Root(xml);
+    ASSERT_NE(root, nullptr);
+    UTF16String title = u"unchanged";
+    Vyr::GetChildElementText(root, u"Title", title);
+    EXPECT_EQ(title, u"");
+}
+
+TEST_F(XMLDOMUtilsTest, ExternalDTDIsNeverFetched) {
+    const ParseCase cases[] = {
+        {"network_dtd",
+         "<!DOCTYPE Clip SYSTEM \"http://192.0.2.1/card.dtd\"><Clip><Title>t</Title></Clip>", true},
+        {"local_dtd_with_entity",
+         "<!DOCTYPE Clip SYSTEM \"" + dir_.WriteFile("card.dtd", "<!ENTITY t \"LEAK\">") +
+             "\"><Clip><Title>t</Title></Clip>",
+         true},
+        {"relative_dtd", "<!DOCTYPE Clip SYSTEM \"card.dtd\"><Clip><Title>t</Title></Clip>", true},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DOMElement* root = Root(c.xml);
+        ASSERT_EQ(root != nullptr, c.parses);
+        UTF16String title;
+        Vyr::GetChildElementText(root, u"Title", title);
+        EXPECT_EQ(title, u"t");
+    }
+}
+
+TEST_F(XMLDOMUtilsTest, FileWhoseNameIsNotValidUTF8Opens) {
+    const std::string path = dir_.WriteFile("clip\xff.xml", "<Clip/>");
+    EXPECT_TRUE(Parses(path));
+}
+
+TEST_F(XMLDOMUtilsTest, ParserCanBeReusedAfterAFailure) {
+    EXPECT_EQ(Root("<a>"), nullptr);
+    DOMElement* root = Root("<b/>");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(UTF16String(root->getNodeName()), u"b");
+}
+
+TEST_F(XMLDOMUtilsTest, FindChildElementLooksAtDirectChildrenByExactName) {
+    DOMElement* root = Root(
+        "<Root><!--c--><Other/><Item n=\"1\"/><Item n=\"2\"/><Box><Deep/></Box>"
+        "<item n=\"lower\"/></Root>");
+    ASSERT_NE(root, nullptr);
+    DOMElement* first = Vyr::FindChildElement(root, u"Item");
+    ASSERT_NE(first, nullptr);
+    UTF16String n;
+    Vyr::GetAttributeText(first, u"n", n);
+    EXPECT_EQ(n, u"1");
+
+    DOMElement* second = Vyr::FindSiblingElement(first, u"Item");
+    ASSERT_NE(second, nullptr);
+    Vyr::GetAttributeText(second, u"n", n);
+    EXPECT_EQ(n, u"2");
+    EXPECT_EQ(Vyr::FindSiblingElement(second, u"Item"), nullptr);
+
+    EXPECT_EQ(Vyr::FindChildElement(root, u"Deep"), nullptr);
+    EXPECT_EQ(Vyr::FindChildElement(root, u"ITEM"), nullptr);
+    EXPECT_EQ(Vyr::FindChildElement(root, u"c"), nullptr);
+    EXPECT_EQ(Vyr::FindChildElement(nullptr, u"Item"), nullptr);
+    EXPECT_EQ(Vyr::FindSiblingElement(nullptr, u"Item"), nullptr);
+    EXPECT_EQ(Vyr::FindChildElement(Vyr::FindChildElement(root, u"Other"), u"Item"), nullptr);
+}
+
+TEST_F(XMLDOMUtilsTest, FindSiblingElementSkipsTheStartingNodeAndNonElements) {
+    DOMElement* root = Root("<R><A/>text<!--A--><B/><A id=\"x\"/></R>");
+    ASSERT_NE(root, nullptr);
+    DOMElement* a = Vyr::FindChildElement(root, u"A");
+    DOMElement* next = Vyr::FindSiblingElement(a, u"A");
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, a);
+    EXPECT_TRUE(next->hasAttribute(u"id"));
+}
+
+struct TextCase {
+    const char* name;
+    const char* child;
+    const char16_t* text;
+};
+
+TEST_F(XMLDOMUtilsTest, GetChildElementTextReadsTheElementsText) {
+    const TextCase cases[] = {
+        {"plain", "<T>Shot 1</T>", u"Shot 1"},
+        {"empty", "<T></T>", u""},
+        {"self_closing", "<T/>", u""},
+        {"missing", "<U>x</U>", u""},
+        {"cdata", "<T><![CDATA[a<b]]></T>", u"a<b"},
+        {"text_and_cdata", "<T>x<![CDATA[y]]>z</T>", u"xyz"},
+        {"predefined_entities", "<T>a&amp;b</T>", u"a&b"},
+        {"internal_entity", "<T>&e;</T>", u"EE"},
+        {"comment_before_text_is_not_text", "<T><!--note-->Shot</T>", u"Shot"},
+        {"processing_instruction_is_not_text", "<T><?pi data?>Shot</T>", u"Shot"},
+        {"nested_element_text_is_not_own_text", "<T>a<b>x</b>c</T>", u"ac"},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DOMElement* root =
+            Root(std::string("<!DOCTYPE R [<!ENTITY e \"EE\">]><R>") + c.child + "</R>");
+        ASSERT_NE(root, nullptr);
+        UTF16String text = u"old";
+        Vyr::GetChildElementText(root, u"T", text);
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+struct UIntCase {
+    const char* name;
+    const char* child;
+    std::uint32_t value;
+};
+
+TEST_F(XMLDOMUtilsTest, GetChildElementUIntParsesOrLeavesTheValue) {
+    const std::uint32_t kUnchanged = 77;
+    const UIntCase cases[] = {
+        {"number", "<N>25</N>", 25},
+        {"white_space_then_number_then_letters", "<N>  \n 42fps</N>", 42},
+        {"not_a_number", "<N>abc</N>", 0},
+        {"empty_element_unchanged", "<N></N>", kUnchanged},
+        {"self_closing_unchanged", "<N/>", kUnchanged},
+        {"missing_unchanged", "<M>3</M>", kUnchanged},
+        {"max", "<N>4294967295</N>", 4294967295u},
+        {"over_range", "<N>4294967296</N>", 0},
+        {"comment_before_number", "<N><!--x-->12</N>", 12},
+    };
+    for (const UIntCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DOMElement* root = Root(std::string("<R>") + c.child + "</R>");
+        ASSERT_NE(root, nullptr);
+        std::uint32_t value = kUnchanged;
+        Vyr::GetChildElementUInt(root, u"N", value);
+        EXPECT_EQ(value, c.value);
+    }
+}
+
+TEST_F(XMLDOMUtilsTest, AttributesAreReadOrLeftAsTheyWere) {
+    DOMElement* root =
+        Root("<R t=\"true\" T=\"True\" u=\"TRUE\" one=\"1\" f=\"false\" e=\"\" s=\"Shot 1\"/>");
+    ASSERT_NE(root, nullptr);
+    struct BoolCase {
+        const char16_t* attribute;
+        bool initial;
+        bool expected;
+    };
+    const BoolCase cases[] = {
+        {u"t", false, true}, {u"T", true, false}, {u"u", true, false},   {u"one", true, false},
+        {u"f", true, false}, {u"e", true, false}, {u"none", true, true}, {u"none", false, false},
+    };
+    for (const BoolCase& c : cases) {
+        SCOPED_TRACE(oxucore::string::UTF16to8(c.attribute));
+        bool flag = c.initial;
+        Vyr::GetAttributeBool(root, c.attribute, flag);
+        EXPECT_EQ(flag, c.expected);
+    }
+
+    UTF16String text = u"old";
+    Vyr::GetAttributeText(root, u"s", text);
+    EXPECT_EQ(text, u"Shot 1");
+    Vyr::GetAttributeText(root, u"none", text);
+    EXPECT_EQ(text, u"Shot 1");
+    Vyr::GetAttributeText(nullptr, u"s", text);
+    EXPECT_EQ(text, u"Shot 1");
+    bool flag = true;
+    Vyr::GetAttributeBool(nullptr, u"t", flag);
+    EXPECT_TRUE(flag);
+}
+
+TEST(XMLTextTest, IsTrueTextAcceptsOnlyLowerCaseTrue) {
+    EXPECT_TRUE(Vyr::IsTrueText(u"true"));
+    for (const char16_t* text : {u"True", u"TRUE", u"1", u"yes", u"true ", u" true", u""})
+        EXPECT_FALSE(Vyr::IsTrueText(text)) << oxucore::string::UTF16to8(text);
+}
+
+TEST(XMLTextTest, ParseUnsignedDecimalReadsLeadingDigits) {
+    struct Case {
+        const char16_t* text;
+        std::uint32_t value;
+    };
+    const Case cases[] = {
+        {u"0", 0},
+        {u"123", 123},
+        {u" \t\n7x", 7},
+        {u"+5", 5},
+        {u"12 34", 12},
+        {u"", 0},
+        {u"   ", 0},
+        {u"x1", 0},
+        {u"4294967295", 4294967295u},
+        {u"4294967296", 0},
+        {u"99999999999999999999999", 0},
+        {u"-5", 0},
+        {u"-0", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Vyr::ParseUnsignedDecimal(c.text), c.value) << oxucore::string::UTF16to8(c.text);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// ImageIO: decoding of the picture files the library shows as thumbnails
+// (PNG, JPEG and the BMP icons that camera cards carry).
+//
+// A decoded image holds 32-bit pixels in memory order blue, green, red, alpha,
+// alpha premultiplied (cairo's ARGB32 on a little-endian machine), rows
+// top-down, stride 4 * width. Decoding never trusts the file: sizes above the
+// bounds below, truncated or malformed data give null, never a crash, a hang
+// or an allocation the bounds do not allow.
+//
+// Stateless; any thread, any number at once. Decoding blocks for as long as the
+// file takes to read and decode.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace ImageIO {
+
+// No side above this and no more pixels than this are decoded.
+inline constexpr int32_t kMaxImageSide = 30000;
+inline constexpr int64_t kMaxImagePixels = int64_t(1) << 26;
+// Files above this size are not read.
+inline constexpr int64_t kMaxImageFileBytes = int64_t(1) << 28;
+
+class Image {
+  public:
+    // A cleared image; null when the size is outside the bounds above.
+    static std::shared_ptr<Image> Create(int64_t width, int64_t height);
+
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+    int32_t RowBytes() const { return width_ * 4; }
+    const uint8_t* Pixels() const { return pixels_.data(); }
+    uint8_t* Pixels() { return pixels_.data(); }
+    uint8_t* Row(int32_t y) { return pixels_.data() + size_t(y) * size_t(RowBytes()); }
+
+  private:
+    Image(int32_t width, int32_t height);
+
+    int32_t width_;
+    int32_t height_;
+    std::vector<uint8_t> pixels_;
+};
+
+using ImageRef = std::shared_ptr<const Image>;
+
+// Whether an image of this size may be decoded.
+bool ImageSizeAllowed(int64_t width, int64_t height);
+
+// The first image of encoded bytes, its format told by its signature; null for
+// none.
+ImageRef DecodeImage(std::span<const uint8_t> bytes);
+// The same for a file (UTF-8 path); null when it cannot be read.
+ImageRef DecodeImageFile(const std::string& path);
+
+// Turns straight alpha into premultiplied alpha in place (B, G, R, A bytes),
+// rounding as cairo does.
+void PremultiplyRow(uint8_t* bgra, int32_t width);
+
+}  // namespace ImageIO

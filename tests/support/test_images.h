@@ -1,0 +1,46 @@
+#pragma once
+// Pictures made in the test: encoded PNG, JPEG and BMP files from a pixel
+// function, and a reader for the pixels of a pixel buffer.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/framewick/kpix.h"
+
+namespace vyrtest {
+
+struct Rgba {
+    uint8_t r = 0, g = 0, b = 0, a = 255;
+    friend bool operator==(const Rgba&, const Rgba&) = default;
+};
+
+inline constexpr Rgba kRed{255, 0, 0, 255};
+inline constexpr Rgba kBlue{0, 0, 255, 255};
+inline constexpr Rgba kClear{0, 0, 0, 0};
+
+// The colour of the pixel at column x, row y counted from the top.
+using PixelFunction = std::function<Rgba(int x, int y)>;
+
+// Top half red, bottom half blue: shows orientation at a glance.
+Rgba TopRedBottomBlue(int height, int y);
+
+std::vector<unsigned char> MakePNG(int width, int height, const PixelFunction& pixel);
+std::vector<unsigned char> MakeJPEG(int width, int height, const PixelFunction& pixel);
+// Uncompressed, 24 or 32 bits per pixel, rows bottom-up as most files have them.
+std::vector<unsigned char> MakeBMP(int width, int height, int bits, const PixelFunction& pixel);
+
+void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes);
+
+// The premultiplied pixel of a buffer at column x, row y counted from the
+// picture's top (the buffer's last row), as stored (blue, green, red, alpha
+// in memory), handed back as r, g, b, a.
+Rgba PixelAt(KpixHandle pix, int x, int y);
+int WidthOf(KpixHandle pix);
+int HeightOf(KpixHandle pix);
+
+// Whether two colours differ by at most `tolerance` in every channel.
+bool Near(const Rgba& a, const Rgba& b, int tolerance = 2);
+
+}  // namespace vyrtest

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <mutex>
 #include <utility>
-
-#include "platform/oxucore/bounded_file_read.h"
 
 namespace oxucore::filesupport {
 
@@ -165,7 +164,15 @@ std::string GetMountTablePath() {
 }
 
 std::string ReadMountTableText(const std::string& path) {
-    std::string text = ReadFileUpTo(path, kMaxMountTableBytes);
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    std::array<char, 16384> buffer;
+    // /proc files report no size: read until the end or the bound.
+    while (in && text.size() < kMaxMountTableBytes) {
+        in.read(buffer.data(), static_cast<std::streamsize>(
+                                   std::min(buffer.size(), kMaxMountTableBytes - text.size())));
+        text.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+    }
     if (text.size() == kMaxMountTableBytes) {
         // A line cut at the bound would name a wrong mount point.
         const std::size_t lastNewline = text.find_last_of('\n');

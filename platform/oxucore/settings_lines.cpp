@@ -1,6 +1,6 @@
 #include "platform/oxucore/settings_lines.h"
 
-#include <algorithm>
+#include "platform/oxucore/key_value_text.h"
 
 namespace oxucore::filesupport {
 
@@ -30,19 +30,19 @@ std::optional<std::string> Unquote(std::string_view value) {
 
 }  // namespace
 
+std::string ReadSettingsFile(const std::string& path) {
+    constexpr uint64_t kMaxSettingsBytes = 256 * 1024;
+    std::string text;
+    oxucore::text::ReadRegularFile(path, kMaxSettingsBytes, text);
+    return text;
+}
+
 std::optional<std::string> LastQuotedSetting(std::string_view text, std::string_view key) {
     std::optional<std::string> result;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t end = std::min(text.find('\n', pos), text.size());
-        const std::string_view line = Trim(text.substr(pos, end - pos));
-        pos = end + 1;
-        const std::size_t equals = line.find('=');
-        if (line.starts_with('#') || equals == std::string_view::npos ||
-            Trim(line.substr(0, equals)) != key)
-            continue;
-        if (auto value = Unquote(Trim(line.substr(equals + 1)))) result = std::move(value);
-    }
+    oxucore::text::ParseKeyValueLines(text, [&](std::string_view k, std::string_view value) {
+        if (k != key) return;
+        if (auto unquoted = Unquote(value)) result = std::move(unquoted);
+    });
     return result;
 }
 

@@ -7,16 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "platform/oxucore/bounded_file_read.h"
 #include "platform/oxucore/dir.h"
 #include "platform/oxucore/settings_lines.h"
 
 namespace oxucore::filesupport {
 
 namespace {
-
-// user-dirs.dirs is a few hundred bytes; a larger file is not ours to trust.
-constexpr std::size_t kMaxUserDirsBytes = 64 * 1024;
 
 struct FolderNames {
     std::string_view xdgKey;
@@ -97,8 +93,7 @@ UTF16String GetStandardFolderPath(StandardFolder folder) {
     const std::string home = GetUserHomeFolder();
     if (home.empty()) return {};
     const std::string path = StandardFolderFromUserDirs(
-        ReadFileUpTo(GetUserConfigFolder(home) + "/user-dirs.dirs", kMaxUserDirsBytes), home,
-        folder);
+        ReadSettingsFile(GetUserConfigFolder(home) + "/user-dirs.dirs"), home, folder);
     Dir dir(oxucore::string::UTF8to16(path));
     if (path == home || !dir.Exists()) return {};
     return dir.FullPath();

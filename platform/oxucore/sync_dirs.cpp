@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/oxucore/bounded_file_read.h"
 #include "platform/oxucore/settings_lines.h"
 #include "platform/oxucore/standard_folders.h"
 
@@ -17,8 +16,6 @@ namespace oxucore::filesupport::syncdirs {
 
 namespace {
 
-// The clients' settings files are a few hundred bytes.
-constexpr std::size_t kMaxSettingsBytes = 256 * 1024;
 // A home folder with more entries than this is not searched further.
 constexpr std::size_t kMaxHomeEntries = 100000;
 
@@ -40,8 +37,8 @@ Dir FirstExistingInHome(std::initializer_list<std::string_view> names) {
 }
 
 std::optional<std::string> DropboxPathFromInfo(const std::string& home, const char* account) {
-    const nlohmann::json info = nlohmann::json::parse(
-        ReadFileUpTo(home + "/.dropbox/info.json", kMaxSettingsBytes), nullptr, false);
+    const nlohmann::json info =
+        nlohmann::json::parse(ReadSettingsFile(home + "/.dropbox/info.json"), nullptr, false);
     if (!info.is_object()) return std::nullopt;
     const auto entry = info.find(account);
     if (entry == info.end() || !entry->is_object()) return std::string();
@@ -53,9 +50,8 @@ std::optional<std::string> DropboxPathFromInfo(const std::string& home, const ch
 // The client's settings are `key = "value"` lines; "~" stands for the home folder.
 std::string OneDriveSyncDirSetting(const std::string& home) {
     std::string value =
-        LastQuotedSetting(
-            ReadFileUpTo(GetUserConfigFolder(home) + "/onedrive/config", kMaxSettingsBytes),
-            "sync_dir")
+        LastQuotedSetting(ReadSettingsFile(GetUserConfigFolder(home) + "/onedrive/config"),
+                          "sync_dir")
             .value_or("");
     if (value == "~" || value.starts_with("~/")) value = home + value.substr(1);
     return value.starts_with('/') ? value : "";

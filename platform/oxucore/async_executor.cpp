@@ -3,6 +3,7 @@
 #include <exception>
 #include <mutex>
 
+#include "platform/oxucore/main_thread.h"
 #include "platform/oxucore/trace.h"
 
 namespace oxucore::threads {
@@ -46,11 +47,16 @@ void ResetIOBoundExecutor() {
     old->WaitForShutdown();
 }
 
-void RunTask(const AsyncExecutor::Task& task) noexcept {
+void AsyncExecutor::WaitForShutdown() {
+    MainThreadShutdown shutdown;
+    WaitForRunningTasks();
+}
+
+void RunTask(const AsyncExecutor::Task& task, std::string_view context) noexcept {
     try {
         task();
     } catch (...) {
-        logging::LogException(std::current_exception(), "oxucore::threads::AsyncExecutor task");
+        logging::LogException(std::current_exception(), context);
     }
 }
 

@@ -22,6 +22,7 @@
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
 #include <cstdint>
+#include <string_view>
 
 namespace oxucore::threads {
 
@@ -38,7 +39,13 @@ class AsyncExecutor {
     virtual int Width() const = 0;
 
     virtual void Shutdown() = 0;
-    virtual void WaitForShutdown() = 0;
+    // On the main thread the wait counts as the main thread shutting down
+    // (MainThreadShutdown), so a task waiting for the main thread ends.
+    void WaitForShutdown();
+
+  protected:
+    // Blocks until none of its tasks runs.
+    virtual void WaitForRunningTasks() = 0;
 };
 
 // The process-wide I/O-bound pool, made on first use; every call answers the
@@ -58,8 +65,9 @@ boost::shared_ptr<AsyncExecutor> SetIOBoundExecutor(boost::shared_ptr<AsyncExecu
 // next CreateIOBoundExecutor makes a fresh pool. For tests.
 void ResetIOBoundExecutor();
 
-// Runs `task` on the calling thread, tracing and dropping whatever it throws.
-// What every executor does with a task.
-void RunTask(const AsyncExecutor::Task& task) noexcept;
+// Runs `task` on the calling thread, tracing whatever it throws with
+// `context` and dropping it. What every executor does with a task.
+void RunTask(const AsyncExecutor::Task& task,
+             std::string_view context = "oxucore::threads::AsyncExecutor task") noexcept;
 
 }  // namespace oxucore::threads

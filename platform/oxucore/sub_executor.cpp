@@ -86,7 +86,7 @@ struct SubCore : std::enable_shared_from_this<SubCore> {
         discarded.swap(queue);
     }
 
-    void WaitForShutdown() {
+    void WaitForRunningTasks() {
         std::unique_lock lock(mutex);
         idle.wait(lock, [this] { return executing == 0; });
     }
@@ -129,7 +129,9 @@ class SubExecutor : public AsyncExecutor {
     bool Post(Task task, uint32_t) override { return core_->Post(std::move(task)); }
     int Width() const override { return core_->width; }
     void Shutdown() override { core_->Shutdown(); }
-    void WaitForShutdown() override { core_->WaitForShutdown(); }
+
+  protected:
+    void WaitForRunningTasks() override { core_->WaitForRunningTasks(); }
 
   private:
     std::shared_ptr<SubCore> core_;

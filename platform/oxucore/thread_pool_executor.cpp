@@ -81,7 +81,7 @@ class ThreadPoolExecutor : public AsyncExecutor {
         core_->work.notify_all();
     }
 
-    void WaitForShutdown() override {
+    void WaitForRunningTasks() override {
         std::unique_lock lock(core_->mutex);
         core_->idle.wait(lock, [this] { return core_->running == 0; });
     }

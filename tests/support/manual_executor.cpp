@@ -20,7 +20,7 @@ void ManualExecutor::Shutdown() {
     discarded.swap(queue_);
 }
 
-void ManualExecutor::WaitForShutdown() {
+void ManualExecutor::WaitForRunningTasks() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return running_ == 0; });
 }

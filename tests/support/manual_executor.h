@@ -25,7 +25,6 @@ class ManualExecutor : public oxucore::threads::AsyncExecutor {
     bool Post(Task task, uint32_t flags) override;
     int Width() const override { return width_; }
     void Shutdown() override;
-    void WaitForShutdown() override;
 
     // Runs the oldest queued task; answers false when none is queued.
     bool RunOne();
@@ -35,6 +34,9 @@ class ManualExecutor : public oxucore::threads::AsyncExecutor {
     size_t Pending() const;
     // How many tasks Post has taken so far.
     size_t Posted() const;
+
+  protected:
+    void WaitForRunningTasks() override;
 
   private:
     const int width_;

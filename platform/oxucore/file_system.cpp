@@ -84,6 +84,10 @@ class PosixFileSystem final : public IFileSystem {
         return 0;
     }
 
+    int CheckReadAccess(const std::string& path) override {
+        return ::access(path.c_str(), R_OK) == 0 ? 0 : errno;
+    }
+
     int Rename(const std::string& from, const std::string& to) override {
         if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
             return 0;
@@ -277,6 +281,11 @@ bool IsDiskPath(const std::string& path) {
 std::optional<std::string> ResolveOnDisk(const std::string& path, bool caseSensitive) {
     FileStatus unused;
     return Resolve(path, caseSensitive, unused);
+}
+
+bool HasReadAccess(const std::string& path) {
+    const auto resolved = ResolveOnDisk(path);
+    return resolved && FileSystem()->CheckReadAccess(*resolved) == 0;
 }
 
 std::optional<FileStatus> StatusOnDisk(const std::string& path, std::string* onDiskPath) {

@@ -168,6 +168,9 @@ class FailingListFileSystem : public fsys::IFileSystem {
     int OpenForReading(const std::string& p, int& fd) override {
         return real_->OpenForReading(p, fd);
     }
+    int CheckReadAccess(const std::string& p) override {
+        return p == failing_ ? EACCES : real_->CheckReadAccess(p);
+    }
     int Rename(const std::string& a, const std::string& b) override { return real_->Rename(a, b); }
     int RemoveFile(const std::string& p) override { return real_->RemoveFile(p); }
     int RemoveDirectory(const std::string& p) override { return real_->RemoveDirectory(p); }
@@ -183,6 +186,17 @@ TEST_F(DirectoryTest, AFolderThatFailsToListIsSkipped) {
     Directory::ConstructDirectory(UTF8to16(Path("sub"))).GetContainedFilePaths(files, true);
     fsys::ResetFileSystem();
     EXPECT_EQ(Narrow(files), (std::vector<std::string>{Path("sub/c.mxf")}));
+}
+
+TEST_F(DirectoryTest, ReadAccess) {
+    EXPECT_TRUE(fsys::HasReadAccess(Path("b.mov")));
+    EXPECT_TRUE(fsys::HasReadAccess(Path("SUB")));
+    EXPECT_FALSE(fsys::HasReadAccess(Path("missing")));
+    EXPECT_FALSE(fsys::HasReadAccess("volumes:"));
+    EXPECT_FALSE(fsys::HasReadAccess(""));
+    fsys::SetFileSystem(std::make_shared<FailingListFileSystem>(Path("sub")));
+    EXPECT_FALSE(fsys::HasReadAccess(Path("sub")));
+    fsys::ResetFileSystem();
 }
 
 TEST_F(DirectoryTest, FixedNamesAreFoundWhateverTheirCaseAndAnswerTheOnDiskName) {

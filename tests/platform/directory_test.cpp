@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "platform/kel/path_utils.h"
 #include "platform/oxucore/file_system.h"
@@ -243,6 +245,32 @@ TEST_F(DirectoryTest, DiskQueriesOnOddEntries) {
     EXPECT_FALSE(ExistsOnDisk(u""));
     EXPECT_FALSE(ExistsOnDisk(u"favorites:"));
     EXPECT_FALSE(IsDirectory(u"."));
+}
+
+}  // namespace
+
+namespace {
+
+// Listings and case-ignoring lookups of one folder from several threads (the
+// workers of both executors list and score at once).
+TEST(DirectoryConcurrencyTest, ListingsAndLookupsFromSeveralThreadsAgree) {
+    vyrtest::TempDir dir;
+    for (int i = 0; i < 50; ++i) dir.WriteFile("CONTENTS/clip" + std::to_string(i) + ".xml");
+    const UTF16String folder = UTF8to16(dir / "contents");
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 50; ++i) {
+                std::vector<UTF16String> files;
+                Directory::ConstructDirectory(folder).GetContainedFilePaths(u"XML", files, false);
+                if (files.size() != 50) ++wrong;
+                const auto leaf = "/Contents/CLIP" + std::to_string((i + t) % 50) + ".XML";
+                if (!Kel::PathUtils::ExistsOnDisk(UTF8to16(dir.path() + leaf))) ++wrong;
+            }
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

@@ -9,15 +9,11 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "framework/export.h"
+#include "platform/hulkin/project.h"
 #include "platform/oxucore/interface_ref.h"
 #include "platform/oxucore/strings.h"
 #include "platform/oxuui/os_menu.h"
 #include "platform/value/any_value.h"
-
-// The host's project item (platform/hulkin/project.h); only handed on here.
-namespace HK {
-class IProjectItem;
-}  // namespace HK
 
 namespace Vyr {
 

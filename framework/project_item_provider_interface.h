@@ -7,14 +7,10 @@
 #include <vector>
 
 #include "framework/export.h"
+#include "platform/hulkin/project.h"
 #include "platform/oxucore/interface_ref.h"
 #include "platform/oxucore/strings.h"
 #include "platform/value/any_value.h"
-
-// The host's project item (platform/hulkin/project.h); only handed on here.
-namespace HK {
-class IProjectItem;
-}  // namespace HK
 
 namespace Vyr {
 

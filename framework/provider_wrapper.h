@@ -25,6 +25,7 @@
 #include "framework/export.h"
 #include "framework/provider.h"
 #include "framework/provider_types.h"
+#include "platform/hulkin/project.h"
 #include "platform/oxucore/immutable_string.h"
 #include "platform/oxucore/interface_ref.h"
 #include "platform/oxucore/strings.h"
@@ -32,11 +33,6 @@
 #include "platform/oxuui/ui_object.h"
 #include "platform/quormedia/video_frame.h"
 #include "platform/value/any_value.h"
-
-// The host's project item (platform/hulkin/project.h); only handed on here.
-namespace HK {
-class IProjectItem;
-}  // namespace HK
 
 namespace Vyr {
 

@@ -227,6 +227,9 @@ TEST(ProviderWrapperOptionalTest, WithoutTheInterfacesNothingIsCalled) {
     EXPECT_FALSE(wrapper.OnMenuItemID(31012, {u"/a"}, {any_value_t()}));
     EXPECT_FALSE(wrapper.OnMenuItemIDStatus(31012, {u"/a"}, {any_value_t()}, enabled));
     EXPECT_TRUE(enabled);
+    oxucore::classref::InterfaceRef<HK::IProjectItem> item;
+    wrapper.PostProcessProjectItemForMenuItemID(31012, item);
+    EXPECT_FALSE(item);
     EXPECT_FALSE(wrapper.HasCustomSidebarUI(u"/a", any_value_t()));
     EXPECT_FALSE(wrapper.HasCustomContentUI(u"/a", any_value_t()));
     EXPECT_FALSE(wrapper.GetCustomSidebarUI(u"/a", any_value_t()));

@@ -69,6 +69,26 @@ TEST(ProviderDefaultsTest, MonitorAndStopGoToTheMonitorOnlyForMonitoredPaths) {
     EXPECT_EQ(recorder.Calls(), expected);
 }
 
+// A provider that watches only what it chooses: the monitoring defaults ask
+// the virtual ShouldMonitorPath, so its answer decides.
+class SelectiveProvider : public FakeProvider {
+  public:
+    bool ShouldMonitorPath(const UTF16String& path) const override {
+        return path == u"nimlibraries:lib1";
+    }
+};
+
+TEST(ProviderDefaultsTest, MonitoringFollowsAnOverriddenDecision) {
+    RecordingDirectoryChangeMonitor recorder;
+    SelectiveProvider provider;
+    provider.MonitorPath(u"/media/card", {});
+    provider.MonitorPath(u"nimlibraries:lib1", {});
+    provider.StopMonitoringPath(u"nimlibraries:lib1", {});
+    const std::vector<MonitorCall> expected = {MonitorCall::Monitor(u"nimlibraries:lib1"),
+                                               MonitorCall::Stop(u"nimlibraries:lib1")};
+    EXPECT_EQ(recorder.Calls(), expected);
+}
+
 class DescendantTest : public ::testing::Test {
   protected:
     void SetUp() override {

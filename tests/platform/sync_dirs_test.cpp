@@ -2,55 +2,91 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <string>
 
+#include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-using namespace oxucore::filesupport::syncdirs;
-using oxucore::string::UTF16to8;
+namespace syncdirs = oxucore::filesupport::syncdirs;
+using oxucore::filesupport::Dir;
 
 class SyncDirsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const char* home = std::getenv("HOME");
-        savedHome_ = home ? home : "";
-        ::setenv("HOME", home_.path().c_str(), 1);
+    Dir InHome(const std::string& relative) const {
+        return Dir(oxucore::string::UTF8to16(home_ / relative));
     }
-    void TearDown() override { ::setenv("HOME", savedHome_.c_str(), 1); }
 
     vyrtest::TempDir home_;
-    std::string savedHome_;
+    vyrtest::ScopedEnvironment homeVariable_{"HOME", home_.path()};
+    vyrtest::ScopedEnvironment configVariable_{"XDG_CONFIG_HOME", std::nullopt};
 };
 
-TEST_F(SyncDirsTest, FoldersUnderTheHomeFolder) {
-    EXPECT_EQ(UTF16to8(DropboxSyncDir(true).FullPath()), home_ / "Dropbox");
-    EXPECT_FALSE(DropboxSyncDir(true).Exists());
-    home_.MakeDir("Dropbox");
-    EXPECT_TRUE(DropboxSyncDir(true).Exists());
-    EXPECT_EQ(DropboxSyncDir(true).GetName(), u"Dropbox");
-    EXPECT_TRUE(DropboxSyncDir(false).FullPath().empty());
-    EXPECT_EQ(UTF16to8(OneDriveSyncDir(true).FullPath()), home_ / "OneDrive");
-    EXPECT_TRUE(OneDriveSyncDir(false).FullPath().empty());
-    EXPECT_EQ(UTF16to8(GoogleDriveSyncDir().FullPath()), home_ / "Google Drive");
-    EXPECT_EQ(UTF16to8(NimbaraSyncDir(true).FullPath()), home_ / "Nimbara Files");
-    EXPECT_TRUE(ICloudSyncDir().FullPath().empty());
+TEST_F(SyncDirsTest, EmptyHomeGivesTheUsualFoldersNoneExisting) {
+    EXPECT_EQ(syncdirs::NimbaraSyncDir(true), InHome("Nimbara Files"));
+    EXPECT_EQ(syncdirs::NimbaraSyncDir(false), Dir());
+    EXPECT_EQ(syncdirs::DropboxSyncDir(true), InHome("Dropbox"));
+    EXPECT_EQ(syncdirs::DropboxSyncDir(false), Dir());
+    EXPECT_EQ(syncdirs::GoogleDriveSyncDir(), InHome("Google Drive"));
+    EXPECT_EQ(syncdirs::ICloudSyncDir(), InHome("iCloud Drive"));
+    EXPECT_EQ(syncdirs::OneDriveSyncDir(true), InHome("OneDrive"));
+    EXPECT_EQ(syncdirs::OneDriveSyncDir(false), Dir());
+    EXPECT_FALSE(syncdirs::DropboxSyncDir(true).Exists());
 }
 
 TEST_F(SyncDirsTest, DropboxInfoFileNamesBothAccounts) {
     home_.WriteFile(".dropbox/info.json",
-                    R"J({"personal": {"path": "/data/Dropbox (Personal)"},
-                         "business": {"path": "/data/Dropbox (Acme)"}})J");
-    EXPECT_EQ(UTF16to8(DropboxSyncDir(true).FullPath()), "/data/Dropbox (Personal)");
-    EXPECT_EQ(UTF16to8(DropboxSyncDir(false).FullPath()), "/data/Dropbox (Acme)");
+                    "{\"personal\": {\"path\": \"/data/Box\", \"host\": 1},"
+                    " \"business\": {\"path\": \"/data/Box (Acme)\"}}");
+    EXPECT_EQ(syncdirs::DropboxSyncDir(true), Dir(u"/data/Box"));
+    EXPECT_EQ(syncdirs::DropboxSyncDir(false), Dir(u"/data/Box (Acme)"));
 }
 
-TEST(DropboxInfoTest, MalformedInfoNamesNothing) {
-    for (const char* text : {"", "{", "[]", R"({"personal": "x"})", R"({"personal": {"path": 3}})",
-                             R"({"business": {"path": "/b"}})"})
-        EXPECT_EQ(DropboxFolderFromInfo(text, true), "") << text;
-    EXPECT_EQ(DropboxFolderFromInfo(std::string(100000, '['), true), "");
+TEST_F(SyncDirsTest, DropboxInfoFileWithoutAnAccountHasNoFolderForIt) {
+    home_.WriteFile(".dropbox/info.json", R"({"business": {"path": "/data/Acme"}})");
+    EXPECT_EQ(syncdirs::DropboxSyncDir(true), Dir());
+    EXPECT_EQ(syncdirs::DropboxSyncDir(false), Dir(u"/data/Acme"));
+}
+
+TEST_F(SyncDirsTest, MalformedDropboxInfoFileIsIgnored) {
+    for (const char* text : {"{", "[1,2]", R"({"personal": {"path": 7}})", "\x01\xff"}) {
+        home_.WriteFile(".dropbox/info.json", text);
+        const Dir expected = std::string(text).starts_with("{\"") ? Dir() : InHome("Dropbox");
+        EXPECT_EQ(syncdirs::DropboxSyncDir(true), expected) << text;
+    }
+}
+
+TEST_F(SyncDirsTest, SecondFolderNameIsTakenOnlyWhenItAloneExists) {
+    home_.MakeDir("GoogleDrive");
+    home_.MakeDir("iCloudDrive");
+    home_.MakeDir("iCloud Drive");
+    EXPECT_EQ(syncdirs::GoogleDriveSyncDir(), InHome("GoogleDrive"));
+    EXPECT_EQ(syncdirs::ICloudSyncDir(), InHome("iCloud Drive"));
+}
+
+TEST_F(SyncDirsTest, OneDriveSettingsNameThePersonalFolder) {
+    home_.WriteFile(".config/onedrive/config",
+                    "# sync_dir = \"~/Old\"\n"
+                    "sync_dir = \"~/Cloud/OneDrive\"\n"
+                    "skip_file = \"~*\"\n");
+    EXPECT_EQ(syncdirs::OneDriveSyncDir(true), InHome("Cloud/OneDrive"));
+    home_.WriteFile(".config/onedrive/config", "sync_dir = \"relative\"\n");
+    EXPECT_EQ(syncdirs::OneDriveSyncDir(true), InHome("OneDrive"));
+}
+
+TEST_F(SyncDirsTest, OneDriveBusinessIsTheFirstOrganisationFolder) {
+    home_.MakeDir("OneDrive - Zeta");
+    home_.MakeDir("OneDrive - Acme");
+    home_.WriteFile("OneDrive - Aardvark");  // a file, not a folder
+    home_.MakeDir("OneDrive");
+    EXPECT_EQ(syncdirs::OneDriveSyncDir(false), InHome("OneDrive - Acme"));
+}
+
+TEST_F(SyncDirsTest, FolderInHomeHasItsNameAndExists) {
+    home_.MakeDir("Dropbox");
+    EXPECT_EQ(InHome("Dropbox").GetName(), u"Dropbox");
+    EXPECT_TRUE(InHome("Dropbox").Exists());
 }
 
 }  // namespace

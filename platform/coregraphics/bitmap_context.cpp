@@ -52,4 +52,10 @@ void BitmapContext::DrawImage(const ImageIO::Image& image, double x, double y, d
     cairo_surface_destroy(source);
 }
 
+void BitmapContext::DrawSVG(const ImageIO::SVGDocument& document, double x, double y, double width,
+                            double height) {
+    if (width <= 0 || height <= 0) return;
+    document.Render(cairo_, x, y, width, height);
+}
+
 }  // namespace CG

@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "platform/imageio/image.h"
+#include "platform/imageio/svg_document.h"
 
-// cairo's own declarations, so that users of the header need not include it.
-typedef struct _cairo cairo_t;
+// cairo's own declaration, so that users of the header need not include it.
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace CG {
@@ -37,6 +37,10 @@ class BitmapContext {
     // Draws `image` so that its top-left corner is at (x, y) and it covers
     // width x height units of user space.
     void DrawImage(const ImageIO::Image& image, double x, double y, double width, double height);
+
+    // Draws `document` scaled into the rectangle, aspect kept and centred.
+    void DrawSVG(const ImageIO::SVGDocument& document, double x, double y, double width,
+                 double height);
 
     // The cairo context, for drawing code of the platform layer.
     cairo_t* NativeContext() const { return cairo_; }

@@ -1,15 +1,12 @@
 #include "platform/oxucore/debug_database.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
-#include <charconv>
 #include <map>
 #include <mutex>
 #include <vector>
+
+#include "platform/oxucore/key_value_text.h"
+#include "platform/oxucore/string_to_number.h"
 
 namespace oxucore::debug {
 namespace {
@@ -27,13 +24,6 @@ DatabaseState& State() {
     return *state;
 }
 
-std::string_view Trim(std::string_view s) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 // Moves the count, then tells the listeners (copied, so that a listener may
 // add or remove listeners).
 void Changed() {
@@ -45,46 +35,6 @@ void Changed() {
         for (const auto& [id, listener] : s.listeners) listeners.push_back(listener);
     }
     for (const auto& listener : listeners) listener();
-}
-
-// Reads a whole regular file of at most `limit` bytes; never opens a FIFO or
-// device for reading (that could block).
-bool ReadSmallRegularFile(const std::string& path, uint64_t limit, std::string& out) {
-    if (path.find('\0') != std::string::npos) return false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && uint64_t(st.st_size) <= limit;
-    if (ok) {
-        out.resize(size_t(st.st_size));
-        size_t done = 0;
-        while (ok && done < out.size()) {
-            const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            ok = n > 0;
-            if (ok) done += size_t(n);
-        }
-    }
-    ::close(fd);
-    return ok;
-}
-
-int ParseLines(std::string_view text, std::map<std::string, std::string, std::less<>>& into) {
-    int bad = 0;
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        const std::string_view line = Trim(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.empty() || line.front() == '#') continue;
-        const size_t eq = line.find('=');
-        const std::string_view key = eq == std::string_view::npos ? "" : Trim(line.substr(0, eq));
-        if (key.empty()) {
-            ++bad;
-            continue;
-        }
-        into[std::string(key)] = std::string(Trim(line.substr(eq + 1)));
-    }
-    return bad;
 }
 
 void Merge(std::map<std::string, std::string, std::less<>>&& loaded) {
@@ -109,12 +59,9 @@ std::string DebugDatabase::GetEntry(std::string_view key, std::string_view defau
 }
 
 int64_t DebugDatabase::GetIntegerEntry(std::string_view key, int64_t defaultValue) {
-    const std::string text = GetEntry(key, std::to_string(defaultValue));
-    const std::string_view digits = Trim(text);
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    const bool whole = error == std::errc() && end == digits.data() + digits.size();
-    return whole ? value : defaultValue;
+    int64_t value = defaultValue;
+    string::StringToNumber(GetEntry(key, ""), value, string::kAllowSurroundingSpace);
+    return value;
 }
 
 bool DebugDatabase::GetBooleanEntry(std::string_view key, bool defaultValue) {
@@ -141,7 +88,7 @@ void DebugDatabase::RemoveEntry(std::string_view key) {
 
 bool DebugDatabase::LoadFromFile(const std::string& path, int* badLines) {
     std::string text;
-    if (!ReadSmallRegularFile(path, kMaxFileSize, text)) return false;
+    if (!text::ReadRegularFile(path, kMaxFileSize, text)) return false;
     const int bad = LoadFromText(text);
     if (badLines) *badLines = bad;
     return true;
@@ -149,7 +96,10 @@ bool DebugDatabase::LoadFromFile(const std::string& path, int* badLines) {
 
 int DebugDatabase::LoadFromText(std::string_view text) {
     std::map<std::string, std::string, std::less<>> loaded;
-    const int bad = ParseLines(text, loaded);
+    const int bad =
+        text::ParseKeyValueLines(text, [&](std::string_view key, std::string_view value) {
+            loaded[std::string(key)] = std::string(value);
+        });
     Merge(std::move(loaded));
     return bad;
 }

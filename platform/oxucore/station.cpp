@@ -1,0 +1,119 @@
+#include "platform/oxucore/station.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <set>
+#include <vector>
+
+#include "platform/oxucore/trace.h"
+
+namespace oxucore::messaging {
+namespace {
+
+using utility::ImmutableString;
+
+struct Stations {
+    // Held for a whole delivery, so that removing a listener waits for a
+    // delivery in progress; recursive, so that listeners may change
+    // listeners while they receive.
+    std::recursive_mutex mutex;
+    std::set<ImmutableString> registered;
+    std::map<ImmutableString, std::vector<Listener*>> listeners;
+    std::atomic<uint64_t> uniqueCount{0};
+};
+
+Stations& State() {
+    static auto* stations = new Stations;  // listeners may go away during exit
+    return *stations;
+}
+
+bool IsListening(const std::vector<Listener*>& list, Listener* listener) {
+    return std::find(list.begin(), list.end(), listener) != list.end();
+}
+
+}  // namespace
+
+Listener::~Listener() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    for (auto& [station, list] : s.listeners) std::erase(list, this);
+}
+
+void RegisterStation(const ImmutableString& station, Listener* listener) {
+    {
+        auto& s = State();
+        std::lock_guard lock(s.mutex);
+        s.registered.insert(station);
+    }
+    if (listener) AddListener(station, listener);
+}
+
+ImmutableString RegisterUniqueStation() {
+    ImmutableString station("oxucore.station.unique." + std::to_string(++State().uniqueCount));
+    RegisterStation(station, nullptr);
+    return station;
+}
+
+void DisposeStation(const ImmutableString& station) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.registered.erase(station);
+}
+
+bool IsStationRegistered(const ImmutableString& station) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.registered.count(station) != 0;
+}
+
+void AddListener(const ImmutableString& station, Listener* listener) {
+    if (!listener) return;
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    auto& list = s.listeners[station];
+    if (!IsListening(list, listener)) list.push_back(listener);
+}
+
+void RemoveListener(const ImmutableString& station, Listener* listener) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    auto it = s.listeners.find(station);
+    if (it != s.listeners.end()) std::erase(it->second, listener);
+}
+
+void DeliverToStation(const ImmutableString& station, const Message& message) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    auto it = s.listeners.find(station);
+    if (it == s.listeners.end() || it->second.empty()) {
+        debug::Trace("Messaging", 1,
+                     "dropped message " + std::to_string(message.GetMessageID()) +
+                         " for station \"" + station.str() + "\": no listener");
+        return;
+    }
+    // A listener may change the list while it receives: walk a copy and skip
+    // whoever was removed meanwhile.
+    const std::vector<Listener*> snapshot = it->second;
+    for (Listener* listener : snapshot) {
+        auto now = s.listeners.find(station);
+        if (now == s.listeners.end() || !IsListening(now->second, listener)) continue;
+        try {
+            listener->ReceiveMessage(message);
+        } catch (...) {
+            logging::LogException(std::current_exception(),
+                                  "oxucore::messaging::Listener::ReceiveMessage");
+        }
+    }
+}
+
+void ResetStations() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.registered.clear();
+    s.listeners.clear();
+}
+
+}  // namespace oxucore::messaging

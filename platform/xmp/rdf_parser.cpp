@@ -1,0 +1,289 @@
+#include "platform/xmp/rdf_parser.h"
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/oxucore/strings.h"
+#include "platform/xmp/xmp_meta.h"
+#include "platform/xmp/xmp_namespaces.h"
+
+namespace RDFParser {
+namespace {
+
+using namespace XMPNamespaces;
+namespace xc = xercesc;
+
+struct XmlAttribute {
+    std::string uri;
+    std::string local;
+    std::string value;
+};
+
+struct XmlElement {
+    std::string uri;
+    std::string local;
+    std::vector<XmlAttribute> attributes;
+    std::string text;
+    std::vector<XmlElement> children;
+};
+
+std::string ToUTF8(const XMLCh* text, std::size_t length) {
+    return oxucore::string::UTF16to8(std::u16string_view(text, length));
+}
+
+std::string ToUTF8(const XMLCh* text) {
+    return text ? ToUTF8(text, std::char_traits<char16_t>::length(text)) : std::string();
+}
+
+// Thrown by the handler to stop Xerces at the first fault or bound.
+struct Refused {
+    std::string reason;
+};
+
+// Builds the element tree from SAX events, refusing DTDs and holding the bounds.
+class TreeBuilder : public xc::DefaultHandler {
+  public:
+    TreeBuilder() { open_.push_back(&document_); }
+
+    XmlElement TakeDocument() { return std::move(document_); }
+
+    void startElement(const XMLCh* uri, const XMLCh* localname, const XMLCh*,
+                      const xc::Attributes& attributes) override {
+        if (open_.size() > static_cast<std::size_t>(XMPMeta::kMaxElementDepth))
+            throw Refused{"elements nested too deeply"};
+        if (++elements_ > XMPMeta::kMaxElements) throw Refused{"too many elements"};
+        XmlElement& element = open_.back()->children.emplace_back();
+        element.uri = ToUTF8(uri);
+        element.local = ToUTF8(localname);
+        for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
+            element.attributes.push_back({ToUTF8(attributes.getURI(i)),
+                                          ToUTF8(attributes.getLocalName(i)),
+                                          ToUTF8(attributes.getValue(i))});
+        }
+        open_.push_back(&element);
+    }
+
+    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override { open_.pop_back(); }
+
+    void characters(const XMLCh* chars, const XMLSize_t length) override {
+        open_.back()->text += ToUTF8(chars, length);
+    }
+
+    void startDTD(const XMLCh*, const XMLCh*, const XMLCh*) override {
+        throw Refused{"document type declarations are not allowed"};
+    }
+
+    void error(const xc::SAXParseException& e) override { throw Refused{ToUTF8(e.getMessage())}; }
+    void fatalError(const xc::SAXParseException& e) override {
+        throw Refused{ToUTF8(e.getMessage())};
+    }
+
+  private:
+    XmlElement document_;
+    // Each open element lives in its parent's children, which do not grow
+    // while it is open, so the pointers stay valid.
+    std::vector<XmlElement*> open_;
+    std::size_t elements_ = 0;
+};
+
+XmlElement ReadXml(std::string_view packet) {
+    if (!xc::XMLPlatformUtils::fgMemoryManager)
+        throw XMPError(kXMPErr_Unavailable, "Xerces-C is not initialised");
+    std::unique_ptr<xc::SAX2XMLReader> reader(xc::XMLReaderFactory::createXMLReader());
+    reader->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, true);
+    reader->setFeature(xc::XMLUni::fgSAX2CoreNameSpacePrefixes, false);
+    reader->setFeature(xc::XMLUni::fgSAX2CoreValidation, false);
+    reader->setFeature(xc::XMLUni::fgXercesSchema, false);
+    reader->setFeature(xc::XMLUni::fgXercesLoadSchema, false);
+    reader->setFeature(xc::XMLUni::fgXercesLoadExternalDTD, false);
+    reader->setFeature(xc::XMLUni::fgXercesSkipDTDValidation, true);
+    reader->setFeature(xc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    xc::SecurityManager security;
+    security.setEntityExpansionLimit(16);
+    reader->setProperty(xc::XMLUni::fgXercesSecurityManager, &security);
+
+    TreeBuilder builder;
+    reader->setContentHandler(&builder);
+    reader->setErrorHandler(&builder);
+    reader->setLexicalHandler(&builder);
+    xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(packet.data()), packet.size(),
+                                 "xmp-packet", false);
+    try {
+        reader->parse(source);
+    } catch (const Refused& e) {
+        throw XMPError(kXMPErr_BadXML, "XML parsing failure: " + e.reason);
+    } catch (const xc::SAXParseException& e) {
+        throw XMPError(kXMPErr_BadXML, "XML parsing failure: " + ToUTF8(e.getMessage()));
+    } catch (const xc::OutOfMemoryException&) {
+        throw std::bad_alloc();
+    } catch (const xc::XMLException& e) {
+        throw XMPError(kXMPErr_BadXML, "XML parsing failure: " + ToUTF8(e.getMessage()));
+    }
+    return builder.TakeDocument();
+}
+
+bool IsRdf(const XmlElement& e, std::string_view local) {
+    return e.uri == kRDF && e.local == local;
+}
+
+const std::string* FindAttribute(const XmlElement& e, std::string_view uri,
+                                 std::string_view local) {
+    for (const auto& a : e.attributes)
+        if (a.uri == uri && a.local == local) return &a.value;
+    return nullptr;
+}
+
+bool IsPropertyAttribute(const XmlAttribute& a) {
+    return !a.uri.empty() && a.uri != kRDF && a.uri != kXML;
+}
+
+const XmlElement* FindRdfRoot(const XmlElement& e) {
+    if (IsRdf(e, "RDF")) return &e;
+    for (const auto& child : e.children)
+        if (const XmlElement* found = FindRdfRoot(child)) return found;
+    return nullptr;
+}
+
+void AddField(XMPNode& parent, XMPNode field) {
+    if (!parent.FindChild(field.ns, field.name)) parent.children.push_back(std::move(field));
+}
+
+XMPNode SimpleNode(const XmlAttribute& a) {
+    XMPNode node;
+    node.ns = a.uri;
+    node.name = a.local;
+    node.value = a.value;
+    return node;
+}
+
+bool ReadValue(const XmlElement& e, XMPNode& node);
+
+std::optional<XMPNode> ReadPropertyElement(const XmlElement& e) {
+    if (e.uri.empty() || e.uri == kRDF || e.uri == kXML) return std::nullopt;
+    XMPNode node;
+    node.ns = e.uri;
+    node.name = e.local;
+    if (!ReadValue(e, node)) return std::nullopt;
+    return node;
+}
+
+enum class AttributeUse { kRead, kIgnore };
+
+// The properties of a node element (rdf:Description or a typed node): its
+// property attributes, then its property elements.
+template <class Add>
+void ReadNodeElement(const XmlElement& e, AttributeUse attributes, Add add) {
+    if (attributes == AttributeUse::kRead) {
+        for (const auto& a : e.attributes)
+            if (IsPropertyAttribute(a)) add(SimpleNode(a));
+    }
+    for (const auto& child : e.children)
+        if (auto property = ReadPropertyElement(child)) add(std::move(*property));
+}
+
+void ReadStructFields(const XmlElement& e, AttributeUse attributes, XMPNode& node) {
+    node.options |= kXMP_PropValueIsStruct;
+    ReadNodeElement(e, attributes, [&](XMPNode field) { AddField(node, std::move(field)); });
+}
+
+// A nested rdf:Description or typed node: a struct, or with rdf:value a
+// simple value.
+void ReadResource(const XmlElement& resource, XMPNode& node) {
+    if (const std::string* value = FindAttribute(resource, kRDF, "value")) {
+        node.value = *value;
+        return;
+    }
+    for (const auto& child : resource.children) {
+        if (IsRdf(child, "value")) {
+            node.value = child.text;
+            if (const std::string* lang = FindAttribute(child, kXML, "lang"))
+                node.lang = NormalizedLanguage(*lang);
+            return;
+        }
+    }
+    ReadStructFields(resource, AttributeUse::kRead, node);
+}
+
+void ReadArray(const XmlElement& array, XMPNode& node) {
+    node.options |= kXMP_PropValueIsArray;
+    if (!IsRdf(array, "Bag")) node.options |= kXMP_PropArrayIsOrdered;
+    const bool alternative = IsRdf(array, "Alt");
+    if (alternative) node.options |= kXMP_PropArrayIsAlternate;
+    for (const auto& child : array.children) {
+        if (!IsRdf(child, "li")) continue;
+        XMPNode item;
+        if (ReadValue(child, item)) node.children.push_back(std::move(item));
+    }
+    const bool allHaveLanguages =
+        std::all_of(node.children.begin(), node.children.end(),
+                    [](const XMPNode& item) { return item.IsSimple() && !item.lang.empty(); });
+    if (alternative && allHaveLanguages) node.options |= kXMP_PropArrayIsAltText;
+}
+
+// The value of a property element or array item; false for a form XMP does
+// not allow, which drops the element.
+bool ReadValue(const XmlElement& e, XMPNode& node) {
+    if (const std::string* lang = FindAttribute(e, kXML, "lang"))
+        node.lang = NormalizedLanguage(*lang);
+    if (const std::string* parseType = FindAttribute(e, kRDF, "parseType")) {
+        if (*parseType != "Resource") return false;
+        ReadStructFields(e, AttributeUse::kIgnore, node);
+        return true;
+    }
+    if (e.children.size() > 1) return false;
+    if (e.children.size() == 1) {
+        const XmlElement& child = e.children.front();
+        if (IsRdf(child, "Bag") || IsRdf(child, "Seq") || IsRdf(child, "Alt")) {
+            ReadArray(child, node);
+        } else if (IsRdf(child, "Description") || (!child.uri.empty() && child.uri != kRDF)) {
+            ReadResource(child, node);
+        } else {
+            return false;
+        }
+        return true;
+    }
+    if (const std::string* resource = FindAttribute(e, kRDF, "resource")) {
+        node.value = *resource;
+        node.options |= kXMP_PropValueIsURI;
+        return true;
+    }
+    const bool hasPropertyAttributes =
+        std::any_of(e.attributes.begin(), e.attributes.end(), IsPropertyAttribute);
+    if (hasPropertyAttributes) {
+        ReadResource(e, node);
+        return true;
+    }
+    node.value = e.text;
+    return true;
+}
+
+}  // namespace
+
+void Parse(std::string_view packet, XMPMeta& meta) {
+    if (packet.size() > XMPMeta::kMaxPacketBytes)
+        throw XMPError(kXMPErr_BadXML, "XMP packet too large");
+    const XmlElement document = ReadXml(packet);
+    const XmlElement* rdf = FindRdfRoot(document);
+    if (!rdf) return;
+    for (const auto& child : rdf->children)
+        if (IsRdf(child, "Description"))
+            ReadNodeElement(child, AttributeUse::kRead,
+                            [&](XMPNode property) { meta.AddProperty(std::move(property)); });
+}
+
+}  // namespace RDFParser

@@ -1,0 +1,23 @@
+#pragma once
+// Reads a serialised XMP packet (RDF/XML) into an XMPMeta.
+//
+// XML is read with Xerces-C with namespaces on, no validation, no DTD (a
+// document type declaration is refused), no external or custom entities, and
+// the size, depth and element-count bounds of XMPMeta. The RDF forms of XMP
+// are understood: properties as attributes or elements, nested and
+// parseType="Resource" structs, rdf:Bag, rdf:Seq and rdf:Alt arrays,
+// language alternatives, rdf:resource and rdf:value. The first rdf:RDF
+// element of the document is read; a document without one holds no
+// properties. Malformed XML throws XMPError kXMPErr_BadXML; a forbidden or
+// unbounded document throws kXMPErr_BadXML too. Throws kXMPErr_Unavailable
+// when Xerces-C is not initialised. Blocks only on the CPU.
+
+#include <string_view>
+
+class XMPMeta;
+
+namespace RDFParser {
+
+void Parse(std::string_view packet, XMPMeta& meta);
+
+}  // namespace RDFParser

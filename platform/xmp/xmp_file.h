@@ -1,0 +1,46 @@
+#pragma once
+// The XMP toolkit's file object: the XMP of a media file, read only.
+//
+// OpenFile accepts regular files only (a FIFO, device or folder answers false
+// without blocking). The XMP is taken from a sidecar beside the file when
+// there is one, else from the file itself (see xmp_packet_scanner.h).
+// Sidecar names: the file's name with its extension replaced by ".xmp" or
+// ".XMP", then the whole name with ".xmp" or ".XMP" appended. All reads are
+// bounded and happen in OpenFile; GetXMP parses what it found. Errors are
+// thrown as XMPError. One object belongs to one thread at a time.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class XMPMeta;
+
+// Format code that leaves the format to detection.
+inline constexpr std::uint32_t kXMP_UnknownFile = 0x20202020;
+
+enum XMPFileOpenFlags : std::uint32_t {
+    kXMPFiles_OpenForRead = 0x1,
+    kXMPFiles_OpenForUpdate = 0x2,  // not offered: throws kXMPErr_Unimplemented
+};
+
+class XMPFile {
+  public:
+    XMPFile() = default;
+    ~XMPFile() = default;
+    XMPFile(const XMPFile&) = delete;
+    XMPFile& operator=(const XMPFile&) = delete;
+
+    // Answers false when the path is not an existing regular file. The format
+    // code is not looked at: detection is always done. Throws kXMPErr_BadObject
+    // when a file is open already.
+    bool OpenFile(const std::string& path, std::uint32_t format = kXMP_UnknownFile,
+                  std::uint32_t openFlags = kXMPFiles_OpenForRead);
+    // Whether the open file has XMP; parses it into meta (when not null) and
+    // throws on a malformed packet.
+    bool GetXMP(XMPMeta* meta = nullptr, std::string* packet = nullptr) const;
+    void CloseFile(std::uint32_t closeFlags = 0);
+
+  private:
+    bool open_ = false;
+    std::optional<std::string> packet_;
+};

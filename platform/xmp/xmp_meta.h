@@ -1,0 +1,61 @@
+#pragma once
+// The XMP toolkit's metadata object: a packet parsed into properties.
+//
+// A default-constructed object is empty. ParseFromBuffer reads one whole
+// serialised packet (RDF/XML, UTF-8 or UTF-16 with a byte-order mark) with no
+// DTD and no entities, within fixed size, depth and element-count bounds;
+// anything else throws an XMPError and leaves the object empty. The read
+// calls write an out value only when they find the item and throw an XMPError
+// when the item exists in another form than asked (id kXMPErr_BadXPath).
+// Objects are independent: different objects may be used on different
+// threads at once; one object is not to be shared between threads. Xerces-C
+// must have been initialised by the process.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/xmp/xmp_error.h"
+#include "platform/xmp/xmp_node.h"
+
+class XMPMeta {
+  public:
+    // Bounds on what ParseFromBuffer accepts.
+    static constexpr std::size_t kMaxPacketBytes = 16u << 20;
+    static constexpr int kMaxElementDepth = 64;
+    static constexpr std::size_t kMaxElements = 200000;
+
+    XMPMeta() = default;
+
+    // options: 0 (the whole packet in one buffer); any other bits throw.
+    void ParseFromBuffer(const char* buffer, std::size_t size, std::uint32_t options = 0);
+
+    bool GetProperty(std::string_view ns, std::string_view name, std::string* value,
+                     std::uint32_t* options) const;
+    // Chooses an item of the language alternative: the specific language,
+    // else the first item of the generic language, else "x-default", else the
+    // first item (languages compared without case). The property must be an
+    // alternative-text array.
+    bool GetLocalizedText(std::string_view ns, std::string_view name, std::string_view genericLang,
+                          std::string_view specificLang, std::string* actualLang,
+                          std::string* value, std::uint32_t* options) const;
+    // index is 1-based; false past the last item. The property must be an array.
+    bool GetArrayItem(std::string_view ns, std::string_view name, std::int32_t index,
+                      std::string* value, std::uint32_t* options) const;
+    // The property must be a struct.
+    bool GetStructField(std::string_view ns, std::string_view structName, std::string_view fieldNs,
+                        std::string_view fieldName, std::string* value,
+                        std::uint32_t* options) const;
+
+    // Called by the parser for each top-level property; a repeated property
+    // keeps its first value.
+    void AddProperty(XMPNode node);
+
+  private:
+    const XMPNode* Find(const char* operation, std::string_view ns, std::string_view name) const;
+
+    std::map<std::pair<std::string, std::string>, XMPNode, std::less<>> properties_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Namespace URIs that the XMP specification registers for its standard
+// schema prefixes.
+
+namespace XMPNamespaces {
+
+inline constexpr const char kRDF[] = "http://www.w3.org/1999/02/22-rdf-syntax-ns#";
+inline constexpr const char kXML[] = "http://www.w3.org/XML/1998/namespace";
+inline constexpr const char kMetaWrapper[] = "adobe:ns:meta/";
+
+inline constexpr const char kDC[] = "http://purl.org/dc/elements/1.1/";
+inline constexpr const char kXMP[] = "http://ns.adobe.com/xap/1.0/";
+inline constexpr const char kDynamicMedia[] = "http://ns.adobe.com/xmp/1.0/DynamicMedia/";
+inline constexpr const char kEXIF[] = "http://ns.adobe.com/exif/1.0/";
+inline constexpr const char kEXIFAux[] = "http://ns.adobe.com/exif/1.0/aux/";
+inline constexpr const char kTIFF[] = "http://ns.adobe.com/tiff/1.0/";
+inline constexpr const char kCameraRaw[] = "http://ns.adobe.com/camera-raw-settings/1.0/";
+inline constexpr const char kDimensions[] = "http://ns.adobe.com/xap/1.0/sType/Dimensions#";
+
+}  // namespace XMPNamespaces

@@ -1,0 +1,20 @@
+#pragma once
+// A test hook into the XMP toolkit: a function called before every read of an
+// XMPMeta and every XMPFile::OpenFile, with the operation's name ("GetProperty",
+// "GetLocalizedText", "GetArrayItem", "GetStructField", "OpenFile"), the
+// namespace (the path for "OpenFile") and the property name (empty for
+// "OpenFile"). It may count calls or throw to simulate a failing toolkit.
+// Set and reset by tests only, while no toolkit call runs.
+
+#include <functional>
+#include <string_view>
+
+namespace XMPTesting {
+
+using ReadHook =
+    std::function<void(std::string_view operation, std::string_view ns, std::string_view name)>;
+
+void SetReadHook(ReadHook hook);  // an empty function removes the hook
+void CallReadHook(std::string_view operation, std::string_view ns, std::string_view name);
+
+}  // namespace XMPTesting

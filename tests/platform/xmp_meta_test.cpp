@@ -1,0 +1,255 @@
+#include "platform/xmp/xmp_meta.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/xmp/xmp_namespaces.h"
+#include "tests/support/xerces_session.h"
+#include "tests/support/xmp_packets.h"
+
+namespace {
+
+using namespace XMPNamespaces;
+using vyrtest::XMPPacket;
+
+class XMPMetaTest : public ::testing::Test {
+  protected:
+    XMPMeta Parse(const std::string& packet) {
+        XMPMeta meta;
+        meta.ParseFromBuffer(packet.data(), packet.size());
+        return meta;
+    }
+
+    // The error id a parse raises, or nothing when it parses.
+    std::optional<int> ParseError(const std::string& packet) {
+        try {
+            Parse(packet);
+            return std::nullopt;
+        } catch (const XMPError& e) {
+            return e.GetID();
+        }
+    }
+
+    vyrtest::XercesSession xerces_;
+};
+
+std::optional<std::string> Property(const XMPMeta& meta, const char* ns, const char* name) {
+    std::string value;
+    if (!meta.GetProperty(ns, name, &value, nullptr)) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> Field(const XMPMeta& meta, const char* ns, const char* name,
+                                 const char* fieldNs, const char* field) {
+    std::string value;
+    if (!meta.GetStructField(ns, name, fieldNs, field, &value, nullptr)) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> Item(const XMPMeta& meta, const char* ns, const char* name, int i) {
+    std::string value;
+    if (!meta.GetArrayItem(ns, name, i, &value, nullptr)) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> Localized(const XMPMeta& meta, const char* ns, const char* name,
+                                     const char* generic, const char* specific) {
+    std::string value;
+    if (!meta.GetLocalizedText(ns, name, generic, specific, nullptr, &value, nullptr))
+        return std::nullopt;
+    return value;
+}
+
+TEST_F(XMPMetaTest, SimplePropertiesAsAttributesElementsResourcesAndValues) {
+    const XMPMeta meta =
+        Parse(XMPPacket("<xmpDM:scene>Scene 4</xmpDM:scene>\n"
+                        "<xmpDM:shotName>  padded  </xmpDM:shotName>\n"
+                        "<xmp:Label rdf:resource=\"urn:label\"/>\n"
+                        "<xmpDM:comment><rdf:Description><rdf:value>qualified</rdf:value>"
+                        "</rdf:Description></xmpDM:comment>\n"
+                        "<xmpDM:tapeName>A &amp; B &#x263A;</xmpDM:tapeName>\n"
+                        "<xmpDM:logComment/>",
+                        "xmp:Rating=\"3\" xmpDM:good=\"True\""));
+    EXPECT_EQ(Property(meta, kXMP, "Rating"), "3");
+    EXPECT_EQ(Property(meta, kDynamicMedia, "good"), "True");
+    EXPECT_EQ(Property(meta, kDynamicMedia, "scene"), "Scene 4");
+    EXPECT_EQ(Property(meta, kDynamicMedia, "shotName"), "  padded  ");
+    EXPECT_EQ(Property(meta, kXMP, "Label"), "urn:label");
+    EXPECT_EQ(Property(meta, kDynamicMedia, "comment"), "qualified");
+    EXPECT_EQ(Property(meta, kDynamicMedia, "tapeName"), "A & B \xE2\x98\xBA");
+    EXPECT_EQ(Property(meta, kDynamicMedia, "logComment"), "");
+    EXPECT_EQ(Property(meta, kDynamicMedia, "absent"), std::nullopt);
+    EXPECT_EQ(Property(meta, kXMP, "scene"), std::nullopt) << "namespaces must be told apart";
+}
+
+TEST_F(XMPMetaTest, StructsInEveryForm) {
+    const XMPMeta meta = Parse(
+        XMPPacket("<xmpDM:videoFrameSize stDim:w=\"1920\" stDim:h=\"1080\" stDim:unit=\"pixel\"/>\n"
+                  "<xmpDM:duration rdf:parseType=\"Resource\"><xmpDM:value>300</xmpDM:value>"
+                  "<xmpDM:scale>1001/30000</xmpDM:scale></xmpDM:duration>\n"
+                  "<xmpDM:projectRef><rdf:Description xmpDM:type=\"movie\">"
+                  "<xmpDM:path>/p/x.proj</xmpDM:path></rdf:Description></xmpDM:projectRef>"));
+    EXPECT_EQ(Field(meta, kDynamicMedia, "videoFrameSize", kDimensions, "w"), "1920");
+    EXPECT_EQ(Field(meta, kDynamicMedia, "videoFrameSize", kDimensions, "unit"), "pixel");
+    EXPECT_EQ(Field(meta, kDynamicMedia, "duration", kDynamicMedia, "value"), "300");
+    EXPECT_EQ(Field(meta, kDynamicMedia, "duration", kDynamicMedia, "scale"), "1001/30000");
+    EXPECT_EQ(Field(meta, kDynamicMedia, "projectRef", kDynamicMedia, "type"), "movie");
+    EXPECT_EQ(Field(meta, kDynamicMedia, "projectRef", kDynamicMedia, "path"), "/p/x.proj");
+    EXPECT_EQ(Field(meta, kDynamicMedia, "duration", kDynamicMedia, "missing"), std::nullopt);
+    std::string value = "untouched";
+    std::uint32_t options = 0;
+    EXPECT_TRUE(meta.GetProperty(kDynamicMedia, "duration", &value, &options));
+    EXPECT_EQ(value, "untouched") << "a struct has no value to hand out";
+    EXPECT_TRUE(options & kXMP_PropValueIsStruct);
+}
+
+TEST_F(XMPMetaTest, ArraysAndTheirItems) {
+    const XMPMeta meta = Parse(XMPPacket(
+        "<dc:creator><rdf:Seq><rdf:li>Ann</rdf:li><rdf:li>Bob</rdf:li></rdf:Seq></dc:creator>\n"
+        "<dc:relation><rdf:Bag><rdf:li>a</rdf:li><rdf:li/><rdf:li>b</rdf:li></rdf:Bag>"
+        "</dc:relation>"));
+    EXPECT_EQ(Item(meta, kDC, "creator", 1), "Ann");
+    EXPECT_EQ(Item(meta, kDC, "creator", 2), "Bob");
+    EXPECT_EQ(Item(meta, kDC, "creator", 3), std::nullopt);
+    EXPECT_EQ(Item(meta, kDC, "relation", 2), "");
+    EXPECT_EQ(Item(meta, kDC, "relation", 3), "b");
+    EXPECT_EQ(Item(meta, kDC, "absent", 1), std::nullopt);
+}
+
+TEST_F(XMPMetaTest, LanguageAlternativeChoosesTheLanguage) {
+    const XMPMeta meta = Parse(XMPPacket(
+        "<dc:title><rdf:Alt><rdf:li xml:lang=\"fr-FR\">Titre</rdf:li>"
+        "<rdf:li xml:lang=\"x-default\">Title</rdf:li><rdf:li xml:lang=\"en-US\">US title</rdf:li>"
+        "</rdf:Alt></dc:title>\n"
+        "<dc:description><rdf:Alt><rdf:li xml:lang=\"de\">Nur deutsch</rdf:li></rdf:Alt>"
+        "</dc:description>"));
+    struct Case {
+        const char* generic;
+        const char* specific;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"", "fr-FR", "Titre"}, Case{"", "FR-fr", "Titre"}, Case{"", "en_US", "US title"},
+          Case{"", "ja-JP", "Title"}, Case{"fr", "fr-CA", "Titre"}, Case{"", "", "Title"}}) {
+        EXPECT_EQ(Localized(meta, kDC, "title", c.generic, c.specific), c.expected)
+            << c.generic << " / " << c.specific;
+    }
+    EXPECT_EQ(Localized(meta, kDC, "description", "", "en-US"), "Nur deutsch")
+        << "without x-default the first item is chosen";
+    EXPECT_EQ(Localized(meta, kDC, "absent", "", "en-US"), std::nullopt);
+}
+
+TEST_F(XMPMetaTest, ReadsOfTheWrongFormThrowBadXPath) {
+    const XMPMeta meta =
+        Parse(XMPPacket("<dc:title>Plain title</dc:title>\n"
+                        "<dc:subject><rdf:Bag><rdf:li>x</rdf:li></rdf:Bag></dc:subject>",
+                        "xmpDM:duration=\"300\""));
+    auto errorOf = [](auto read) -> std::optional<int> {
+        try {
+            read();
+        } catch (const XMPError& e) {
+            return e.GetID();
+        }
+        return std::nullopt;
+    };
+    std::string v;
+    EXPECT_EQ(
+        errorOf([&] { meta.GetLocalizedText(kDC, "title", "", "en-US", nullptr, &v, nullptr); }),
+        kXMPErr_BadXPath);
+    EXPECT_EQ(
+        errorOf([&] { meta.GetLocalizedText(kDC, "subject", "", "en", nullptr, &v, nullptr); }),
+        kXMPErr_BadXPath);
+    EXPECT_EQ(errorOf([&] { meta.GetArrayItem(kDC, "title", 1, &v, nullptr); }), kXMPErr_BadXPath);
+    EXPECT_EQ(errorOf([&] {
+                  meta.GetStructField(kDynamicMedia, "duration", kDynamicMedia, "value", &v,
+                                      nullptr);
+              }),
+              kXMPErr_BadXPath);
+    EXPECT_EQ(errorOf([&] { meta.GetProperty("", "title", &v, nullptr); }), kXMPErr_BadSchema);
+    EXPECT_EQ(errorOf([&] { meta.GetProperty(kDC, "", &v, nullptr); }), kXMPErr_BadXPath);
+    EXPECT_EQ(Property(meta, kDC, "title"), "Plain title");
+}
+
+TEST_F(XMPMetaTest, DocumentsWithoutRdfOrWithRepeatedProperties) {
+    EXPECT_EQ(Property(Parse("<root><child/></root>"), kDC, "title"), std::nullopt);
+    const XMPMeta meta = Parse(
+        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
+        "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">"
+        "<rdf:Description xmp:Label=\"first\"/><rdf:Description xmp:Label=\"second\" "
+        "xmp:Rating=\"2\"/></rdf:RDF>");
+    EXPECT_EQ(Property(meta, kXMP, "Label"), "first");
+    EXPECT_EQ(Property(meta, kXMP, "Rating"), "2") << "descriptions merge";
+}
+
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+TEST_F(XMPMetaTest, HostileOrMalformedPacketsThrowBadXML) {
+    const std::string laughs =
+        "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\">"
+        "<!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">"
+        "<!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">]>"
+        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">&lol3;</rdf:RDF>";
+    const std::string externalEntity =
+        "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+        "<x>&e;</x>";
+    struct Case {
+        const char* name;
+        std::string packet;
+    };
+    const Case cases[] = {
+        {"entity expansion", laughs},
+        {"external entity", externalEntity},
+        {"external DTD", "<!DOCTYPE x SYSTEM \"http://example.invalid/x.dtd\"><x/>"},
+        {"undeclared entity", XMPPacket("<xmpDM:scene>&undeclared;</xmpDM:scene>")},
+        {"nested too deeply", Repeat("<a>", 100) + Repeat("</a>", 100)},
+        {"very deep", Repeat("<a>", 200000)},
+        {"too many elements", "<r>" + Repeat("<a/>", 200001) + "</r>"},
+        {"too large", "<r>" + std::string(XMPMeta::kMaxPacketBytes, ' ') + "</r>"},
+        {"truncated", XMPPacket("<xmpDM:scene>x</xmpDM:scene>").substr(0, 300)},
+        {"mismatched tags", "<a><b></a></b>"},
+        {"unbound prefix", "<q:a/>"},
+        {"invalid UTF-8", XMPPacket("<xmpDM:scene>\xC3\x28\xFF</xmpDM:scene>")},
+        {"binary garbage", std::string("\x00\x01\x02\xFE\xFF<<<>>>", 12)},
+        {"empty", ""},
+        {"blank", "   \n  "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseError(c.packet), kXMPErr_BadXML) << c.name;
+}
+
+TEST_F(XMPMetaTest, FailedParseLeavesTheObjectEmpty) {
+    XMPMeta meta = Parse(XMPPacket("", "xmp:Rating=\"3\""));
+    const std::string broken = "<broken";
+    EXPECT_THROW(meta.ParseFromBuffer(broken.data(), broken.size()), XMPError);
+    EXPECT_EQ(Property(meta, kXMP, "Rating"), std::nullopt);
+}
+
+TEST_F(XMPMetaTest, DeepButBoundedNestingParses) {
+    std::string nested = "<xmpDM:deep>";
+    for (int i = 0; i < 20; ++i) nested += "<rdf:Description><xmpDM:deep>";
+    nested += "leaf";
+    for (int i = 0; i < 20; ++i) nested += "</xmpDM:deep></rdf:Description>";
+    nested += "</xmpDM:deep>";
+    const XMPMeta meta = Parse(XMPPacket(nested));
+    std::uint32_t options = 0;
+    EXPECT_TRUE(meta.GetProperty(kDynamicMedia, "deep", nullptr, &options));
+    EXPECT_TRUE(options & kXMP_PropValueIsStruct);
+}
+
+TEST(XMPMetaWithoutXercesTest, ParseAnswersUnavailable) {
+    XMPMeta meta;
+    const std::string packet = "<x/>";
+    try {
+        meta.ParseFromBuffer(packet.data(), packet.size());
+        FAIL() << "parsed without Xerces-C";
+    } catch (const XMPError& e) {
+        EXPECT_EQ(e.GetID(), kXMPErr_Unavailable);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "tests/support/platform_test.h"
+
+#include "platform/oxucore/async_executor.h"
+#include "platform/oxucore/main_thread.h"
+#include "platform/oxucore/station.h"
+#include "platform/oxucore/trace.h"
+#include "platform/oxucore/ui_queue.h"
+#include "platform/quormedia/directory_change_monitor.h"
+
+namespace vyrtest {
+
+void ResetPlatform() {
+    // The executor goes first: its shut-down wait may need the UI queue to
+    // refuse hand-overs from tasks still running.
+    oxucore::threads::ResetIOBoundExecutor();
+    oxucore::messaging::ResetUIQueue();
+    oxucore::messaging::ResetStations();
+    oxucore::threads::ResetMainThread();
+    oxucore::debug::ResetTrace();
+    QM::ResetDirectoryChangeMonitor();
+}
+
+void PlatformTest::SetUp() {
+    ResetPlatform();
+    oxucore::threads::RegisterMainThread();
+}
+
+void PlatformTest::TearDown() {
+    EXPECT_EQ(oxucore::messaging::PendingUIItemCount(), 0u)
+        << "messages or main-thread calls were left queued";
+    ResetPlatform();
+}
+
+}  // namespace vyrtest

@@ -2,7 +2,6 @@
 
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
 #include <xercesc/dom/DOMNodeList.hpp>
-#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/sax/InputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -10,7 +9,6 @@
 #include <xercesc/util/RuntimeException.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
-#include <xercesc/util/XMLResourceIdentifier.hpp>
 
 #include <filesystem>
 #include <limits>
@@ -73,14 +71,14 @@ class LocalCardFileSource final : public xercesc::InputSource {
     UTF16String path_;
 };
 
-// Every external DTD and entity reads as empty: card XML needs none, and
-// loading them would let a file make the library read other files or reach
-// the network.
+// No external DTD or entity is ever opened: card XML needs none, and loading
+// them would let a file make the library read other files or reach the
+// network. With default resolution disabled, a null answer makes Xerces-C
+// report the reference as an error, which ends the parse.
 class NoExternalEntities final : public xercesc::XMLEntityResolver {
   public:
-    xercesc::InputSource* resolveEntity(xercesc::XMLResourceIdentifier* resource) override {
-        static const XMLByte kNothing = 0;
-        return new xercesc::MemBufInputSource(&kNothing, 0, resource->getSystemId(), false);
+    xercesc::InputSource* resolveEntity(xercesc::XMLResourceIdentifier*) override {
+        return nullptr;
     }
 };
 

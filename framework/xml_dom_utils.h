@@ -29,12 +29,13 @@ inline constexpr std::size_t kMaxXMLFileSize = 4 * 1024 * 1024;
 inline constexpr std::size_t kMaxXMLEntityExpansions = 64;
 
 // Sets the parser up for card XML and parses the local file at `path` (never
-// fetched as a URL). External DTDs and entities are never loaded: they read
-// as empty. Answers true and sets `document` (owned by the parser) when the
-// file parsed; answers false and leaves `document` as it was when the file is
-// missing, unreadable, not a regular file, larger than kMaxXMLFileSize, not
-// well-formed or over the entity limit. Blocks on file I/O. The parser keeps
-// the settings, handlers and limits made here for later parses.
+// fetched as a URL). Answers true and sets `document` (owned by the parser)
+// when the file parsed; answers false and leaves `document` as it was when
+// the file is missing, unreadable, not a regular file, larger than
+// kMaxXMLFileSize, not well-formed or over the entity limit, or when it names
+// an external DTD or refers to an external entity (those are never loaded).
+// Blocks on file I/O. The parser keeps the settings, handlers and limits made
+// here for later parses.
 bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
                   xercesc::DOMDocument*& document);
 

@@ -1,5 +1,6 @@
 #include "platform/imageio/image.h"
 
+#include <filesystem>
 #include <fstream>
 #include <new>
 
@@ -42,20 +43,25 @@ ImageRef DecodeImage(std::span<const uint8_t> bytes) {
     return nullptr;
 }
 
-ImageRef DecodeImageFile(const std::string& path) {
+std::vector<uint8_t> ReadImageFile(const std::string& path) {
+    // Opening a FIFO or a device would block or never end: regular files only.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return {};
     std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return nullptr;
+    if (!file) return {};
     const std::streamoff size = file.tellg();
-    if (size <= 0 || size > kMaxImageFileBytes) return nullptr;
+    if (size <= 0 || size > kMaxImageFileBytes) return {};
     std::vector<uint8_t> bytes;
     try {
         bytes.resize(size_t(size));
     } catch (const std::bad_alloc&) {
-        return nullptr;
+        return {};
     }
     file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return nullptr;
-    return DecodeImage(bytes);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+    return bytes;
 }
+
+ImageRef DecodeImageFile(const std::string& path) { return DecodeImage(ReadImageFile(path)); }
 
 }  // namespace ImageIO

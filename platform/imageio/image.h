@@ -56,6 +56,9 @@ bool ImageSizeAllowed(int64_t width, int64_t height);
 ImageRef DecodeImage(std::span<const uint8_t> bytes);
 // The same for a file (UTF-8 path); null when it cannot be read.
 ImageRef DecodeImageFile(const std::string& path);
+// A picture file's bytes (at most kMaxImageFileBytes); empty when it cannot be
+// read, is empty or is larger.
+std::vector<uint8_t> ReadImageFile(const std::string& path);
 
 // Turns straight alpha into premultiplied alpha in place (B, G, R, A bytes),
 // rounding as cairo does.

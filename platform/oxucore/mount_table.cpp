@@ -167,14 +167,14 @@ std::string ReadMountTableText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::string text;
     std::array<char, 16384> buffer;
-    // /proc files report no size: read until the end, up to the bound.
+    // /proc files report no size: read until the end or the bound.
     while (in && text.size() < kMaxMountTableBytes) {
-        in.read(buffer.data(), buffer.size());
+        in.read(buffer.data(), static_cast<std::streamsize>(
+                                   std::min(buffer.size(), kMaxMountTableBytes - text.size())));
         text.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
     }
-    if (text.size() >= kMaxMountTableBytes) {
+    if (text.size() == kMaxMountTableBytes) {
         // A line cut at the bound would name a wrong mount point.
-        text.resize(kMaxMountTableBytes);
         const std::size_t lastNewline = text.find_last_of('\n');
         text.resize(lastNewline == std::string::npos ? 0 : lastNewline + 1);
     }

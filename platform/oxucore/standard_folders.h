@@ -20,6 +20,9 @@ enum class StandardFolder { kDesktop, kDocuments, kDownloads, kMovies, kMusic, k
 // $HOME, or the home folder of the user's account entry; "" when neither is known.
 std::string GetUserHomeFolder();
 
+// $XDG_CONFIG_HOME when it is absolute, else `home`/.config.
+std::string GetUserConfigFolder(const std::string& home);
+
 // The folder's path, or empty when the user has none: no home folder, the
 // XDG file turns it off (names the home folder itself), or no folder exists
 // there.

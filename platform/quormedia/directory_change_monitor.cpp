@@ -3,12 +3,68 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/oxucore/trace.h"
+#include "platform/oxucore/ui_queue.h"
+#include "platform/quormedia/directory_changed_message.h"
+#include "platform/quormedia/inotify_directory_monitor.h"
+#include "platform/quormedia/volume_utilities.h"
+
 namespace QM {
 
 namespace {
 
+// The host's monitor: an inotify monitor that posts the notices to the UI
+// thread, made on the first call so that a process that watches nothing
+// starts no thread.
+class DefaultMonitor final : public IDirectoryChangeMonitor {
+  public:
+    void MonitorDirectory(const UTF16String& path, bool recursive,
+                          bool includeFileChanges) override {
+        if (auto* monitor = Monitor())
+            monitor->MonitorDirectory(path, recursive, includeFileChanges);
+    }
+    void StopMonitoringDirectory(const UTF16String& path, bool recursive) override {
+        if (auto* monitor = Monitor()) monitor->StopMonitoringDirectory(path, recursive);
+    }
+    void MonitorVolumeChanges() override {
+        if (auto* monitor = Monitor()) monitor->MonitorVolumeChanges();
+    }
+    void StopMonitoringVolumeChanges() override {
+        if (auto* monitor = Monitor()) monitor->StopMonitoringVolumeChanges();
+    }
+
+  private:
+    InotifyDirectoryMonitor* Monitor() {
+        std::call_once(made_, [this] {
+            try {
+                monitor_ = std::make_unique<InotifyDirectoryMonitor>(
+                    [](const UTF16String& path) {
+                        oxucore::messaging::PostMessageToUIThread(
+                            kStation_DirectoryChange, DirectoryChangedMessage(path), true);
+                    },
+                    [] {
+                        oxucore::messaging::PostMessageToUIThread(
+                            VolumeUtilities::GetVolumesChangedStationID(),
+                            VolumeUtilities::VolumesChangedMessage(), true);
+                    });
+            } catch (...) {
+                // Without inotify nothing is watched; listings still work.
+                oxucore::logging::LogException(std::current_exception(),
+                                               "QM::DirectoryChangeMonitor");
+            }
+        });
+        return monitor_.get();
+    }
+
+    std::once_flag made_;
+    std::unique_ptr<InotifyDirectoryMonitor> monitor_;
+};
+
 std::mutex gMonitorMutex;
-std::shared_ptr<IDirectoryChangeMonitor> gMonitor;
+// Never destroyed: a watching thread must not post into a UI queue that is
+// already gone while the process exits.
+std::shared_ptr<IDirectoryChangeMonitor>& gMonitor =
+    *new std::shared_ptr<IDirectoryChangeMonitor>(std::make_shared<DefaultMonitor>());
 
 std::shared_ptr<IDirectoryChangeMonitor> CurrentMonitor() {
     std::lock_guard lock(gMonitorMutex);
@@ -42,7 +98,9 @@ std::shared_ptr<IDirectoryChangeMonitor> SetDirectoryChangeMonitor(
 }
 
 void ResetDirectoryChangeMonitor() {
-    SetDirectoryChangeMonitor(nullptr);
+    // The replaced default (with its watches and threads) ends outside the lock.
+    std::shared_ptr<IDirectoryChangeMonitor> fresh = std::make_shared<DefaultMonitor>();
+    SetDirectoryChangeMonitor(std::move(fresh));
 }
 
 }  // namespace QM

@@ -12,6 +12,10 @@
 //
 // The calls go to one process-wide monitor, which a test may replace
 // (SetDirectoryChangeMonitor) and put back (ResetDirectoryChangeMonitor).
+// The default one watches folders with inotify and the volume list through
+// the mount table, and posts QM::DirectoryChangedMessage on
+// kStation_DirectoryChange and QM::VolumeUtilities::VolumesChangedMessage on
+// the volumes-changed station; it starts its threads on the first call.
 
 #include <memory>
 
@@ -49,7 +53,7 @@ class DirectoryChangeMonitor {
 // on the monitor they started on.
 std::shared_ptr<IDirectoryChangeMonitor> SetDirectoryChangeMonitor(
     std::shared_ptr<IDirectoryChangeMonitor> monitor);
-// Puts the default monitor back.
+// Puts a fresh default monitor back; the watches of the one it replaces end.
 void ResetDirectoryChangeMonitor();
 
 }  // namespace QM

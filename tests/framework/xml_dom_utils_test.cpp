@@ -108,35 +108,24 @@ TEST_F(XMLDOMUtilsTest, FilesThatAreNotReadableDocumentsAreRefusedWithoutBlockin
     EXPECT_FALSE(Parses(dir_ / "missing.xml"));
 }
 
-TEST_F(XMLDOMUtilsTest, ExternalEntityIsNeverLoaded) {
+TEST_F(XMLDOMUtilsTest, DocumentReferringToAnExternalEntityIsRefusedWithoutLoadingIt) {
     const std::string secret = dir_.WriteFile("secret.txt", "SECRET");
-    const std::string xml = "<!DOCTYPE Clip [<!ENTITY ext SYSTEM \"file://" + secret +
-                            "\">]><Clip><Title>&ext;</Title></Clip>";
-    DOMElement* root = Root(xml);
-    ASSERT_NE(root, nullptr);
-    UTF16String title = u"unchanged";
-    Vyr::GetChildElementText(root, u"Title", title);
-    EXPECT_EQ(title, u"");
+    const std::string declaration = "<!DOCTYPE Clip [<!ENTITY ext SYSTEM \"file://" + secret +
+                                    "\"><!ENTITY rel SYSTEM \"secret.txt\">]>";
+    EXPECT_EQ(Root(declaration + "<Clip><Title>&ext;</Title></Clip>"), nullptr);
+    EXPECT_EQ(Root(declaration + "<Clip><Title>&rel;</Title></Clip>"), nullptr);
+    EXPECT_NE(Root(declaration + "<Clip><Title>unused</Title></Clip>"), nullptr);
 }
 
-TEST_F(XMLDOMUtilsTest, ExternalDTDIsNeverFetched) {
-    const ParseCase cases[] = {
-        {"network_dtd",
-         "<!DOCTYPE Clip SYSTEM \"http://192.0.2.1/card.dtd\"><Clip><Title>t</Title></Clip>", true},
-        {"local_dtd_with_entity",
-         "<!DOCTYPE Clip SYSTEM \"" + dir_.WriteFile("card.dtd", "<!ENTITY t \"LEAK\">") +
-             "\"><Clip><Title>t</Title></Clip>",
-         true},
-        {"relative_dtd", "<!DOCTYPE Clip SYSTEM \"card.dtd\"><Clip><Title>t</Title></Clip>", true},
+TEST_F(XMLDOMUtilsTest, DocumentNamingAnExternalDTDIsRefusedWithoutFetchingIt) {
+    const std::string dtd = dir_.WriteFile("card.dtd", "<!ENTITY t \"LEAK\">");
+    const std::string cases[] = {
+        "<!DOCTYPE Clip SYSTEM \"http://192.0.2.1/card.dtd\"><Clip>&t;</Clip>",
+        "<!DOCTYPE Clip SYSTEM \"" + dtd + "\"><Clip>&t;</Clip>",
+        "<!DOCTYPE Clip SYSTEM \"card.dtd\"><Clip>&t;</Clip>",
+        "<!DOCTYPE Clip PUBLIC \"-//card//EN\" \"card.dtd\"><Clip>&t;</Clip>",
     };
-    for (const ParseCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        DOMElement* root = Root(c.xml);
-        ASSERT_EQ(root != nullptr, c.parses);
-        UTF16String title;
-        Vyr::GetChildElementText(root, u"Title", title);
-        EXPECT_EQ(title, u"t");
-    }
+    for (const std::string& xml : cases) EXPECT_EQ(Root(xml), nullptr) << xml;
 }
 
 TEST_F(XMLDOMUtilsTest, FileWhoseNameIsNotValidUTF8Opens) {

@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <thread>
 #include <vector>
 
+#include "platform/oxucore/mount_table.h"
+#include "platform/oxucore/ui_queue.h"
+#include "platform/quormedia/directory_changed_message.h"
+#include "platform/quormedia/volume_utilities.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/platform_test.h"
 #include "tests/support/recording_directory_change_monitor.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -52,6 +60,57 @@ TEST(DirectoryChangeMonitorConcurrencyTest, CallsFromManyThreadsAreAllRecorded) 
     }
     for (auto& t : threads) t.join();
     EXPECT_EQ(recorder.Calls().size(), 800u);
+}
+
+}  // namespace
+
+namespace {
+
+class DefaultDirectoryChangeMonitorConcurrencyTest : public vyrtest::PlatformTest {
+  protected:
+    void TearDown() override {
+        oxucore::filesupport::ResetMountTablePath();
+        vyrtest::PlatformTest::TearDown();
+    }
+};
+
+TEST_F(DefaultDirectoryChangeMonitorConcurrencyTest, FolderChangePostsDirectoryChangedMessage) {
+    vyrtest::TempDir dir;
+    vyrtest::MessageRecorder recorder(QM::kStation_DirectoryChange);
+    const UTF16String path = oxucore::string::UTF8to16(dir.path());
+    QM::DirectoryChangeMonitor::MonitorDirectory(path, false, false);
+    dir.WriteFile("new");
+    ASSERT_TRUE(oxucore::messaging::DeliverUntil(
+        [&] { return recorder.CountOf<QM::DirectoryChangedMessage>() > 0; }, 10000));
+    EXPECT_EQ(recorder.Last<QM::DirectoryChangedMessage>()->GetPath(), path);
+    QM::DirectoryChangeMonitor::StopMonitoringDirectory(path, false);
+    QM::ResetDirectoryChangeMonitor();  // no watching thread posts after this
+    oxucore::messaging::DeliverAll();
+}
+
+TEST_F(DefaultDirectoryChangeMonitorConcurrencyTest, VolumeListChangePostsVolumesChangedMessage) {
+    vyrtest::TempDir dir;
+    const std::string table = dir.WriteFile("mountinfo", "32 2 254:0 / / rw - ext4 /dev/vda rw\n");
+    oxucore::filesupport::SetMountTablePath(table);
+    vyrtest::MessageRecorder recorder(QM::VolumeUtilities::GetVolumesChangedStationID());
+    QM::DirectoryChangeMonitor::MonitorVolumeChanges();
+    dir.WriteFile("next",
+                  "32 2 254:0 / / rw - ext4 /dev/vda rw\n"
+                  "41 32 8:17 / /media/usb rw - vfat /dev/sdb1 rw\n");
+    std::filesystem::rename(dir / "next", table);
+    EXPECT_TRUE(oxucore::messaging::DeliverUntil(
+        [&] { return recorder.CountOf<QM::VolumeUtilities::VolumesChangedMessage>() == 1; },
+        10000));
+    QM::DirectoryChangeMonitor::StopMonitoringVolumeChanges();
+    QM::ResetDirectoryChangeMonitor();
+    oxucore::messaging::DeliverAll();
+}
+
+TEST(DirectoryChangeMonitorTest, RecorderPutsBackTheDefaultMonitorItReplaced) {
+    const auto before = QM::SetDirectoryChangeMonitor(nullptr);
+    QM::SetDirectoryChangeMonitor(before);
+    { RecordingDirectoryChangeMonitor recorder; }
+    EXPECT_EQ(QM::SetDirectoryChangeMonitor(before), before);
 }
 
 }  // namespace

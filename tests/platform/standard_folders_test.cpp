@@ -1,6 +1,7 @@
 #include "platform/oxucore/standard_folders.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -80,6 +81,14 @@ TEST_F(StandardFolderLookupTest, ConfigHomeVariableChoosesTheFile) {
     vyrtest::ScopedEnvironment configVariable("XDG_CONFIG_HOME", config.path());
     EXPECT_EQ(oxucore::filesupport::GetStandardFolderPath(StandardFolder::kDocuments),
               oxucore::string::UTF8to16(home_ / "Papiere"));
+}
+
+TEST_F(StandardFolderLookupTest, FifoInPlaceOfTheUserDirsFileDoesNotHang) {
+    home_.MakeDir(".config");
+    ASSERT_EQ(::mkfifo((home_ / ".config/user-dirs.dirs").c_str(), 0600), 0);
+    home_.MakeDir("Videos");
+    EXPECT_EQ(oxucore::filesupport::GetStandardFolderPath(StandardFolder::kMovies),
+              oxucore::string::UTF8to16(home_ / "Videos"));
 }
 
 TEST_F(StandardFolderLookupTest, HomeVariableIsTheHomeFolder) {

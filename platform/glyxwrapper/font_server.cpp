@@ -1,0 +1,61 @@
+#include "platform/glyxwrapper/font_server.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <mutex>
+
+namespace GlyxWrapper {
+namespace {
+
+class FontconfigServer final : public FontServer {
+  public:
+    bool CheckIfFontMissing(const UTF16String& fontName) override {
+        if (fontName.empty()) return true;
+        const std::string name = oxucore::string::UTF16to8(fontName);
+        for (const char* property : {FC_FAMILY, FC_POSTSCRIPT_NAME, FC_FULLNAME})
+            if (HasFontWith(property, name)) return false;
+        return true;
+    }
+
+  private:
+    static bool HasFontWith(const char* property, const std::string& name) {
+        FcPattern* pattern = FcPatternCreate();
+        if (!pattern) return false;
+        FcPatternAddString(pattern, property, reinterpret_cast<const FcChar8*>(name.c_str()));
+        FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+        FcFontSet* fonts = objects ? FcFontList(nullptr, pattern, objects) : nullptr;
+        const bool found = fonts && fonts->nfont > 0;
+        if (fonts) FcFontSetDestroy(fonts);
+        if (objects) FcObjectSetDestroy(objects);
+        FcPatternDestroy(pattern);
+        return found;
+    }
+};
+
+std::mutex gMutex;
+std::shared_ptr<FontServer> gServer;
+
+std::shared_ptr<FontServer> DefaultServer() {
+    static const std::shared_ptr<FontServer> server = std::make_shared<FontconfigServer>();
+    return server;
+}
+
+}  // namespace
+
+std::shared_ptr<FontServer> FontServer::GetInstance() {
+    std::lock_guard lock(gMutex);
+    return gServer ? gServer : DefaultServer();
+}
+
+std::shared_ptr<FontServer> SetFontServer(std::shared_ptr<FontServer> server) {
+    std::lock_guard lock(gMutex);
+    std::shared_ptr<FontServer> previous = gServer ? gServer : DefaultServer();
+    gServer = std::move(server);
+    return previous;
+}
+
+void ResetFontServer() {
+    SetFontServer(nullptr);
+}
+
+}  // namespace GlyxWrapper

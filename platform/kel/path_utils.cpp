@@ -1,0 +1,194 @@
+#include "platform/kel/path_utils.h"
+
+#include <algorithm>
+
+#include "platform/oxucore/file_system.h"
+
+namespace Kel::PathUtils {
+namespace {
+
+namespace fs = oxucore::filesupport;
+
+constexpr char16_t kSeparator = u'/';
+constexpr char16_t kDot = u'.';
+
+size_t LeafStart(const UTF16String& path) {
+    const size_t slash = path.rfind(kSeparator);
+    return slash == UTF16String::npos ? 0 : slash + 1;
+}
+
+// Index of the extension's dot in the path, npos when the leaf has none.
+size_t ExtensionStart(const UTF16String& path) {
+    const size_t leaf = LeafStart(path);
+    const size_t dot = path.rfind(kDot);
+    return dot == UTF16String::npos || dot <= leaf ? UTF16String::npos : dot;
+}
+
+char16_t FoldASCII(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+bool EqualIgnoringASCIICase(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char16_t x, char16_t y) { return FoldASCII(x) == FoldASCII(y); });
+}
+
+std::vector<UTF16String> SplitComponents(const UTF16String& path) {
+    std::vector<UTF16String> parts;
+    for (size_t i = 0; i < path.size();) {
+        const size_t end = std::min(path.find(kSeparator, i), path.size());
+        if (end > i) parts.push_back(path.substr(i, end - i));
+        i = end + 1;
+    }
+    return parts;
+}
+
+std::vector<UTF16String> NormalizedComponents(const UTF16String& path) {
+    const bool absolute = !path.empty() && path.front() == kSeparator;
+    std::vector<UTF16String> out;
+    for (auto& part : SplitComponents(path)) {
+        if (part == u".") continue;
+        if (part == u"..") {
+            if (!out.empty() && out.back() != u"..")
+                out.pop_back();
+            else if (!absolute)
+                out.push_back(std::move(part));
+            continue;
+        }
+        out.push_back(std::move(part));
+    }
+    return out;
+}
+
+}  // namespace
+
+bool IsValidPath(const UTF16String& path) {
+    return !path.empty() && path.front() == kSeparator &&
+           fs::IsDiskPath(oxucore::string::UTF16to8(path));
+}
+
+UTF16String AddTrailingSlash(const UTF16String& path) {
+    if (path.empty() || path.back() == kSeparator) return path;
+    return path + kSeparator;
+}
+
+UTF16String RemoveTrailingSlash(const UTF16String& path) {
+    const size_t last = path.find_last_not_of(kSeparator);
+    if (last == UTF16String::npos) return path.empty() ? path : kPathSeparator;
+    return path.substr(0, last + 1);
+}
+
+UTF16String GetFullDirectoryPart(const UTF16String& path) {
+    return path.substr(0, LeafStart(path));
+}
+
+UTF16String GetDirectoryPart(const UTF16String& path) {
+    return GetFullDirectoryPart(path);
+}
+
+UTF16String GetFullFilePart(const UTF16String& path) {
+    return path.substr(LeafStart(path));
+}
+
+UTF16String GetFilePart(const UTF16String& path) {
+    const size_t leaf = LeafStart(path);
+    const size_t dot = ExtensionStart(path);
+    return path.substr(leaf, dot == UTF16String::npos ? UTF16String::npos : dot - leaf);
+}
+
+UTF16String GetExtensionPart(const UTF16String& path) {
+    const size_t dot = ExtensionStart(path);
+    return dot == UTF16String::npos ? UTF16String() : path.substr(dot);
+}
+
+bool FileHasExtension(const UTF16String& path, const UTF16String& extension) {
+    const UTF16String own = GetExtensionPart(path);
+    if (own.empty()) return false;
+    const std::u16string_view wanted = !extension.empty() && extension.front() == kDot
+                                           ? std::u16string_view(extension).substr(1)
+                                           : std::u16string_view(extension);
+    return EqualIgnoringASCIICase(std::u16string_view(own).substr(1), wanted);
+}
+
+UTF16String CombinePaths(const UTF16String& folder, const UTF16String& leaf) {
+    const size_t start = std::min(leaf.find_first_not_of(kSeparator), leaf.size());
+    if (folder.empty()) return leaf.substr(start);
+    return AddTrailingSlash(folder) + leaf.substr(start);
+}
+
+UTF16String ToNormalizedPath(const UTF16String& path) {
+    if (path.empty()) return path;
+    const bool absolute = path.front() == kSeparator;
+    UTF16String out = absolute ? kPathSeparator : UTF16String();
+    const auto parts = NormalizedComponents(path);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) out += kSeparator;
+        out += parts[i];
+    }
+    if (out.empty()) return u".";
+    if (path.back() == kSeparator) out = AddTrailingSlash(out);
+    return out;
+}
+
+bool ArePathsRelative(const UTF16String& from, const UTF16String& to, UTF16String& relative) {
+    if (from.empty() || from.front() != kSeparator || to.empty() || to.front() != kSeparator)
+        return false;
+    const auto a = NormalizedComponents(from);
+    const auto b = NormalizedComponents(to);
+    size_t common = 0;
+    while (common < a.size() && common < b.size() && a[common] == b[common]) ++common;
+    UTF16String out;
+    for (size_t i = common; i < a.size(); ++i) out += u"../";
+    for (size_t i = common; i < b.size(); ++i) out += b[i] + kSeparator;
+    relative = std::move(out);
+    return true;
+}
+
+UTF16String GetLeafDisplayStringFromPath(const UTF16String& path) {
+    const UTF16String trimmed = RemoveTrailingSlash(path);
+    UTF16String leaf = trimmed == kPathSeparator ? trimmed : GetFullFilePart(trimmed);
+    // Surrogate pairs stay; lone surrogates carry undecodable bytes.
+    for (size_t i = 0; i < leaf.size(); ++i) {
+        const char16_t c = leaf[i];
+        const bool high = c >= 0xD800 && c <= 0xDBFF;
+        if (high && i + 1 < leaf.size() && leaf[i + 1] >= 0xDC00 && leaf[i + 1] <= 0xDFFF) {
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            leaf[i] = 0xFFFD;
+        }
+    }
+    return leaf;
+}
+
+bool IsHiddenPath(const UTF16String& path) {
+    const UTF16String leaf = GetFullFilePart(RemoveTrailingSlash(path));
+    return !leaf.empty() && leaf.front() == kDot;
+}
+
+void FilterHiddenFiles(std::vector<UTF16String>& paths) {
+    std::erase_if(paths, [](const UTF16String& p) { return IsHiddenPath(p); });
+}
+
+bool RemoveIllegalFileNameCharacters(UTF16String& name) {
+    return std::erase_if(name, [](char16_t c) { return c == u'/' || c == u':' || c < 0x20; }) > 0;
+}
+
+bool ExistsOnDisk(const UTF16String& path, bool caseSensitive) {
+    return IsValidPath(path) &&
+           fs::ResolveOnDisk(oxucore::string::UTF16to8(path), caseSensitive).has_value();
+}
+
+bool IsDirectory(const UTF16String& path) {
+    if (!IsValidPath(path)) return false;
+    const auto status = fs::StatusOnDisk(oxucore::string::UTF16to8(path));
+    return status && status->type == fs::EntryType::kDirectory;
+}
+
+UTF16String GetOnDiskPath(const UTF16String& path) {
+    if (!IsValidPath(path)) return {};
+    const auto resolved = fs::ResolveOnDisk(oxucore::string::UTF16to8(path));
+    return resolved ? oxucore::string::UTF8to16(*resolved) : UTF16String();
+}
+
+}  // namespace Kel::PathUtils

@@ -1,0 +1,87 @@
+#pragma once
+// Kel::PathUtils: the host's path utilities on UTF-16 paths.
+//
+// The text functions never touch the disk and accept any text (empty,
+// relative, holding NUL or lone surrogates) with a defined answer. The
+// separator is "/" and a leaf's extension starts at its last '.', unless that
+// '.' is the leaf's first character (".profile" has none). Paths that came
+// from byte names that are not valid UTF-8 keep those bytes (see strings.h),
+// so every path these functions build can be handed back to the disk.
+//
+// The disk functions (ExistsOnDisk, IsDirectory) go through the process-wide
+// file-system backend; they answer false for a path that is not valid
+// (IsValidPath) without asking the disk. Like the host's default file system
+// they ignore letter case unless told otherwise: "CONTENTS" is found as
+// "Contents". They may block on the disk; safe from any thread.
+
+#include <vector>
+
+#include "platform/oxucore/strings.h"
+
+namespace Kel::PathUtils {
+
+inline const UTF16String kPathSeparator = u"/";
+// The characters that begin an extension.
+inline const UTF16String kExtension = u".";
+
+// Absolute ("/..."), without NUL, and short enough for the system.
+bool IsValidPath(const UTF16String& path);
+
+// Ensures one trailing separator; the empty path stays empty.
+UTF16String AddTrailingSlash(const UTF16String& path);
+// Removes trailing separators, but "/" stays "/".
+UTF16String RemoveTrailingSlash(const UTF16String& path);
+
+// Everything up to and including the last separator ("/a/b.mov" -> "/a/"),
+// empty when there is none. GetDirectoryPart is the same (no drive letters).
+UTF16String GetFullDirectoryPart(const UTF16String& path);
+UTF16String GetDirectoryPart(const UTF16String& path);
+// The leaf with its extension ("/a/b.mov" -> "b.mov"; "/a/" -> "").
+UTF16String GetFullFilePart(const UTF16String& path);
+// The leaf without its extension ("/a/b.mov" -> "b", "/a/.hidden" -> ".hidden").
+UTF16String GetFilePart(const UTF16String& path);
+// The leaf's extension with its dot (".mov"), empty when it has none.
+UTF16String GetExtensionPart(const UTF16String& path);
+// Whether the leaf's extension equals `extension` (with or without its dot),
+// ignoring ASCII letter case.
+bool FileHasExtension(const UTF16String& path, const UTF16String& extension);
+
+// `folder` and `leaf` with exactly one separator between them; leading
+// separators of the leaf are dropped. An empty folder gives the leaf.
+UTF16String CombinePaths(const UTF16String& folder, const UTF16String& leaf);
+
+// Lexical normalisation: doubled separators collapse, "." components go and
+// ".." removes the component before it (at the root it goes; in a relative
+// path with nothing before it, it stays). A trailing separator is kept.
+UTF16String ToNormalizedPath(const UTF16String& path);
+
+// The relative path that leads from folder `from` to `to` (both absolute,
+// normalised first): "b/c/" from "/a/" to "/a/b/c/", "../" from "/a/b/" to
+// "/a/", "" for the same folder. False, `relative` untouched, when either
+// path is not absolute.
+bool ArePathsRelative(const UTF16String& from, const UTF16String& to, UTF16String& relative);
+
+// The leaf as a user reads it: the last component without trailing
+// separators ("/" for the root), with bytes that were not valid UTF-8 shown
+// as U+FFFD. For display only: it cannot be handed back to the disk.
+UTF16String GetLeafDisplayStringFromPath(const UTF16String& path);
+
+// Hidden: the leaf begins with '.'.
+bool IsHiddenPath(const UTF16String& path);
+// Removes the hidden paths from `paths` in place, keeping the order.
+void FilterHiddenFiles(std::vector<UTF16String>& paths);
+
+// Removes from a file name the characters no file name may hold ('/', ':'
+// and control characters); answers whether it removed any.
+bool RemoveIllegalFileNameCharacters(UTF16String& name);
+
+// Whether a file or folder exists at the path; with `caseSensitive` false the
+// components may differ in letter case from the names on disk.
+bool ExistsOnDisk(const UTF16String& path, bool caseSensitive = false);
+// Whether an existing folder is at the path (links followed, case ignored).
+bool IsDirectory(const UTF16String& path);
+// The path as it is on disk (letter case of the names on disk), or the empty
+// path when nothing exists there.
+UTF16String GetOnDiskPath(const UTF16String& path);
+
+}  // namespace Kel::PathUtils

@@ -1,0 +1,25 @@
+#pragma once
+// Which file a path names on disk: its device and inode, after following
+// symbolic links. Two paths name the same file exactly when their identities
+// are equal, whatever their text (hard links, links, "." and "..", letter
+// case on a disk that ignores it). Any thread; blocks on one stat.
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+#include "platform/oxucore/strings.h"
+
+namespace oxucore::filesupport {
+
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    friend auto operator<=>(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// Empty when nothing can be found at the path.
+std::optional<FileIdentity> GetFileIdentity(const UTF16String& path);
+
+}  // namespace oxucore::filesupport

@@ -1,0 +1,222 @@
+#include "platform/oxucore/file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <mutex>
+
+#include "platform/oxucore/strings.h"
+
+namespace oxucore::filesupport {
+namespace {
+
+constexpr size_t kCancelPollInterval = 256;
+
+EntryType TypeOfMode(mode_t mode) {
+    if (S_ISREG(mode)) return EntryType::kFile;
+    if (S_ISDIR(mode)) return EntryType::kDirectory;
+    return EntryType::kOther;
+}
+
+FileStatus StatusOf(const struct stat& st) {
+    FileStatus s;
+    s.type = TypeOfMode(st.st_mode);
+    s.size = s.type == EntryType::kFile ? uint64_t(st.st_size) : 0;
+    s.modificationTimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    return s;
+}
+
+class PosixFileSystem final : public IFileSystem {
+  public:
+    int Status(const std::string& path, FileStatus& status) override {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) return errno;
+        status = StatusOf(st);
+        return 0;
+    }
+
+    int List(const std::string& folder, std::vector<DirectoryEntry>& entries,
+             const std::function<bool()>& cancel) override {
+        // O_DIRECTORY refuses a FIFO before opening it; O_NONBLOCK is a second guard.
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return errno;
+        DIR* dir = ::fdopendir(fd);
+        if (!dir) {
+            const int error = errno;
+            ::close(fd);
+            return error;
+        }
+        std::vector<DirectoryEntry> found;
+        for (struct dirent* e; (e = ::readdir(dir)) != nullptr;) {
+            const std::string_view name = e->d_name;
+            if (name == "." || name == "..") continue;
+            if (cancel && found.size() % kCancelPollInterval == 0 && cancel()) break;
+            found.push_back({std::string(name), TypeOfEntry(fd, *e)});
+        }
+        ::closedir(dir);
+        std::sort(found.begin(), found.end(),
+                  [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
+        entries = std::move(found);
+        return 0;
+    }
+
+    int OpenForReading(const std::string& path, int& fd) override {
+        const int opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (opened < 0) return errno;
+        struct stat st {};
+        if (::fstat(opened, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(opened);
+            return EINVAL;
+        }
+        // Regular files never block; drop the flag so reads behave as usual.
+        ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK);
+        fd = opened;
+        return 0;
+    }
+
+    int Rename(const std::string& from, const std::string& to) override {
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+            return 0;
+        if (errno != EINVAL && errno != ENOSYS) return errno;
+        // A file system without the no-replace flag: test first (racy, but
+        // never replaces what was there before the call).
+        struct stat st {};
+        if (::lstat(to.c_str(), &st) == 0) return EEXIST;
+        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    }
+
+    int RemoveFile(const std::string& path) override {
+        return ::unlink(path.c_str()) == 0 ? 0 : errno;
+    }
+
+    int RemoveDirectory(const std::string& path) override {
+        return ::rmdir(path.c_str()) == 0 ? 0 : errno;
+    }
+
+  private:
+    // d_type where the file system gives it; links and unknown types are
+    // asked with fstatat, which follows links and does not open the entry.
+    static EntryType TypeOfEntry(int folderFd, const struct dirent& e) {
+        switch (e.d_type) {
+            case DT_REG:
+                return EntryType::kFile;
+            case DT_DIR:
+                return EntryType::kDirectory;
+            case DT_LNK:
+            case DT_UNKNOWN: {
+                struct stat st {};
+                return ::fstatat(folderFd, e.d_name, &st, 0) == 0 ? TypeOfMode(st.st_mode)
+                                                                  : EntryType::kOther;
+            }
+            default:
+                return EntryType::kOther;
+        }
+    }
+};
+
+struct BackendState {
+    std::mutex mutex;
+    std::shared_ptr<IFileSystem> current = MakePosixFileSystem();
+};
+
+BackendState& Backend() {
+    static BackendState* state = new BackendState;  // outlives every static that reads files
+    return *state;
+}
+
+// Components of a path, empty ones (from doubled separators) left out.
+std::vector<std::string> Components(const std::string& path) {
+    std::vector<std::string> parts;
+    for (size_t i = 0; i < path.size();) {
+        const size_t end = std::min(path.find('/', i), path.size());
+        if (end > i) parts.push_back(path.substr(i, end - i));
+        i = end + 1;
+    }
+    return parts;
+}
+
+std::string Join(const std::string& folder, const std::string& name) {
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// The entry of `folder` whose name equals `name` ignoring case; the smallest
+// such name, since the listing is ordered.
+std::optional<std::string> FindIgnoringCase(IFileSystem& fs, const std::string& folder,
+                                            const std::string& name) {
+    std::vector<DirectoryEntry> entries;
+    if (fs.List(folder, entries, {}) != 0) return std::nullopt;
+    const UTF16String wanted = string::FoldCase(string::UTF8to16(name));
+    for (const auto& e : entries)
+        if (string::FoldCase(string::UTF8to16(e.name)) == wanted) return e.name;
+    return std::nullopt;
+}
+
+std::optional<std::string> Resolve(const std::string& path, bool caseSensitive,
+                                   FileStatus& status) {
+    if (!IsDiskPath(path)) return std::nullopt;
+    const auto fs = FileSystem();
+    if (fs->Status(path, status) == 0) return path;
+    if (caseSensitive) return std::nullopt;
+    std::string resolved = "/";
+    for (const std::string& part : Components(path)) {
+        std::string next = Join(resolved, part);
+        if (part != "." && part != ".." && fs->Status(next, status) != 0) {
+            const auto match = FindIgnoringCase(*fs, resolved, part);
+            if (!match) return std::nullopt;
+            next = Join(resolved, *match);
+        }
+        resolved = std::move(next);
+    }
+    if (path.back() == '/' && resolved.back() != '/') resolved.push_back('/');
+    if (fs->Status(resolved, status) != 0) return std::nullopt;
+    return resolved;
+}
+
+}  // namespace
+
+std::shared_ptr<IFileSystem> FileSystem() {
+    std::lock_guard lock(Backend().mutex);
+    return Backend().current;
+}
+
+std::shared_ptr<IFileSystem> SetFileSystem(std::shared_ptr<IFileSystem> backend) {
+    std::lock_guard lock(Backend().mutex);
+    std::swap(Backend().current, backend);
+    return backend;
+}
+
+void ResetFileSystem() {
+    SetFileSystem(MakePosixFileSystem());
+}
+
+std::shared_ptr<IFileSystem> MakePosixFileSystem() {
+    return std::make_shared<PosixFileSystem>();
+}
+
+bool IsDiskPath(const std::string& path) {
+    return !path.empty() && path.front() == '/' && path.size() < PATH_MAX &&
+           path.find('\0') == std::string::npos;
+}
+
+std::optional<std::string> ResolveOnDisk(const std::string& path, bool caseSensitive) {
+    FileStatus unused;
+    return Resolve(path, caseSensitive, unused);
+}
+
+std::optional<FileStatus> StatusOnDisk(const std::string& path, std::string* onDiskPath) {
+    FileStatus status;
+    const auto resolved = Resolve(path, false, status);
+    if (!resolved) return std::nullopt;
+    if (onDiskPath) *onDiskPath = *resolved;
+    return status;
+}
+
+}  // namespace oxucore::filesupport

@@ -1,0 +1,81 @@
+#pragma once
+// The file-system backend under every host file and path call (Kel::PathUtils,
+// Kel::Directory, Kel::File, oxucore::filesupport). Paths here are byte
+// strings (UTF-8 as far as they are valid) and are taken exactly as given.
+//
+// The process-wide backend is POSIX; a test may replace it (SetFileSystem) to
+// make calls fail or to count them, and put the default back
+// (ResetFileSystem). Backend calls may come from any thread at once and block
+// only on the disk. Results are POSIX error numbers: 0 for success.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace oxucore::filesupport {
+
+// kOther: a FIFO, socket, device or a link that leads nowhere. Links are
+// followed: a link to a regular file is a kFile, a link to a folder a kDirectory.
+enum class EntryType { kFile, kDirectory, kOther };
+
+struct FileStatus {
+    EntryType type = EntryType::kOther;
+    uint64_t size = 0;               // bytes of a regular file
+    int64_t modificationTimeNs = 0;  // since 1970-01-01 UTC
+    uint64_t device = 0;
+    uint64_t inode = 0;
+};
+
+struct DirectoryEntry {
+    std::string name;
+    EntryType type = EntryType::kOther;
+};
+
+class IFileSystem {
+  public:
+    virtual ~IFileSystem() = default;
+    // The status of the entry at `path`, links followed. Never opens it.
+    virtual int Status(const std::string& path, FileStatus& status) = 0;
+    // The entries of a folder except "." and "..", ordered by name (bytes),
+    // typed without opening any entry (a FIFO is typed, never read). Polls
+    // `cancel` (when set) while it reads and stops early when it answers true.
+    virtual int List(const std::string& folder, std::vector<DirectoryEntry>& entries,
+                     const std::function<bool()>& cancel) = 0;
+    // Opens a regular file for reading (never a FIFO or device: EINVAL);
+    // the caller owns and closes the descriptor.
+    virtual int OpenForReading(const std::string& path, int& fd) = 0;
+    // Renames without replacing: EEXIST when `to` exists.
+    virtual int Rename(const std::string& from, const std::string& to) = 0;
+    virtual int RemoveFile(const std::string& path) = 0;
+    virtual int RemoveDirectory(const std::string& path) = 0;
+};
+
+// The current backend; a call keeps using the one it got even if a test
+// replaces it meanwhile.
+std::shared_ptr<IFileSystem> FileSystem();
+// Installs `backend` (not null) and answers the one it replaces.
+std::shared_ptr<IFileSystem> SetFileSystem(std::shared_ptr<IFileSystem> backend);
+void ResetFileSystem();
+// The POSIX backend, for replacements that change only some calls.
+std::shared_ptr<IFileSystem> MakePosixFileSystem();
+
+// Whether a byte path may reach the disk at all: absolute, not longer than
+// the system's path limit, no NUL byte.
+bool IsDiskPath(const std::string& path);
+
+// The path of an existing entry as it is on disk. With `caseSensitive` false
+// (the host's default file system ignores case), a component that does not
+// exist as written matches an entry of its folder whose name is equal ignoring
+// case (ASCII and Latin-1 letters); among several such entries the smallest
+// name (bytes) wins, and an exact match always wins. The answer keeps the
+// components that exist as written and a trailing separator as given.
+// nullopt when nothing matches or the path is no disk path.
+std::optional<std::string> ResolveOnDisk(const std::string& path, bool caseSensitive = false);
+
+// Status of the entry that ResolveOnDisk finds (case ignored), with its path.
+std::optional<FileStatus> StatusOnDisk(const std::string& path, std::string* onDiskPath = nullptr);
+
+}  // namespace oxucore::filesupport

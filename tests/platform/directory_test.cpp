@@ -1,0 +1,225 @@
+#include "platform/kel/directory.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/kel/path_utils.h"
+#include "platform/oxucore/file_system.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using Kel::Directory;
+using oxucore::string::UTF16to8;
+using oxucore::string::UTF8to16;
+namespace fsys = oxucore::filesupport;
+
+std::vector<std::string> Narrow(const std::vector<UTF16String>& paths) {
+    std::vector<std::string> out;
+    for (const auto& p : paths) out.push_back(UTF16to8(p));
+    return out;
+}
+
+std::vector<std::string> Narrow(const std::vector<Directory>& folders) {
+    std::vector<std::string> out;
+    for (const auto& d : folders) out.push_back(UTF16to8(d.GetPath()));
+    return out;
+}
+
+void MakeSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof(addr.sun_path));
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    ::close(fd);
+}
+
+// A folder with every kind of entry a listing meets.
+class DirectoryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_.WriteFile("b.mov", "12345");
+        dir_.WriteFile("a.MXF");
+        dir_.WriteFile(".hidden");
+        dir_.MakeDir("sub/deeper");
+        dir_.WriteFile("sub/c.mxf");
+        dir_.WriteFile("sub/deeper/d.mxf");
+        dir_.MakeDir(".hiddendir");
+        ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+        MakeSocket(dir_ / "sock");
+        std::filesystem::create_symlink(dir_ / "b.mov", dir_ / "link-to-file");
+        std::filesystem::create_symlink(dir_ / "sub", dir_ / "link-to-dir");
+        std::filesystem::create_symlink(dir_ / "fifo", dir_ / "link-to-fifo");
+        std::filesystem::create_symlink(dir_ / "nowhere", dir_ / "dangling");
+    }
+
+    std::string Path(const std::string& leaf) const { return dir_ / leaf; }
+
+    vyrtest::TempDir dir_;
+};
+
+TEST_F(DirectoryTest, ListsFilesAndFoldersAndSkipsFifosSocketsAndDanglingLinks) {
+    std::vector<UTF16String> files;
+    std::vector<Directory> folders;
+    Directory::ConstructDirectory(UTF8to16(dir_.path()))
+        .GetContainedFileAndDirectoryPaths(files, folders, false, Directory::kUnlimitedDepth, {});
+    EXPECT_EQ(Narrow(files), (std::vector<std::string>{Path(".hidden"), Path("a.MXF"),
+                                                       Path("b.mov"), Path("link-to-file")}));
+    EXPECT_EQ(Narrow(folders),
+              (std::vector<std::string>{Path(".hiddendir"), Path("link-to-dir"), Path("sub")}));
+}
+
+TEST_F(DirectoryTest, AppendsToWhatTheOutputsHold) {
+    std::vector<UTF16String> paths = {u"/kept"};
+    Directory::ConstructDirectory(UTF8to16(Path("sub"))).GetContainedPaths(paths, false);
+    EXPECT_EQ(Narrow(paths),
+              (std::vector<std::string>{"/kept", Path("sub/c.mxf"), Path("sub/deeper")}));
+}
+
+TEST_F(DirectoryTest, RecursiveListingHonoursDepthAndVisitsLinkedFoldersOnce) {
+    std::vector<UTF16String> files;
+    const auto top = Directory::ConstructDirectory(UTF8to16(dir_.path()));
+    top.GetContainedFilePaths(u".mxf", files, true);
+    // sub is reached directly and through link-to-dir; it is read once.
+    EXPECT_EQ(Narrow(files), (std::vector<std::string>{Path("a.MXF"), Path("link-to-dir/c.mxf"),
+                                                       Path("link-to-dir/deeper/d.mxf")}));
+    files.clear();
+    top.GetContainedFilePaths(u"MXF", files, true, 1);
+    EXPECT_EQ(files.size(), 2u);  // a.MXF and one c.mxf; d.mxf lies two levels down
+}
+
+TEST_F(DirectoryTest, LinkLoopsEndTheWalk) {
+    std::filesystem::create_symlink(dir_.path(), dir_ / "sub/deeper/back-to-top");
+    std::vector<UTF16String> files;
+    Directory::ConstructDirectory(UTF8to16(dir_.path())).GetContainedFilePaths(files, true);
+    EXPECT_EQ(std::count(files.begin(), files.end(), UTF8to16(Path("b.mov"))), 1);
+}
+
+TEST_F(DirectoryTest, CancelStopsTheListing) {
+    int polls = 0;
+    std::vector<UTF16String> files;
+    Directory::ConstructDirectory(UTF8to16(dir_.path()))
+        .GetContainedFilePaths(files, true, Directory::kUnlimitedDepth, [&] {
+            ++polls;
+            return true;
+        });
+    EXPECT_TRUE(files.empty());
+    EXPECT_GE(polls, 1);
+}
+
+TEST_F(DirectoryTest, NamesThatAreNotUTF8SurviveTheRoundTrip) {
+    // Two names that a lossy conversion would both turn into "clip?.mov".
+    vyrtest::TempDir other;
+    for (const auto& name : {"clip\xff.mov", "clip\xfe.mov", "caf\xc3\xa9.mov"})
+        other.WriteFile(name, "x");
+    std::vector<UTF16String> files;
+    Directory::ConstructDirectory(UTF8to16(other.path())).GetContainedFilePaths(files, false);
+    ASSERT_EQ(files.size(), 3u);
+    for (const auto& f : files) {
+        EXPECT_TRUE(Kel::PathUtils::ExistsOnDisk(f, true)) << UTF16to8(f);
+        EXPECT_TRUE(std::filesystem::exists(UTF16to8(f)));
+    }
+    EXPECT_NE(files[0], files[1]);
+    EXPECT_NE(std::find(files.begin(), files.end(), UTF8to16(other / "caf\xc3\xa9.mov")),
+              files.end());
+}
+
+TEST_F(DirectoryTest, BadFoldersListNothing) {
+    for (const std::string& bad :
+         {std::string(""), std::string("relative"), Path("b.mov"), Path("fifo"), Path("missing"),
+          std::string("favorites:"), Path("sub") + std::string("\0x", 2)}) {
+        std::vector<UTF16String> paths;
+        Directory::ConstructDirectory(UTF8to16(bad)).GetContainedPaths(paths, true);
+        EXPECT_TRUE(paths.empty()) << bad;
+    }
+}
+
+TEST_F(DirectoryTest, UnreadableFoldersListNothingAndAreSkippedWhenRecursive) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
+    ::chmod(Path("sub/deeper").c_str(), 0);
+    std::vector<UTF16String> files;
+    Directory::ConstructDirectory(UTF8to16(dir_.path())).GetContainedFilePaths(u"mxf", files, true);
+    EXPECT_EQ(files.size(), 2u);
+    files.clear();
+    Directory::ConstructDirectory(UTF8to16(Path("sub/deeper"))).GetContainedFilePaths(files, false);
+    EXPECT_TRUE(files.empty());
+}
+
+// Lets every call through but makes one folder fail to list, as an
+// unreadable folder does (also when the tests run as root).
+class FailingListFileSystem : public fsys::IFileSystem {
+  public:
+    explicit FailingListFileSystem(std::string failing) : failing_(std::move(failing)) {}
+    int Status(const std::string& p, fsys::FileStatus& s) override { return real_->Status(p, s); }
+    int List(const std::string& p, std::vector<fsys::DirectoryEntry>& e,
+             const std::function<bool()>& c) override {
+        return p == failing_ ? EACCES : real_->List(p, e, c);
+    }
+    int OpenForReading(const std::string& p, int& fd) override {
+        return real_->OpenForReading(p, fd);
+    }
+    int Rename(const std::string& a, const std::string& b) override { return real_->Rename(a, b); }
+    int RemoveFile(const std::string& p) override { return real_->RemoveFile(p); }
+    int RemoveDirectory(const std::string& p) override { return real_->RemoveDirectory(p); }
+
+  private:
+    std::shared_ptr<fsys::IFileSystem> real_ = fsys::MakePosixFileSystem();
+    std::string failing_;
+};
+
+TEST_F(DirectoryTest, AFolderThatFailsToListIsSkipped) {
+    fsys::SetFileSystem(std::make_shared<FailingListFileSystem>(Path("sub/deeper")));
+    std::vector<UTF16String> files;
+    Directory::ConstructDirectory(UTF8to16(Path("sub"))).GetContainedFilePaths(files, true);
+    fsys::ResetFileSystem();
+    EXPECT_EQ(Narrow(files), (std::vector<std::string>{Path("sub/c.mxf")}));
+}
+
+TEST_F(DirectoryTest, FixedNamesAreFoundWhateverTheirCaseAndAnswerTheOnDiskName) {
+    dir_.WriteFile("card/Contents/Clip/0001AB.XML");
+    const UTF16String asked = UTF8to16(Path("card/CONTENTS/CLIP"));
+    EXPECT_TRUE(Kel::PathUtils::ExistsOnDisk(asked, false));
+    EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(asked, true));
+    EXPECT_TRUE(Kel::PathUtils::IsDirectory(asked));
+    EXPECT_TRUE(Directory::IsDirectory(asked));
+    EXPECT_EQ(UTF16to8(Kel::PathUtils::GetOnDiskPath(asked)), Path("card/Contents/Clip"));
+    std::vector<UTF16String> files;
+    Directory::ConstructDirectory(asked).GetContainedFilePaths(u".xml", files, false);
+    EXPECT_EQ(Narrow(files), (std::vector<std::string>{Path("card/Contents/Clip/0001AB.XML")}));
+    EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/CONTENTS/VIDEO"))));
+}
+
+TEST_F(DirectoryTest, AnExactNameWinsOverOtherCases) {
+    dir_.MakeDir("card/CLIP");
+    dir_.MakeDir("card/clip");
+    dir_.MakeDir("card/Clip");
+    EXPECT_EQ(UTF16to8(Kel::PathUtils::GetOnDiskPath(UTF8to16(Path("card/clip")))),
+              Path("card/clip"));
+    EXPECT_EQ(UTF16to8(Kel::PathUtils::GetOnDiskPath(UTF8to16(Path("card/cLIP")))),
+              Path("card/CLIP"));  // the smallest name among the matches
+}
+
+TEST_F(DirectoryTest, DiskQueriesOnOddEntries) {
+    using namespace Kel::PathUtils;
+    EXPECT_TRUE(ExistsOnDisk(UTF8to16(Path("fifo"))));
+    EXPECT_FALSE(IsDirectory(UTF8to16(Path("fifo"))));
+    EXPECT_TRUE(IsDirectory(UTF8to16(Path("link-to-dir"))));
+    EXPECT_TRUE(IsDirectory(UTF8to16(Path("sub/"))));
+    EXPECT_FALSE(IsDirectory(UTF8to16(Path("b.mov/"))));
+    EXPECT_FALSE(ExistsOnDisk(UTF8to16(Path("dangling"))));
+    EXPECT_FALSE(ExistsOnDisk(u""));
+    EXPECT_FALSE(ExistsOnDisk(u"favorites:"));
+    EXPECT_FALSE(IsDirectory(u"."));
+}
+
+}  // namespace

@@ -157,6 +157,7 @@ class FailingListFileSystem : public oxucore::filesupport::IFileSystem {
     int OpenForReading(const std::string& path, int& fd) override {
         return posix_->OpenForReading(path, fd);
     }
+    int CheckReadAccess(const std::string& path) override { return posix_->CheckReadAccess(path); }
     int Rename(const std::string& from, const std::string& to) override {
         return posix_->Rename(from, to);
     }

@@ -109,6 +109,15 @@ std::set<std::string> AllFields() {
     return all;
 }
 
+// Every column the catalogue record gives, without the XMP and project-lock
+// columns that read each file.
+std::set<std::string> RecordFields() {
+    std::set<std::string> fields;
+    for (size_t i = 0; i < Vyr::kColumnMediaStart; ++i)
+        fields.insert(Vyr::kMacDirectoryColumns[i].key);
+    return fields;
+}
+
 void RunCatalogue(benchmark::State& state, const std::set<std::string>& fields) {
     const auto& folder = GeneratedFolder::OfSize(static_cast<int>(state.range(0)));
     const double plain = PlainSecondsPerListing(folder.path());
@@ -134,12 +143,17 @@ void BM_CatalogueDefaultColumns(benchmark::State& state) {
     RunCatalogue(state, {"Name", "Path"});
 }
 
+void BM_CatalogueRecordColumns(benchmark::State& state) {
+    RunCatalogue(state, RecordFields());
+}
+
 void BM_CatalogueAllColumns(benchmark::State& state) {
     RunCatalogue(state, AllFields());
 }
 
 BENCHMARK(BM_PlainGetdentsStatx)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CatalogueDefaultColumns)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueRecordColumns)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CatalogueAllColumns)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -118,6 +118,11 @@ TEST_F(WrapperFixture, GetContentConvertsPathFieldsKeysAndValues) {
     EXPECT_EQ(result, expected);
 }
 
+TEST_F(WrapperFixture, ProviderExceptionsPassUnchanged) {
+    provider->onGetContent = [](Vyr::ProviderRequest*) { throw std::out_of_range("listing"); };
+    EXPECT_THROW(wrapper.GetContent(u"/m", any_value_t(), {}, nullptr), std::out_of_range);
+}
+
 TEST_F(WrapperFixture, DescriptionsConvertAndKeepOrder) {
     provider->fields = {"Name", "\xc3\xa9"};
     provider->defaultFields = {"Path", "Name"};

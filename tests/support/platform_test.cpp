@@ -1,6 +1,7 @@
 #include "tests/support/platform_test.h"
 
 #include "platform/oxucore/async_executor.h"
+#include "platform/oxucore/debug_database.h"
 #include "platform/oxucore/main_thread.h"
 #include "platform/oxucore/station.h"
 #include "platform/oxucore/trace.h"
@@ -17,6 +18,7 @@ void ResetPlatform() {
     oxucore::messaging::ResetStations();
     oxucore::threads::ResetMainThread();
     oxucore::debug::ResetTrace();
+    oxucore::debug::DebugDatabase::Reset();
     QM::ResetDirectoryChangeMonitor();
 }
 

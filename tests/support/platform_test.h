@@ -14,8 +14,8 @@ namespace vyrtest {
 
 // Every process-wide platform service back to its default: the I/O-bound
 // executor shut down and dropped, the UI queue emptied, stations and
-// listeners forgotten, no main thread, trace levels and the directory-change
-// monitor reset.
+// listeners forgotten, no main thread, trace levels, debug settings and the
+// directory-change monitor reset.
 void ResetPlatform();
 
 class PlatformTest : public ::testing::Test {

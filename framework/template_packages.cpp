@@ -2,23 +2,16 @@
 
 #include "platform/framewick/kpix_video_frame.h"
 #include "platform/framewick/png_decompression.h"
+#include "platform/kel/path_utils.h"
 #include "platform/oxucapsule/capsule.h"
 #include "platform/oxucapsule/capsule_zip.h"
 
 namespace Vyr {
 namespace {
 
-// The last extension of the path's last component, with its dot.
-std::u16string_view ExtensionPart(std::u16string_view path) {
-    const size_t slash = path.rfind(u'/');
-    const std::u16string_view leaf = slash == path.npos ? path : path.substr(slash + 1);
-    const size_t dot = leaf.rfind(u'.');
-    return dot == leaf.npos ? std::u16string_view() : leaf.substr(dot);
-}
-
 bool HasExtension(const UTF16String& path, std::u16string_view extension) {
     if (path.empty()) return false;
-    const std::u16string_view part = ExtensionPart(path);
+    const UTF16String part = Kel::PathUtils::GetExtensionPart(path);
     return part.size() == extension.size() &&
            oxucore::string::ToLowerCase(part) == oxucore::string::ToLowerCase(extension);
 }

@@ -1,11 +1,10 @@
 #include "framework/thumbnail_badges.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "framework/provider_constants.h"
 #include "framework/template_packages.h"
 #include "platform/glyxwrapper/font_server.h"
+#include "platform/kel/file.h"
+#include "platform/kel/path_utils.h"
 #include "platform/nimlibraries/nim_libraries_local.h"
 #include "platform/oxucapsule/capsule.h"
 #include "platform/oxucapsule/capsule_zip.h"
@@ -23,24 +22,23 @@ const UTF8String kBadgeIconNotForMobile = "NotForMobile_17x15";
 
 namespace {
 
-// The leaf of a path, extension included.
-UTF16String FullFilePart(const UTF16String& path) {
-    const size_t slash = path.rfind(u'/');
-    return slash == path.npos ? path : path.substr(slash + 1);
-}
-
 // A schema file read whole, up to its first NUL; empty when it is missing,
-// not a regular file, empty or larger than a description may be.
-std::string ReadSchemaFile(const std::string& path) {
-    std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return {};
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size == 0 || size > oxucapsule::kMaxDescriptionBytes) return {};
-    std::ifstream file(path, std::ios::binary);
-    std::string text(size, '\0');
-    if (!file.read(text.data(), std::streamsize(size))) return {};
-    text.resize(text.find('\0') == text.npos ? text.size() : text.find('\0'));
-    return text;
+// cannot be opened, is empty or is larger than a description may be.
+std::string ReadSchemaFile(const UTF16String& path) {
+    if (path.empty() || !Kel::PathUtils::ExistsOnDisk(path, false)) return {};
+    Kel::File file;
+    if (file.Create(path, Kel::File::kAccessRead, Kel::File::kShareRead, Kel::File::kOpenExisting,
+                    Kel::File::kAttributeNormal, false) != Kel::kFileSuccess)
+        return {};
+    uint64_t size = 0;
+    if (file.SizeOnDisk(size) != Kel::kFileSuccess || size == 0 ||
+        size > oxucapsule::kMaxDescriptionBytes)
+        return {};
+    std::string text(size_t(size), '\0');
+    uint64_t read = 0;
+    if (file.Read(text.data(), size, read) != Kel::kFileSuccess) return {};
+    text.resize(size_t(read));
+    return text.substr(0, text.find('\0'));
 }
 
 }  // namespace
@@ -51,7 +49,8 @@ void GetThumbnailBadges(const UTF16String& container, const UTF16String& itemKey
         // Plain-folder rows are keyed by entry name: such a key names a file
         // in the container, never one in the working directory.
         const bool absolute = !itemKey.empty() && itemKey.front() == u'/';
-        GetZandrBadges(absolute ? itemKey : container + u"/" + itemKey, badges);
+        GetZandrBadges(absolute ? itemKey : Kel::PathUtils::CombinePaths(container, itemKey),
+                       badges);
     } else if (IsKineGraphicFile(itemKey)) {
         GetNimLibraryCapsuleBadges(container, itemKey, badges);
     }
@@ -67,10 +66,11 @@ void GetNimLibraryCapsuleBadges(const UTF16String& container, const UTF16String&
     const size_t rootLength = kNimLibrariesPath.size();
     if (container.size() < rootLength) return;
     const UTF16String libraryId = container.substr(rootLength);
-    const UTF16String element = FullFilePart(itemKey);
+    const UTF16String element = Kel::PathUtils::GetFullFilePart(itemKey);
     if (element.empty()) return;
-    const std::string json = ReadSchemaFile(NimLibrariesLocal::GetCapsuleSchemaPathForStorageID(
-        oxucore::string::UTF16to8(libraryId), oxucore::string::UTF16to8(element)));
+    const std::string json = ReadSchemaFile(
+        oxucore::string::UTF8to16(NimLibrariesLocal::GetCapsuleSchemaPathForStorageID(
+            oxucore::string::UTF16to8(libraryId), oxucore::string::UTF16to8(element))));
     if (!json.empty()) AddCapsuleBadgesFromJson(json, badges);
 }
 

@@ -33,8 +33,14 @@ void BitmapContext::ScaleCTM(double sx, double sy) {
     cairo_scale(cairo_, sx, sy);
 }
 
+void BitmapContext::ConcatCTM(double a, double b, double c, double d, double tx, double ty) {
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, a, b, c, d, tx, ty);
+    cairo_transform(cairo_, &matrix);
+}
+
 void BitmapContext::DrawImage(const ImageIO::Image& image, double x, double y, double width,
-                              double height) {
+                              double height, double opacity) {
     if (width <= 0 || height <= 0) return;
     // cairo only reads a source surface; the cast does not lead to writes.
     cairo_surface_t* source = cairo_image_surface_create_for_data(
@@ -47,9 +53,23 @@ void BitmapContext::DrawImage(const ImageIO::Image& image, double x, double y, d
     cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_GOOD);
     cairo_pattern_set_extend(cairo_get_source(cairo_), CAIRO_EXTEND_PAD);
     cairo_rectangle(cairo_, 0, 0, image.Width(), image.Height());
-    cairo_fill(cairo_);
+    cairo_clip(cairo_);
+    cairo_paint_with_alpha(cairo_, opacity);
     cairo_restore(cairo_);
     cairo_surface_destroy(source);
+}
+
+void BitmapContext::DrawSVG(const ImageIO::SVGDocument& document, double x, double y, double width,
+                            double height, double opacity) {
+    if (width <= 0 || height <= 0) return;
+    if (opacity >= 1.0) {
+        document.Render(cairo_, x, y, width, height);
+        return;
+    }
+    cairo_push_group(cairo_);
+    document.Render(cairo_, x, y, width, height);
+    cairo_pop_group_to_source(cairo_);
+    cairo_paint_with_alpha(cairo_, opacity);
 }
 
 }  // namespace CG

@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "platform/imageio/image.h"
+#include "platform/imageio/svg_document.h"
 
-// cairo's own declarations, so that users of the header need not include it.
-typedef struct _cairo cairo_t;
+// cairo's own declaration, so that users of the header need not include it.
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace CG {
@@ -33,13 +33,17 @@ class BitmapContext {
 
     void TranslateCTM(double tx, double ty);
     void ScaleCTM(double sx, double sy);
+    // Concatenates the affine transform x' = a x + c y + tx, y' = b x + d y + ty.
+    void ConcatCTM(double a, double b, double c, double d, double tx, double ty);
 
     // Draws `image` so that its top-left corner is at (x, y) and it covers
-    // width x height units of user space.
-    void DrawImage(const ImageIO::Image& image, double x, double y, double width, double height);
+    // width x height units of user space, with the given opacity (0 to 1).
+    void DrawImage(const ImageIO::Image& image, double x, double y, double width, double height,
+                   double opacity = 1.0);
 
-    // The cairo context, for drawing code of the platform layer.
-    cairo_t* NativeContext() const { return cairo_; }
+    // Draws `document` scaled into the rectangle, aspect kept and centred.
+    void DrawSVG(const ImageIO::SVGDocument& document, double x, double y, double width,
+                 double height, double opacity = 1.0);
 
   private:
     BitmapContext() = default;

@@ -47,6 +47,8 @@ class IFileSystem {
     // Opens a regular file for reading (never a FIFO or device: EINVAL);
     // the caller owns and closes the descriptor.
     virtual int OpenForReading(const std::string& path, int& fd) = 0;
+    // Whether the process may read the entry (access(2) with R_OK).
+    virtual int CheckReadAccess(const std::string& path) = 0;
     // Renames without replacing: EEXIST when `to` exists.
     virtual int Rename(const std::string& from, const std::string& to) = 0;
     virtual int RemoveFile(const std::string& path) = 0;
@@ -74,6 +76,10 @@ bool IsDiskPath(const std::string& path);
 // components that exist as written and a trailing separator as given.
 // nullopt when nothing matches or the path is no disk path.
 std::optional<std::string> ResolveOnDisk(const std::string& path, bool caseSensitive = false);
+
+// Whether the entry that ResolveOnDisk finds (case ignored) may be read by
+// this process; false for a path that is no disk path.
+bool HasReadAccess(const std::string& path);
 
 // Status of the entry that ResolveOnDisk finds (case ignored), with its path.
 std::optional<FileStatus> StatusOnDisk(const std::string& path, std::string* onDiskPath = nullptr);

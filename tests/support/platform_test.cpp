@@ -2,7 +2,10 @@
 
 #include "platform/oxucore/async_executor.h"
 #include "platform/oxucore/debug_database.h"
+#include "platform/oxucore/locale.h"
+#include "platform/oxucore/localizer.h"
 #include "platform/oxucore/main_thread.h"
+#include "platform/oxucore/mount_table.h"
 #include "platform/oxucore/station.h"
 #include "platform/oxucore/trace.h"
 #include "platform/oxucore/ui_queue.h"
@@ -19,6 +22,9 @@ void ResetPlatform() {
     oxucore::threads::ResetMainThread();
     oxucore::debug::ResetTrace();
     oxucore::debug::DebugDatabase::Reset();
+    oxucore::config::Localizer::Get().Reset();
+    oxucore::Locale::Reset();
+    oxucore::filesupport::ResetMountTablePath();
     QM::ResetDirectoryChangeMonitor();
 }
 

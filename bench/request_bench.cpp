@@ -30,7 +30,9 @@ struct Counter : oxucore::messaging::Listener {
 
 struct Pong : oxucore::messaging::MessageImpl<Pong> {};
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 void BM_ContentRequestRoundTrip(benchmark::State& state) {
     oxucore::threads::RegisterMainThread();

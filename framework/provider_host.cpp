@@ -11,11 +11,12 @@
 #include "framework/provider_request.h"
 #include "framework/provider_wrapper.h"
 #include "framework/standard_provider_set.h"
+#include "framework/theme_thumbnails.h"
 #include "platform/nim/nim_libraries_support.h"
 #include "platform/oxucore/debug_database.h"
 #include "platform/oxucore/station.h"
-#include "platform/oxucore/ui_queue.h"
 #include "platform/oxucore/trace.h"
+#include "platform/oxucore/ui_queue.h"
 
 namespace Vyr {
 
@@ -94,8 +95,11 @@ void ProviderHost::Initialize() {
     int32_t expected = 0;
     if (!sInitialized.compare_exchange_strong(expected, 1)) return;
     const size_t registeredBefore = sProviders.size();
+    bool imagesReady = false;
     bool cloudLibrariesReady = false;
     try {
+        InitializeThumbnailImageProvider();
+        imagesReady = true;
         NimLibrariesSupport::Initialize();
         cloudLibrariesReady = true;
         RegisterStandardProviders(sSupportMinimalProviderSet);
@@ -110,6 +114,7 @@ void ProviderHost::Initialize() {
         StopExecutor(sHighPriorityProviderExecutor);
         DeleteProvidersFrom(registeredBefore);
         if (cloudLibrariesReady) NimLibrariesSupport::Shutdown();
+        if (imagesReady) ShutdownThumbnailImageProvider();
         sInitialized.store(0);
         throw;
     }
@@ -127,6 +132,7 @@ void ProviderHost::Shutdown() {
     DeleteProvidersFrom(0);
     sRegistryInUse.store(false);
     NimLibrariesSupport::Shutdown();
+    ShutdownThumbnailImageProvider();
 }
 
 bool ProviderHost::SetToUseMinimalProviders(bool minimal) {
@@ -146,9 +152,13 @@ void ProviderHost::RegisterProvider(std::unique_ptr<ProviderWrapper> wrapper) {
     sProviders.push_back(wrapper.release());
 }
 
-const std::vector<ProviderWrapper*>& ProviderHost::GetAllProviders() { return Registry(); }
+const std::vector<ProviderWrapper*>& ProviderHost::GetAllProviders() {
+    return Registry();
+}
 
-boost::shared_ptr<AsyncExecutor> ProviderHost::GetProviderExecutor() { return sProviderExecutor; }
+boost::shared_ptr<AsyncExecutor> ProviderHost::GetProviderExecutor() {
+    return sProviderExecutor;
+}
 
 boost::shared_ptr<AsyncExecutor> ProviderHost::GetHighPriorityProviderExecutor() {
     return sHighPriorityProviderExecutor;

@@ -88,8 +88,7 @@ class VYR_EXPORT ProviderHost {
 
     // Changes the favourites provider's paths, then posts FavoritesChanged;
     // without a favourites provider nothing happens.
-    static void ModifyFavorites(const std::vector<UTF16String>& paths,
-                                FavoriteOperation operation);
+    static void ModifyFavorites(const std::vector<UTF16String>& paths, FavoriteOperation operation);
     static std::vector<UTF16String> GetFavorites();
 
     // Asynchronous registry questions; each answers with one message on
@@ -109,10 +108,9 @@ class VYR_EXPORT ProviderHost {
     // The walk behind GetProviderList and the registry requests: `out` gets
     // the claimants by score (emptied when `request` is aborted during the
     // walk); with `stopAtFirst` the walk ends at the first claimant.
-    static void CollectProvidersForPath(std::vector<ProviderWrapper*>& out,
-                                        const UTF16String& path, const any_value_t& state,
-                                        ProviderRequest* request, bool stopAtFirst,
-                                        const boost::function<bool()>& abort);
+    static void CollectProvidersForPath(std::vector<ProviderWrapper*>& out, const UTF16String& path,
+                                        const any_value_t& state, ProviderRequest* request,
+                                        bool stopAtFirst, const boost::function<bool()>& abort);
 };
 
 // Posts RequestForceUpdateMessage on ProviderHost::sProviderHostStation.

@@ -35,7 +35,9 @@ int32_t HighPriorityProviderRequest::QueryInterface(const InterfaceID& id, void*
     return ProviderRequest::QueryInterface(id, out);
 }
 
-bool ProviderRequest::Start() { return StartOn(ProviderHost::GetProviderExecutor()); }
+bool ProviderRequest::Start() {
+    return StartOn(ProviderHost::GetProviderExecutor());
+}
 
 bool HighPriorityProviderRequest::Start() {
     return StartOn(ProviderHost::GetHighPriorityProviderExecutor());
@@ -66,7 +68,9 @@ void ProviderRequest::Run() {
     }
 }
 
-void ProviderRequest::EndRun() { running_.store(false, std::memory_order_release); }
+void ProviderRequest::EndRun() {
+    running_.store(false, std::memory_order_release);
+}
 
 void ProviderRequest::Abort() {
     uint32_t expected = kNotAborted;
@@ -82,7 +86,9 @@ bool ProviderRequest::GetAbort() {
     return state == kAborted;
 }
 
-bool IsRequestAborted(ProviderRequest* request) { return request && request->GetAbort(); }
+bool IsRequestAborted(ProviderRequest* request) {
+    return request && request->GetAbort();
+}
 
 boost::function<bool()> MakeAbortTest(ProviderRequest* request) {
     return [request] { return IsRequestAborted(request); };

@@ -26,8 +26,8 @@
 #include "platform/oxucore/async_executor.h"
 #include "platform/oxucore/immutable_string.h"
 #include "platform/oxucore/interface_ref.h"
-#include "platform/oxucore/ui_queue.h"
 #include "platform/oxucore/trace.h"
+#include "platform/oxucore/ui_queue.h"
 #include "platform/oxucore/unknown.h"
 
 namespace Vyr {

@@ -91,7 +91,8 @@ void ProviderDefaultContentRequest::Process() {
             // Scoring every entry is long work on a large folder.
             if (GetAbort()) return;
             const UTF16String* path = PathOf(entry);
-            if (path && ProviderHost::HasProvider(*path, StateOf(entry), data_->excludeProjectBased) &&
+            if (path &&
+                ProviderHost::HasProvider(*path, StateOf(entry), data_->excludeProjectBased) &&
                 chosen->PathHasAccessPermission(*path))
                 kept.emplace(key, entry);
         }
@@ -112,8 +113,7 @@ void HasPossibleDirectoryContentRequest::Process() {
         }
         if (GetAbort()) return;
         std::vector<ProviderWrapper*> claimants;
-        ProviderHost::CollectProvidersForPath(claimants, data_->path, data_->state, this, true,
-                                              {});
+        ProviderHost::CollectProvidersForPath(claimants, data_->path, data_->state, this, true, {});
         if (claimants.empty()) {
             result = kResultFailed;
             return;

@@ -38,9 +38,7 @@ class VYR_EXPORT ProviderDefaultContentRequest final
     : public CountedRequest<ProviderDefaultContentRequest, HighPriorityProviderRequest> {
   public:
     void Process() override;
-    void SetRequestData(const boost::shared_ptr<DefaultContentRequestData>& data) {
-        data_ = data;
-    }
+    void SetRequestData(const boost::shared_ptr<DefaultContentRequestData>& data) { data_ = data; }
 
   private:
     friend class CountedRequest<ProviderDefaultContentRequest, HighPriorityProviderRequest>;

@@ -10,11 +10,18 @@ std::atomic<bool> sFailNext{false};
 }  // namespace
 
 void Initialize() {
-    if (sFailNext.exchange(false)) throw std::runtime_error("cloud-library support failed to start");
+    if (sFailNext.exchange(false))
+        throw std::runtime_error("cloud-library support failed to start");
     ++sActive;
 }
-void FailNextInitialize() { sFailNext = true; }
-void Shutdown() { --sActive; }
-int ActiveCount() { return sActive.load(); }
+void FailNextInitialize() {
+    sFailNext = true;
+}
+void Shutdown() {
+    --sActive;
+}
+int ActiveCount() {
+    return sActive.load();
+}
 
 }  // namespace NimLibrariesSupport

@@ -204,12 +204,12 @@ TEST_F(ProviderChoiceTest, HighestScoreFirstAndTiesInRegistrationOrder) {
         AddProvider(std::string("com.vornic.Stravo.") + id, 40);
     AddProvider("com.vornic.Stravo.Card", 100);
     Start();
-    EXPECT_EQ(Identifications(ProviderHost::GetProviderList(u"fake:card", any_value_t())),
-              (std::vector<UTF16String>{
-                  u"com.vornic.Stravo.Card", u"com.vornic.Stravo.T1", u"com.vornic.Stravo.T2",
-                  u"com.vornic.Stravo.T3", u"com.vornic.Stravo.T4", u"com.vornic.Stravo.T5",
-                  u"com.vornic.Stravo.T6", u"com.vornic.Stravo.T7",
-                  u"com.vornic.Stravo.Directory"}));
+    EXPECT_EQ(
+        Identifications(ProviderHost::GetProviderList(u"fake:card", any_value_t())),
+        (std::vector<UTF16String>{
+            u"com.vornic.Stravo.Card", u"com.vornic.Stravo.T1", u"com.vornic.Stravo.T2",
+            u"com.vornic.Stravo.T3", u"com.vornic.Stravo.T4", u"com.vornic.Stravo.T5",
+            u"com.vornic.Stravo.T6", u"com.vornic.Stravo.T7", u"com.vornic.Stravo.Directory"}));
 }
 
 TEST_F(ProviderChoiceTest, ThrowingScoreCountsForHasProviderOnly) {
@@ -235,15 +235,13 @@ TEST_F(ProviderChoiceTest, YesNoQueriesTable) {
         bool hasProvider;
         bool hasProjectBased;
     };
-    for (const Case& c : {Case{u"fake:project", false, true, true},
-                          Case{u"fake:project", true, false, true},
-                          Case{u"fake:plain", true, true, false},
-                          Case{u"fake:both", true, true, true},
-                          Case{u"fake:nobody", false, false, false}}) {
+    for (const Case& c :
+         {Case{u"fake:project", false, true, true}, Case{u"fake:project", true, false, true},
+          Case{u"fake:plain", true, true, false}, Case{u"fake:both", true, true, true},
+          Case{u"fake:nobody", false, false, false}}) {
         SCOPED_TRACE(oxucore::string::UTF16to8(c.path));
         EXPECT_EQ(ProviderHost::HasProvider(c.path, any_value_t(), c.exclude), c.hasProvider);
-        EXPECT_EQ(ProviderHost::HasProjectBasedProvider(c.path, any_value_t()),
-                  c.hasProjectBased);
+        EXPECT_EQ(ProviderHost::HasProjectBasedProvider(c.path, any_value_t()), c.hasProjectBased);
     }
 }
 

@@ -75,7 +75,9 @@ class RequestTest : public vyrtest::RegistryTest {
     std::optional<MessageRecorder> recorder;
 };
 
-TEST(RequestAbortTest, NoRequestIsNeverAborted) { EXPECT_FALSE(Vyr::IsRequestAborted(nullptr)); }
+TEST(RequestAbortTest, NoRequestIsNeverAborted) {
+    EXPECT_FALSE(Vyr::IsRequestAborted(nullptr));
+}
 
 TEST_F(RequestTest, AbortIsStickyAndOnlyAfterAbort) {
     auto request = RequestContent();
@@ -104,8 +106,7 @@ TEST_F(RequestTest, QueryInterfaceOffersTheClassAndItsBases) {
              Case{thumbnail.Get(), Vyr::ProviderRequest::kInterfaceID, kResultSuccess},
              Case{thumbnail.Get(), Vyr::HighPriorityProviderRequest::kInterfaceID,
                   Vyr::kResultNoInterface},
-             Case{thumbnail.Get(), ProviderContentRequest::kInterfaceID,
-                  Vyr::kResultNoInterface},
+             Case{thumbnail.Get(), ProviderContentRequest::kInterfaceID, Vyr::kResultNoInterface},
          }) {
         void* out = reinterpret_cast<void*>(1);
         EXPECT_EQ(c.request->QueryInterface(c.id, &out), c.answer);
@@ -238,8 +239,8 @@ TEST_F(RequestTest, ThumbnailTable) {
              Case{"provider draws nothing", 16, 8, false, false, false, kResultFailed, false},
              Case{"zero size", 0, 8, true, false, false, kResultFailed, false},
              Case{"oversized", tooBig, 8, true, false, false, kResultFailed, false},
-             Case{"aborted while drawing keeps the frame", 16, 8, true, true, false,
-                  kResultAborted, true},
+             Case{"aborted while drawing keeps the frame", 16, 8, true, true, false, kResultAborted,
+                  true},
              Case{"aborted before", 16, 8, true, false, true, kResultAborted, false},
          }) {
         SCOPED_TRACE(c.name);
@@ -248,8 +249,8 @@ TEST_F(RequestTest, ThumbnailTable) {
         provider.provider->makeThumbnail = nullptr;
         if (c.draws) DrawThumbnails();
         const size_t callsBefore = provider.provider->Calls().size();
-        auto request = provider.wrapper->RequestThumbnail(ThumbnailData(c.width, c.height),
-                                                          kStation);
+        auto request =
+            provider.wrapper->RequestThumbnail(ThumbnailData(c.width, c.height), kStation);
         if (c.abortBefore) request->Abort();
         if (c.abortWhileDrawing) {
             auto draw = provider.provider->makeThumbnail;
@@ -314,9 +315,9 @@ TEST_F(RequestTest, ProviderListTable) {
         int32_t result;
         size_t providers;
     };
-    for (const Case& c : {Case{u"fake:x", false, kResultSuccess, 2},
-                          Case{u"", false, kResultFailed, 0},
-                          Case{u"fake:x", true, kResultAborted, 0}}) {
+    for (const Case& c :
+         {Case{u"fake:x", false, kResultSuccess, 2}, Case{u"", false, kResultFailed, 0},
+          Case{u"fake:x", true, kResultAborted, 0}}) {
         recorder->Clear();
         auto request = ProviderHost::RequestProviderList(c.path, any_value_t(), kStation);
         if (c.abort) request->Abort();
@@ -345,8 +346,8 @@ TEST_F(RequestTest, ProviderListAbortedDuringTheWalkDropsTheClaimsFound) {
 
 TEST_F(RequestTest, DefaultContentKeepsOpenableEntriesOnly) {
     auto opener = AddProvider("com.vornic.Stravo.Opener");
-    opener.provider->scores = {{"/media/a.mov", 30}, {"/media/denied.mov", 30},
-                               {"/media/project.prproj", 0}};
+    opener.provider->scores = {
+        {"/media/a.mov", 30}, {"/media/denied.mov", 30}, {"/media/project.prproj", 0}};
     auto project = AddProvider("com.vornic.Stravo.Project");
     project.provider->projectBased = true;
     project.provider->scores = {{"/media/project.prproj", 100}};
@@ -371,9 +372,8 @@ TEST_F(RequestTest, DefaultContentKeepsOpenableEntriesOnly) {
     for (bool exclude : {false, true}) {
         recorder->Clear();
         ProviderHost::RequestDefaultProviderContent(
-            boost::make_shared<Vyr::DefaultContentRequestData>(u"fake:media", any_value_t(),
-                                                               ProviderHost::sBestProvider,
-                                                               exclude),
+            boost::make_shared<Vyr::DefaultContentRequestData>(
+                u"fake:media", any_value_t(), ProviderHost::sBestProvider, exclude),
             kStation);
         RunRequests();
         const auto* message = recorder->Last<Vyr::GetDefaultContentMessage>();

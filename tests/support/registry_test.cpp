@@ -21,8 +21,7 @@ void RegistryTest::TearDown() {
     PlatformTest::TearDown();
 }
 
-RegistryTest::Registered RegistryTest::AddProvider(const std::string& identification,
-                                                   int score) {
+RegistryTest::Registered RegistryTest::AddProvider(const std::string& identification, int score) {
     auto* provider = new ScriptedProvider(identification);
     provider->score = score;
     auto wrapper = std::make_unique<Vyr::ProviderWrapper>(provider);
@@ -31,7 +30,9 @@ RegistryTest::Registered RegistryTest::AddProvider(const std::string& identifica
     return registered;
 }
 
-void RegistryTest::Start() { Vyr::ProviderHost::Initialize(); }
+void RegistryTest::Start() {
+    Vyr::ProviderHost::Initialize();
+}
 
 void RegistryTest::RunRequests() {
     executor->RunAll();

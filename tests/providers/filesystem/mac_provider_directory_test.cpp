@@ -11,6 +11,7 @@
 #include "framework/provider_constants.h"
 #include "framework/provider_content_request.h"
 #include "framework/provider_host.h"
+#include "framework/standard_provider_set.h"
 #include "platform/framewick/kpix.h"
 #include "platform/oxuui/os_menu.h"
 #include "tests/support/catalogue_tree.h"
@@ -142,6 +143,15 @@ TEST(MacProviderDirectoryTest, MonitorsTheFoldersItIsAskedToWatch) {
         vyrtest::MonitorCall::Monitor(u"/media/clips"),
         vyrtest::MonitorCall::Stop(u"/media/clips")};
     EXPECT_EQ(monitor.Calls(), expected);
+}
+
+TEST(MacProviderDirectoryTest, IsTheFirstStandardProvider) {
+    const auto& first = Vyr::StandardProviders().front();
+    EXPECT_EQ(first.name, "MacProviderDirectory");
+    ASSERT_TRUE(first.make);
+    const auto provider = first.make();
+    EXPECT_NE(dynamic_cast<MacProviderDirectory*>(provider.get()), nullptr);
+    EXPECT_FALSE(first.fullSetOnly);
 }
 
 class MacProviderDirectoryMenuTest : public vyrtest::RegistryTest {

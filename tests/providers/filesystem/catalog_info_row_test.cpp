@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "framework/provider.h"
 #include "platform/oxucore/debug_database.h"
@@ -431,6 +434,35 @@ TEST(CatalogInfoRowTest, ProjectLockIsReadOnlyForHostProjects) {
     EXPECT_EQ(locked.at("84"), any_value_t(UTF16String(u"Locked by ana@edit-1")));
     EXPECT_EQ(TextOf(RowOf({"84"}, info, dir.path(), "Free.stvproj"), "84"), "");
     EXPECT_EQ(TextOf(RowOf({"84"}, info, dir.path(), "Other.txt"), "84"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CatalogInfoRowConcurrencyTest, RowsBuiltWhileTheDisplayNameSettingChangesShowOneOfItsTexts) {
+    DebugDatabase::Reset();
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> builders;
+    for (int t = 0; t < 4; ++t) {
+        builders.emplace_back([&] {
+            while (!stop.load()) {
+                const auto name =
+                    TextOf(RowOf({"Name"}, FSCatalogInfo{}, "/m", kInvalidName), "Name");
+                if (name != kInvalidName && name != kInvalidNameShown) ++wrong;
+            }
+        });
+    }
+    for (int i = 0; i < 200; ++i)
+        DebugDatabase::SetEntry(Vyr::kUseFileSystemDisplayNameKey, i % 2 ? "true" : "false");
+    stop = true;
+    for (auto& builder : builders) builder.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(TextOf(RowOf({"Name"}, FSCatalogInfo{}, "/m", kInvalidName), "Name"),
+              kInvalidNameShown)
+        << "the last setting, true, holds once the changes stop";
+    DebugDatabase::Reset();
 }
 
 }  // namespace

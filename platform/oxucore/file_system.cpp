@@ -283,11 +283,6 @@ std::optional<std::string> ResolveOnDisk(const std::string& path, bool caseSensi
     return Resolve(path, caseSensitive, unused);
 }
 
-bool HasReadAccess(const std::string& path) {
-    const auto resolved = ResolveOnDisk(path);
-    return resolved && FileSystem()->CheckReadAccess(*resolved) == 0;
-}
-
 std::optional<FileStatus> StatusOnDisk(const std::string& path, std::string* onDiskPath) {
     FileStatus status;
     const auto resolved = Resolve(path, false, status);

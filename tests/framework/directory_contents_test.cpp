@@ -142,29 +142,15 @@ TEST(DirectoryContentsTest, DirectoryGoneBeforeListingGivesEmptyLists) {
 
 // The disk backend with a listing that throws, as a host file exception would,
 // while `failing` is set.
-class FailingListFileSystem : public oxucore::filesupport::IFileSystem {
+class FailingListFileSystem : public oxucore::filesupport::ForwardingFileSystem {
   public:
     bool failing = true;
 
-    int Status(const std::string& path, oxucore::filesupport::FileStatus& status) override {
-        return posix_->Status(path, status);
-    }
     int List(const std::string& folder, std::vector<oxucore::filesupport::DirectoryEntry>& entries,
              const std::function<bool()>& cancel) override {
         if (failing) throw std::runtime_error("listing failed");
-        return posix_->List(folder, entries, cancel);
+        return ForwardingFileSystem::List(folder, entries, cancel);
     }
-    int OpenForReading(const std::string& path, int& fd) override {
-        return posix_->OpenForReading(path, fd);
-    }
-    int Rename(const std::string& from, const std::string& to) override {
-        return posix_->Rename(from, to);
-    }
-    int RemoveFile(const std::string& path) override { return posix_->RemoveFile(path); }
-    int RemoveDirectory(const std::string& path) override { return posix_->RemoveDirectory(path); }
-
-  private:
-    std::shared_ptr<IFileSystem> posix_ = oxucore::filesupport::MakePosixFileSystem();
 };
 
 TEST(DirectoryContentsTest, FailedListingIsTriedAgain) {

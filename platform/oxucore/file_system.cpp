@@ -192,7 +192,7 @@ class FoldedNameCache {
     }
 
   private:
-    // Bounds the memory kept to some ten megabytes.
+    // Bounds the memory kept to a few tens of megabytes.
     static constexpr size_t kFolders = 4;
     static constexpr size_t kMaxNamesKept = 50000;
     std::mutex mutex_;

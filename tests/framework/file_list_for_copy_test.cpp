@@ -153,6 +153,21 @@ class FileListForCopyTest : public vyrtest::RegistryTest {
         return vyrtest::Make<FakeMedia>(path);
     }
 
+    struct Found {
+        const Vyr::ProviderWrapper* provider = nullptr;
+        UTF16String root = u"old root";
+        UTF16String key = u"old key";
+        UTF16String Identification() const {
+            return provider ? provider->GetIdentification() : UTF16String();
+        }
+    };
+    Found ProviderAndRoot(const std::string& path) {
+        Found found;
+        FileListForCopy::GetProviderAndRootFromPath(U(path), &found.provider, found.root,
+                                                    found.key);
+        return found;
+    }
+
     FileList FromPath(const std::string& path) {
         FileList files;
         FileListForCopy::GetFileListFromPath(U(path), Media(path), files);
@@ -357,6 +372,12 @@ TEST_F(FileListForCopyTest, ThrowingProviderCostsOnlyItsCompanions) {
     oxucore::debug::TraceCapture trace;
     EXPECT_EQ(FromPath(clip), UList({clip, associated}));
     EXPECT_TRUE(trace.Contains("Exception", "card unreadable"));
+
+    trace.Clear();
+    const Found found = ProviderAndRoot(clip);
+    EXPECT_EQ(found.root, U(dir_ / "card"));
+    EXPECT_EQ(found.key, u"old key");
+    EXPECT_TRUE(trace.Contains("Exception", "card unreadable"));
 }
 
 TEST_F(FileListForCopyTest, ProviderAndRootOfAFileOnACard) {
@@ -368,13 +389,10 @@ TEST_F(FileListForCopyTest, ProviderAndRootOfAFileOnACard) {
     provider->content["second"]["Path"] = dir_ / "card//CLIPS/A001.MXF";
     provider->content["third"]["Path"] = clip;
 
-    const Vyr::ProviderWrapper* found = nullptr;
-    UTF16String root, key;
-    FileListForCopy::GetProviderAndRootFromPath(U(clip), &found, root, key);
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->GetIdentification(), u"com.vornic.Stravo.FakeCardProvider");
-    EXPECT_EQ(root, U(card));
-    EXPECT_EQ(key, u"second");
+    const Found found = ProviderAndRoot(clip);
+    EXPECT_EQ(found.Identification(), u"com.vornic.Stravo.FakeCardProvider");
+    EXPECT_EQ(found.root, U(card));
+    EXPECT_EQ(found.key, u"second");
     EXPECT_EQ(provider->Calls().back().fields, std::set<std::string>{"Path"});
 }
 
@@ -384,29 +402,24 @@ TEST_F(FileListForCopyTest, ProviderAndRootOfAFileInAPlainFolder) {
     dir_.WriteFile("media/other.mov");
     Register(std::make_unique<DirectoryProvider>());
 
-    const Vyr::ProviderWrapper* found = nullptr;
-    UTF16String root, key;
-    FileListForCopy::GetProviderAndRootFromPath(U(clip), &found, root, key);
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->GetIdentification(), u"com.vornic.Stravo.FakeDirectoryProvider");
-    EXPECT_EQ(root, U(folder));
-    EXPECT_EQ(key, u"clip.mov");
+    const Found found = ProviderAndRoot(clip);
+    EXPECT_EQ(found.Identification(), u"com.vornic.Stravo.FakeDirectoryProvider");
+    EXPECT_EQ(found.root, U(folder));
+    EXPECT_EQ(found.key, u"clip.mov");
 }
 
 TEST_F(FileListForCopyTest, ProviderAndRootLeaveTheOutArgumentsWhenNothingIsFound) {
     const std::string clip = dir_.WriteFile("media/clip.mov");
-    const Vyr::ProviderWrapper* found = nullptr;
-    UTF16String root = u"old root", key = u"old key";
-    FileListForCopy::GetProviderAndRootFromPath(U(clip), &found, root, key);
-    EXPECT_EQ(found, nullptr);
-    EXPECT_EQ(root, u"old root");
-    EXPECT_EQ(key, u"old key");
+    Found found = ProviderAndRoot(clip);
+    EXPECT_EQ(found.provider, nullptr);
+    EXPECT_EQ(found.root, u"old root");
+    EXPECT_EQ(found.key, u"old key");
 
     RegisterCard(dir_ / "media")->content["unrelated"]["Path"] = dir_ / "media/x.mov";
-    FileListForCopy::GetProviderAndRootFromPath(U(clip), &found, root, key);
-    EXPECT_NE(found, nullptr);
-    EXPECT_EQ(root, U(dir_ / "media"));
-    EXPECT_EQ(key, u"old key");
+    found = ProviderAndRoot(clip);
+    EXPECT_NE(found.provider, nullptr);
+    EXPECT_EQ(found.root, U(dir_ / "media"));
+    EXPECT_EQ(found.key, u"old key");
 }
 
 InterfaceRef<HK::IProjectItem> MediaItem(const InterfaceRef<HK::IMedia>& media) {

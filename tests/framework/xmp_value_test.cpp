@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/oxucore/locale.h"
 #include "platform/oxucore/localizer.h"
@@ -449,6 +452,37 @@ TEST_F(XMPValueFileTest, OpenFailuresAreAbsorbedOrLogged) {
         XMPTesting::SetReadHook({});
         EXPECT_EQ(capture.Contains("Exception", context + ": boom"), failure == StdFailure);
     }
+}
+
+TEST_F(XMPValueFileTest, ConcurrencyOfReadsOnManyThreadsGivesTheSameColumns) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 8; ++i) {
+        const std::string scene = "scene " + std::to_string(i);
+        paths.push_back(i % 2 ? dir_.WriteFile("clip" + std::to_string(i) + ".jpg",
+                                               XMPPacket("", "xmpDM:scene=\"" + scene + "\""))
+                              : dir_.WriteFile("clip" + std::to_string(i) + ".mxf", "no packet"));
+        if (i % 2 == 0)
+            dir_.WriteFile("clip" + std::to_string(i) + ".xmp",
+                           XMPPacket("", "xmpDM:scene=\"" + scene + "\""));
+    }
+    const FieldBitSet fields = Fields({"scene", "Name", "duration", "frameCount"});
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong{0};
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int round = 0; round < 20; ++round) {
+                for (std::size_t i = 0; i < paths.size(); ++i) {
+                    const auto value = MakeValue(paths[i], fields);
+                    const auto it = value.find("scene");
+                    if (it == value.end() ||
+                        it->second != any_value_t("scene " + std::to_string(i)))
+                        ++wrong;
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

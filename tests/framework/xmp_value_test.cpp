@@ -328,40 +328,62 @@ TEST_F(XMPValueTest, EachReaderLogsStandardExceptionsWithItsSignature) {
         std::optional<std::string> text;  // nothing: the row has no entry
         int nth = 1;
     };
-    const std::string anon = "std::string Vyr::XMPSupport::(anonymous namespace)::";
-    const std::string args = "(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &)";
     const Case cases[] = {
-        {"scene", "GetProperty", "scene", "GetTextProperty", ""},
-        {"good", "GetProperty", "good", "GetBooleanProperty", ""},
-        {"startTimecode", "GetStructField", "startTimecode", "GetTimecodeValue", ""},
-        {"GPSAltitude", "GetProperty", "GPSAltitude", "GetRationalPropertyAsFloat", ""},
-        {"fileDataRate", "GetProperty", "fileDataRate", "GetRationalPropertyAsFloat", ""},
-        {"description", "GetLocalizedText", "description", "GetLocalizedTextProperty", ""},
-        {"creator", "GetArrayItem", "creator", "GetArrayString", ""},
-        {"relation", "GetArrayItem", "relation", "GetArray", "a;b", 3},
-        {"projectRef", "GetStructField", "projectRef", "GetProjectProperty", ""},
-        {"videoFrameSize", "GetStructField", "videoFrameSize", "GetFrameSize", ""},
+        {"scene", "GetProperty", "scene",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetTextProperty(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &)",
+         ""},
+        {"good", "GetProperty", "good",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetBooleanProperty(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &)",
+         ""},
+        {"startTimecode", "GetStructField", "startTimecode",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetTimecodeValue(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &)",
+         ""},
+        {"GPSAltitude", "GetProperty", "GPSAltitude",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetRationalPropertyAsFloat(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &)",
+         ""},
+        {"fileDataRate", "GetProperty", "fileDataRate",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetRationalPropertyAsFloat(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &)",
+         ""},
+        {"description", "GetLocalizedText", "description",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetLocalizedTextProperty(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &)",
+         ""},
+        {"creator", "GetArrayItem", "creator",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetArrayString(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &, "
+         "std::uint32_t)",
+         ""},
+        {"relation", "GetArrayItem", "relation",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetArray(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &, const std::string "
+         "&)",
+         "a;b", 3},
+        {"projectRef", "GetStructField", "projectRef",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetProjectProperty(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &)",
+         ""},
+        {"videoFrameSize", "GetStructField", "videoFrameSize",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetFrameSize(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &)",
+         ""},
         {"videoPixelAspectRatio", "GetProperty", "videoPixelAspectRatio",
-         "GetVideoPixelAspectRatioProperty", ""},
-        {"scale", "GetStructField", "duration", "GetDurationComponents", std::nullopt},
-        {"Name", "GetLocalizedText", "title", "_MakeValue", std::nullopt},
-    };
-    auto fullContext = [&](const Case& c) {
-        const std::string name = c.context;
-        if (name == "GetArrayString")
-            return anon + name + "(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &, std::uint32_t)";
-        if (name == "GetArray")
-            return anon + name +
-                   "(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &, const std::string &)";
-        if (name == "GetDurationComponents")
-            return std::string(
-                "bool Vyr::XMPSupport::(anonymous namespace)::GetDurationComponents("
-                "XMPMeta &, std::string &, std::string &)");
-        if (name == "_MakeValue")
-            return std::string(
-                "Provider::Value_t Vyr::XMPSupport::_MakeValue(XMPMeta &, const "
-                "Vyr::XMPSupport::FieldBitSet &)");
-        return anon + name + args;
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetVideoPixelAspectRatioProperty(Vyr::XMPSupport::CrossReferenceEnum, "
+         "XMPMeta &)",
+         ""},
+        {"scale", "GetStructField", "duration",
+         "bool Vyr::XMPSupport::(anonymous namespace)::GetDurationComponents(XMPMeta &, "
+         "std::string &, std::string &)",
+         std::nullopt},
+        {"Name", "GetLocalizedText", "title",
+         "Provider::Value_t Vyr::XMPSupport::_MakeValue(XMPMeta &, const "
+         "Vyr::XMPSupport::FieldBitSet &)",
+         std::nullopt},
     };
     for (const Case& c : cases) {
         for (auto failure : {StdFailure, ToolkitFailure, OtherFailure}) {
@@ -377,7 +399,7 @@ TEST_F(XMPValueTest, EachReaderLogsStandardExceptionsWithItsSignature) {
             if (failure == StdFailure) {
                 ASSERT_EQ(lines.size(), 1u) << c.field;
                 EXPECT_EQ(lines[0].category, "Exception");
-                EXPECT_EQ(lines[0].message, fullContext(c) + ": boom") << c.field;
+                EXPECT_EQ(lines[0].message, std::string(c.context) + ": boom") << c.field;
             } else {
                 EXPECT_TRUE(lines.empty()) << c.field;
             }

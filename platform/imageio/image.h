@@ -31,8 +31,17 @@ class Image {
     // A cleared image; null when the size is outside the bounds above.
     static std::shared_ptr<Image> Create(int64_t width, int64_t height);
 
+    // The decoded pixels' size.
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
+    // The picture's size as the file gives it; larger than the pixels' when
+    // the decoder was allowed to decode at a reduced size.
+    int32_t SourceWidth() const { return sourceWidth_; }
+    int32_t SourceHeight() const { return sourceHeight_; }
+    void SetSourceSize(int32_t width, int32_t height) {
+        sourceWidth_ = width;
+        sourceHeight_ = height;
+    }
     int32_t RowBytes() const { return width_ * 4; }
     const uint8_t* Pixels() const { return pixels_.data(); }
     uint8_t* Pixels() { return pixels_.data(); }
@@ -43,6 +52,8 @@ class Image {
 
     int32_t width_;
     int32_t height_;
+    int32_t sourceWidth_;
+    int32_t sourceHeight_;
     std::vector<uint8_t> pixels_;
 };
 
@@ -51,11 +62,19 @@ using ImageRef = std::shared_ptr<const Image>;
 // Whether an image of this size may be decoded.
 bool ImageSizeAllowed(int64_t width, int64_t height);
 
+// The smallest pixel size the caller will draw the picture at. A decoder that
+// can decode at a reduced size (JPEG, in steps of 1/2, 1/4 and 1/8) may then
+// give fewer pixels, never fewer than this on either side. 0 x 0: full size.
+struct DecodeSize {
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
 // The first image of encoded bytes, its format told by its signature; null for
 // none.
-ImageRef DecodeImage(std::span<const uint8_t> bytes);
+ImageRef DecodeImage(std::span<const uint8_t> bytes, DecodeSize size = {});
 // The same for a file (UTF-8 path); null when it cannot be read.
-ImageRef DecodeImageFile(const std::string& path);
+ImageRef DecodeImageFile(const std::string& path, DecodeSize size = {});
 // A picture file's bytes (at most kMaxImageFileBytes); empty when it cannot be
 // read, is empty or is larger.
 std::vector<uint8_t> ReadImageFile(const std::string& path);

@@ -13,10 +13,7 @@ namespace {
 
 using vyrtest::PixelAt;
 
-struct KpixDeleter {
-    void operator()(Kpix** pix) const { kpixDispose(pix); }
-};
-using Buffer = std::unique_ptr<Kpix*, KpixDeleter>;
+using Buffer = vyrtest::KpixBuffer;
 
 struct ExtensionCase {
     const char* name;

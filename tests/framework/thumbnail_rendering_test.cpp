@@ -17,10 +17,7 @@ using vyrtest::Near;
 using vyrtest::PixelAt;
 using vyrtest::Rgba;
 
-struct KpixDeleter {
-    void operator()(Kpix** pix) const { kpixDispose(pix); }
-};
-using Buffer = std::unique_ptr<Kpix*, KpixDeleter>;
+using Buffer = vyrtest::KpixBuffer;
 
 // Every test must give back every buffer it was handed.
 class ThumbnailRenderingTest : public testing::Test {

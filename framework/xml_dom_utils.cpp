@@ -5,16 +5,17 @@
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/sax/InputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
-#include <xercesc/util/BinFileInputStream.hpp>
+#include <xercesc/util/BinInputStream.hpp>
 #include <xercesc/util/RuntimeException.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
 
-#include <filesystem>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
-#include <system_error>
+
+#include "platform/kel/file.h"
 
 namespace Vyr {
 namespace {
@@ -22,49 +23,46 @@ namespace {
 using xercesc::DOMElement;
 using xercesc::DOMNode;
 
-// Reads at most `limit` bytes of the file; one byte more ends the parse, so a
-// file that grows while it is read is refused too, not silently cut short.
-class BoundedStream final : public xercesc::BinInputStream {
-  public:
-    BoundedStream(std::unique_ptr<xercesc::BinFileInputStream> file, std::size_t limit)
-        : file_(std::move(file)), left_(limit) {}
+[[noreturn]] void RefuseFile() {
+    throw xercesc::RuntimeException(__FILE__, __LINE__,
+                                    xercesc::XMLExcepts::File_CouldNotReadFromFile);
+}
 
-    XMLFilePos curPos() const override { return file_->curPos(); }
+// Reads at most kMaxXMLFileSize bytes of an open file; one byte more ends the
+// parse, so a file that grows while it is read is refused too, not silently
+// cut short.
+class BoundedFileStream final : public xercesc::BinInputStream {
+  public:
+    explicit BoundedFileStream(std::unique_ptr<Kel::File> file) : file_(std::move(file)) {}
+
+    XMLFilePos curPos() const override { return position_; }
     const XMLCh* getContentType() const override { return nullptr; }
 
     XMLSize_t readBytes(XMLByte* const toFill, const XMLSize_t maxToRead) override {
-        const XMLSize_t read = file_->readBytes(toFill, maxToRead);
-        if (read > left_) TooLarge();
-        left_ -= read;
-        return read;
-    }
-
-    [[noreturn]] static void TooLarge() {
-        throw xercesc::RuntimeException(__FILE__, __LINE__,
-                                        xercesc::XMLExcepts::File_CouldNotReadFromFile);
+        std::uint64_t read = 0;
+        if (file_->Read(toFill, maxToRead, read) != Kel::kFileSuccess) RefuseFile();
+        position_ += read;
+        if (position_ > kMaxXMLFileSize) RefuseFile();
+        return static_cast<XMLSize_t>(read);
     }
 
   private:
-    std::unique_ptr<xercesc::BinFileInputStream> file_;
-    std::size_t left_;
+    std::unique_ptr<Kel::File> file_;
+    std::uint64_t position_ = 0;
 };
 
-// The document itself: always a local file, opened by its own bytes (the
-// lossless UTF-8 form of the path, so names that are not valid text still
-// open), never interpreted as a URL.
+// The document itself: always a local regular file, opened through the
+// host's file access (never interpreted as a URL, never a FIFO or device).
 class LocalCardFileSource final : public xercesc::InputSource {
   public:
     explicit LocalCardFileSource(const XMLCh* path) : InputSource(path), path_(path) {}
 
     xercesc::BinInputStream* makeStream() const override {
-        const std::string native = oxucore::string::UTF16to8(path_);
-        // Opening a FIFO or a device would block or never end.
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(native, error)) return nullptr;
-        auto file = std::make_unique<xercesc::BinFileInputStream>(native.c_str());
-        if (!file->getIsOpen()) return nullptr;
-        if (static_cast<std::size_t>(file->getSize()) > kMaxXMLFileSize) BoundedStream::TooLarge();
-        return new BoundedStream(std::move(file), kMaxXMLFileSize);
+        auto file = std::make_unique<Kel::File>();
+        if (file->Open(path_) != Kel::kFileSuccess) return nullptr;
+        std::uint64_t size = 0;
+        if (file->SizeOnDisk(size) != Kel::kFileSuccess || size > kMaxXMLFileSize) RefuseFile();
+        return new BoundedFileStream(std::move(file));
     }
 
   private:

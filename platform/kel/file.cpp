@@ -20,10 +20,11 @@ int32_t ResultOf(int error) {
     return error == ENOENT || error == ENOTDIR ? kFileNotFound : kFileFailed;
 }
 
-// The status of a regular file at the path, with its on-disk path.
-int32_t RegularFile(const UTF16String& path, fs::FileStatus& status, std::string& onDisk) {
+// The status of a regular file at the path, and its on-disk path.
+int32_t RegularFile(const UTF16String& path, fs::FileStatus& status,
+                    std::string* onDisk = nullptr) {
     if (!PathUtils::IsValidPath(path)) return kFileNotFound;
-    const auto found = fs::StatusOnDisk(oxucore::string::UTF16to8(path), &onDisk);
+    const auto found = fs::StatusOnDisk(oxucore::string::UTF16to8(path), onDisk);
     if (!found) return kFileNotFound;
     if (found->type != fs::EntryType::kFile) return kFileFailed;
     status = *found;
@@ -40,7 +41,7 @@ int32_t File::Open(const UTF16String& path) {
     Close();
     fs::FileStatus status;
     std::string onDisk;
-    if (const int32_t r = RegularFile(path, status, onDisk); r != kFileSuccess) return r;
+    if (const int32_t r = RegularFile(path, status, &onDisk); r != kFileSuccess) return r;
     int fd = -1;
     const int32_t r = ResultOf(fs::FileSystem()->OpenForReading(onDisk, fd));
     if (r == kFileSuccess) fd_ = fd;
@@ -80,16 +81,14 @@ int32_t File::Read(void* buffer, uint64_t count, uint64_t& bytesRead) {
 
 int32_t File::SizeOnDisk(const UTF16String& path, uint64_t& size) {
     fs::FileStatus status;
-    std::string onDisk;
-    const int32_t r = RegularFile(path, status, onDisk);
+    const int32_t r = RegularFile(path, status);
     if (r == kFileSuccess) size = status.size;
     return r;
 }
 
 int32_t File::GetLastModificationTime(const UTF16String& path, FileTime& time) {
     fs::FileStatus status;
-    std::string onDisk;
-    const int32_t r = RegularFile(path, status, onDisk);
+    const int32_t r = RegularFile(path, status);
     if (r == kFileSuccess) time = status.modificationTimeNs;
     return r;
 }
@@ -97,7 +96,7 @@ int32_t File::GetLastModificationTime(const UTF16String& path, FileTime& time) {
 int32_t File::Move(const UTF16String& from, const UTF16String& to) {
     fs::FileStatus status;
     std::string source;
-    if (const int32_t r = RegularFile(from, status, source); r != kFileSuccess) return r;
+    if (const int32_t r = RegularFile(from, status, &source); r != kFileSuccess) return r;
     if (!PathUtils::IsValidPath(to)) return kFileFailed;
     const int error = fs::FileSystem()->Rename(source, oxucore::string::UTF16to8(to));
     return error == 0 ? kFileSuccess : kFileFailed;

@@ -53,8 +53,9 @@ class AsyncExecutor {
 boost::shared_ptr<AsyncExecutor> CreateIOBoundExecutor();
 
 // An executor running its tasks on `parent`, at most `width` at once, in the
-// order they were posted; `width` <= 0 means the parent's width. It holds the
-// parent. When the parent refuses a task, the sub-executor shuts down.
+// order they were posted; `width` <= 0 means the parent's width (at least
+// one). It holds the parent. When the parent refuses or drops one of its
+// runs (the parent was shut down), the sub-executor shuts down too.
 boost::shared_ptr<AsyncExecutor> CreateSubExecutor(boost::shared_ptr<AsyncExecutor> parent,
                                                    int width);
 

@@ -1,17 +1,14 @@
 #include "platform/oxucore/file_identity.h"
 
-#include <sys/stat.h>
-
-#include <string>
+#include "platform/oxucore/file_system.h"
 
 namespace oxucore::filesupport {
 
 std::optional<FileIdentity> GetFileIdentity(const UTF16String& path) {
+    FileStatus status;
     const std::string native = oxucore::string::UTF16to8(path);
-    struct stat status {};
-    if (native.empty() || stat(native.c_str(), &status) != 0) return std::nullopt;
-    return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
-                        static_cast<std::uint64_t>(status.st_ino)};
+    if (!IsDiskPath(native) || FileSystem()->Status(native, status) != 0) return std::nullopt;
+    return FileIdentity{status.device, status.inode};
 }
 
 }  // namespace oxucore::filesupport

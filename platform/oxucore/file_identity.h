@@ -2,7 +2,8 @@
 // Which file a path names on disk: its device and inode, after following
 // symbolic links. Two paths name the same file exactly when their identities
 // are equal, whatever their text (hard links, links, "." and "..", letter
-// case on a disk that ignores it). Any thread; blocks on one stat.
+// case on a disk that ignores it). Goes through the file-system backend;
+// any thread; blocks on one status query.
 
 #include <compare>
 #include <cstdint>
@@ -19,7 +20,8 @@ struct FileIdentity {
     friend auto operator<=>(const FileIdentity&, const FileIdentity&) = default;
 };
 
-// Empty when nothing can be found at the path.
+// Empty when nothing is at the path (taken exactly as written) or it is not
+// an absolute path.
 std::optional<FileIdentity> GetFileIdentity(const UTF16String& path);
 
 }  // namespace oxucore::filesupport

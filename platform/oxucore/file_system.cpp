@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <mutex>
+#include <unordered_map>
 
 #include "platform/oxucore/strings.h"
 
@@ -82,6 +84,10 @@ class PosixFileSystem final : public IFileSystem {
         return 0;
     }
 
+    int CheckReadAccess(const std::string& path) override {
+        return ::access(path.c_str(), R_OK) == 0 ? 0 : errno;
+    }
+
     int Rename(const std::string& from, const std::string& to) override {
         if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
             return 0;
@@ -147,16 +153,82 @@ std::string Join(const std::string& folder, const std::string& name) {
     return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-// The entry of `folder` whose name equals `name` ignoring case; the smallest
-// such name, since the listing is ordered.
+// A folder's names by their case-folded form (the smallest name for each),
+// as of one state of the folder.
+struct FoldedNames {
+    std::string folder;
+    uint64_t device = 0, inode = 0;
+    int64_t modificationTimeNs = 0;
+    std::unordered_map<UTF16String, std::string> byFolded;
+
+    bool Describes(const std::string& path, const FileStatus& s) const {
+        return folder == path && device == s.device && inode == s.inode &&
+               modificationTimeNs == s.modificationTimeNs;
+    }
+};
+
+// The last few folders searched ignoring case. A folder's modification time
+// moves whenever an entry is added, removed or renamed, so a kept index is
+// used only while the folder's time is the one it was built at; this keeps a
+// listing that looks up one derived name per entry from reading the folder
+// once per entry.
+class FoldedNameCache {
+  public:
+    std::shared_ptr<const FoldedNames> Find(const std::string& folder, const FileStatus& s) {
+        std::lock_guard lock(mutex_);
+        for (const auto& names : recent_)
+            if (names->Describes(folder, s)) return names;
+        return nullptr;
+    }
+    void Add(std::shared_ptr<const FoldedNames> names) {
+        if (names->byFolded.size() > kMaxNamesKept) return;  // a huge folder is read per lookup
+        std::lock_guard lock(mutex_);
+        recent_.push_front(std::move(names));
+        if (recent_.size() > kFolders) recent_.pop_back();
+    }
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        recent_.clear();
+    }
+
+  private:
+    // Bounds the memory kept to a few tens of megabytes.
+    static constexpr size_t kFolders = 4;
+    static constexpr size_t kMaxNamesKept = 50000;
+    std::mutex mutex_;
+    std::deque<std::shared_ptr<const FoldedNames>> recent_;
+};
+
+FoldedNameCache& FoldedCache() {
+    static FoldedNameCache* cache = new FoldedNameCache;
+    return *cache;
+}
+
+std::shared_ptr<const FoldedNames> IndexFolder(IFileSystem& fs, const std::string& folder) {
+    FileStatus status;
+    if (fs.Status(folder, status) != 0 || status.type != EntryType::kDirectory) return nullptr;
+    if (auto known = FoldedCache().Find(folder, status)) return known;
+    std::vector<DirectoryEntry> entries;
+    if (fs.List(folder, entries, {}) != 0) return nullptr;
+    auto names = std::make_shared<FoldedNames>();
+    names->folder = folder;
+    names->device = status.device;
+    names->inode = status.inode;
+    names->modificationTimeNs = status.modificationTimeNs;
+    // The listing is ordered, so the first name kept for a folded form is the smallest.
+    for (auto& e : entries)
+        names->byFolded.emplace(string::FoldCase(string::UTF8to16(e.name)), std::move(e.name));
+    FoldedCache().Add(names);
+    return names;
+}
+
+// The entry of `folder` whose name equals `name` ignoring case.
 std::optional<std::string> FindIgnoringCase(IFileSystem& fs, const std::string& folder,
                                             const std::string& name) {
-    std::vector<DirectoryEntry> entries;
-    if (fs.List(folder, entries, {}) != 0) return std::nullopt;
-    const UTF16String wanted = string::FoldCase(string::UTF8to16(name));
-    for (const auto& e : entries)
-        if (string::FoldCase(string::UTF8to16(e.name)) == wanted) return e.name;
-    return std::nullopt;
+    const auto names = IndexFolder(fs, folder);
+    if (!names) return std::nullopt;
+    const auto it = names->byFolded.find(string::FoldCase(string::UTF8to16(name)));
+    return it == names->byFolded.end() ? std::nullopt : std::optional<std::string>(it->second);
 }
 
 std::optional<std::string> Resolve(const std::string& path, bool caseSensitive,
@@ -188,8 +260,11 @@ std::shared_ptr<IFileSystem> FileSystem() {
 }
 
 std::shared_ptr<IFileSystem> SetFileSystem(std::shared_ptr<IFileSystem> backend) {
-    std::lock_guard lock(Backend().mutex);
-    std::swap(Backend().current, backend);
+    {
+        std::lock_guard lock(Backend().mutex);
+        std::swap(Backend().current, backend);
+    }
+    FoldedCache().Clear();  // what one backend listed says nothing about another
     return backend;
 }
 

@@ -47,6 +47,8 @@ class IFileSystem {
     // Opens a regular file for reading (never a FIFO or device: EINVAL);
     // the caller owns and closes the descriptor.
     virtual int OpenForReading(const std::string& path, int& fd) = 0;
+    // Whether the process may read the entry (access(2) with R_OK).
+    virtual int CheckReadAccess(const std::string& path) = 0;
     // Renames without replacing: EEXIST when `to` exists.
     virtual int Rename(const std::string& from, const std::string& to) = 0;
     virtual int RemoveFile(const std::string& path) = 0;
@@ -59,8 +61,35 @@ std::shared_ptr<IFileSystem> FileSystem();
 // Installs `backend` (not null) and answers the one it replaces.
 std::shared_ptr<IFileSystem> SetFileSystem(std::shared_ptr<IFileSystem> backend);
 void ResetFileSystem();
-// The POSIX backend, for replacements that change only some calls.
+// The POSIX backend.
 std::shared_ptr<IFileSystem> MakePosixFileSystem();
+
+// Hands every call to another backend (POSIX by default); a replacement
+// derives from it and overrides only the calls it changes.
+class ForwardingFileSystem : public IFileSystem {
+  public:
+    explicit ForwardingFileSystem(std::shared_ptr<IFileSystem> next = MakePosixFileSystem())
+        : next_(std::move(next)) {}
+    int Status(const std::string& path, FileStatus& status) override {
+        return next_->Status(path, status);
+    }
+    int List(const std::string& folder, std::vector<DirectoryEntry>& entries,
+             const std::function<bool()>& cancel) override {
+        return next_->List(folder, entries, cancel);
+    }
+    int OpenForReading(const std::string& path, int& fd) override {
+        return next_->OpenForReading(path, fd);
+    }
+    int CheckReadAccess(const std::string& path) override { return next_->CheckReadAccess(path); }
+    int Rename(const std::string& from, const std::string& to) override {
+        return next_->Rename(from, to);
+    }
+    int RemoveFile(const std::string& path) override { return next_->RemoveFile(path); }
+    int RemoveDirectory(const std::string& path) override { return next_->RemoveDirectory(path); }
+
+  private:
+    std::shared_ptr<IFileSystem> next_;
+};
 
 // Whether a byte path may reach the disk at all: absolute, not longer than
 // the system's path limit, no NUL byte.

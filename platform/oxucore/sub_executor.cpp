@@ -4,6 +4,7 @@
 // so sub-executors over one parent take turns and a manual parent runs one
 // task per step.
 
+#include <algorithm>
 #include <boost/make_shared.hpp>
 #include <condition_variable>
 #include <deque>
@@ -142,7 +143,8 @@ class SubExecutor : public AsyncExecutor {
 boost::shared_ptr<AsyncExecutor> CreateSubExecutor(boost::shared_ptr<AsyncExecutor> parent,
                                                    int width) {
     if (!parent) throw std::invalid_argument("CreateSubExecutor needs a parent executor");
-    const int w = width > 0 ? width : parent->Width();
+    // At least one, or nothing would ever run.
+    const int w = std::max(1, width > 0 ? width : parent->Width());
     return boost::make_shared<SubExecutor>(std::move(parent), w);
 }
 

@@ -31,8 +31,8 @@ bool DeliverOne();
 size_t DeliverAll();
 // Delivers items, waiting for new ones when the queue is empty, until
 // `condition` holds or `limitMs` milliseconds have passed; `condition` is
-// tested before every item and every few milliseconds while waiting. Answers
-// whether it holds at the end.
+// tested before every item and every few milliseconds while waiting (a
+// limit of 0 or less does not wait). Answers whether it holds at the end.
 bool DeliverUntil(const std::function<bool()>& condition, int32_t limitMs);
 
 // How many messages and calls wait to be delivered.

@@ -133,6 +133,11 @@ XmlElement ReadXml(std::string_view packet) {
         throw std::bad_alloc();
     } catch (const xc::XMLException& e) {
         throw XMPError(kXMPErr_BadXML, "XML parsing failure: " + ToUTF8(e.getMessage()));
+    } catch (const std::exception&) {
+        throw;
+    } catch (...) {
+        // Xerces-C throws bare error codes from a few paths.
+        throw XMPError(kXMPErr_BadXML, "XML parsing failure");
     }
     return builder.TakeDocument();
 }

@@ -2,7 +2,8 @@
 // Reads a serialised XMP packet (RDF/XML) into an XMPMeta.
 //
 // XML is read with Xerces-C with namespaces on, no validation, no DTD (a
-// document type declaration is refused), no external or custom entities, and
+// document type declaration with an internal subset or an external reference
+// is refused; a bare one declares nothing), no external or custom entities, and
 // the size, depth and element-count bounds of XMPMeta. The RDF forms of XMP
 // are understood: properties as attributes or elements, nested and
 // parseType="Resource" structs, rdf:Bag, rdf:Seq and rdf:Alt arrays,

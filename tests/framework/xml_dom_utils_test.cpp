@@ -133,6 +133,11 @@ TEST_F(XMLDOMUtilsTest, FileWhoseNameIsNotValidUTF8Opens) {
     EXPECT_TRUE(Parses(path));
 }
 
+TEST_F(XMLDOMUtilsTest, FileIsFoundWhateverTheLetterCaseOfItsName) {
+    dir_.WriteFile("CONTENTS/CLIP/0001AB.XML", "<P2Main/>");
+    EXPECT_TRUE(Parses(dir_ / "Contents/clip/0001ab.xml"));
+}
+
 TEST_F(XMLDOMUtilsTest, ParserCanBeReusedAfterAFailure) {
     EXPECT_EQ(Root("<a>"), nullptr);
     DOMElement* root = Root("<b/>");

@@ -72,6 +72,8 @@ TEST_F(ExecutorConcurrencyTest, SubExecutorWidthZeroOrLessIsTheParentsWidth) {
     EXPECT_EQ(CreateSubExecutor(parent, 0)->Width(), 3);
     EXPECT_EQ(CreateSubExecutor(parent, -1)->Width(), 3);
     EXPECT_EQ(CreateSubExecutor(parent, 2)->Width(), 2);
+    auto widthless = boost::make_shared<vyrtest::ManualExecutor>(0);
+    EXPECT_EQ(CreateSubExecutor(widthless, -1)->Width(), 1) << "a width of 0 would never run";
     EXPECT_THROW(CreateSubExecutor(nullptr, 1), std::invalid_argument);
 }
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/support/temp_dir.h"
 
@@ -122,6 +125,40 @@ TEST_F(DebugDatabaseTest, LoadsFromFileAndRejectsWhatIsNoSmallRegularFile) {
     EXPECT_FALSE(DebugDatabase::LoadFromFile(
         dir.WriteFile("big", std::string(DebugDatabase::kMaxFileSize + 1, 'x'))));
     EXPECT_EQ(DebugDatabase::GetEntry("a", ""), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// Readers on several threads while one thread changes the entry: every read
+// sees either the default or a whole value, and the count only grows.
+TEST(DebugDatabaseConcurrencyTest, ReadersSeeWholeValuesWhileAWriterChangesThem) {
+    DebugDatabase::Reset();
+    std::atomic<bool> stop{false};
+    std::atomic<int> notified{0};
+    DebugDatabase::AddChangeListener([&] { ++notified; });
+    std::vector<std::thread> readers;
+    std::atomic<bool> bad{false};
+    for (int t = 0; t < 4; ++t)
+        readers.emplace_back([&] {
+            uint64_t last = 0;
+            while (!stop) {
+                const auto count = DebugDatabase::ChangeCount();
+                if (count < last) bad = true;
+                last = count;
+                const auto n = DebugDatabase::GetIntegerEntry(
+                    "oxumediabrowser.threads.ContentLowPriority", -1);
+                if (n != -1 && (n < 0 || n >= 1000)) bad = true;
+            }
+        });
+    for (int i = 0; i < 1000; ++i)
+        DebugDatabase::SetEntry("oxumediabrowser.threads.ContentLowPriority", std::to_string(i));
+    stop = true;
+    for (auto& r : readers) r.join();
+    EXPECT_FALSE(bad);
+    EXPECT_EQ(notified, 1000);
+    DebugDatabase::Reset();
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "platform/kel/path_utils.h"
+#include "platform/oxucore/file_access.h"
 #include "platform/oxucore/file_system.h"
 #include "tests/support/temp_dir.h"
 
@@ -157,23 +160,18 @@ TEST_F(DirectoryTest, UnreadableFoldersListNothingAndAreSkippedWhenRecursive) {
 
 // Lets every call through but makes one folder fail to list, as an
 // unreadable folder does (also when the tests run as root).
-class FailingListFileSystem : public fsys::IFileSystem {
+class FailingListFileSystem : public fsys::ForwardingFileSystem {
   public:
     explicit FailingListFileSystem(std::string failing) : failing_(std::move(failing)) {}
-    int Status(const std::string& p, fsys::FileStatus& s) override { return real_->Status(p, s); }
     int List(const std::string& p, std::vector<fsys::DirectoryEntry>& e,
              const std::function<bool()>& c) override {
-        return p == failing_ ? EACCES : real_->List(p, e, c);
+        return p == failing_ ? EACCES : ForwardingFileSystem::List(p, e, c);
     }
-    int OpenForReading(const std::string& p, int& fd) override {
-        return real_->OpenForReading(p, fd);
+    int CheckReadAccess(const std::string& p) override {
+        return p == failing_ ? EACCES : ForwardingFileSystem::CheckReadAccess(p);
     }
-    int Rename(const std::string& a, const std::string& b) override { return real_->Rename(a, b); }
-    int RemoveFile(const std::string& p) override { return real_->RemoveFile(p); }
-    int RemoveDirectory(const std::string& p) override { return real_->RemoveDirectory(p); }
 
   private:
-    std::shared_ptr<fsys::IFileSystem> real_ = fsys::MakePosixFileSystem();
     std::string failing_;
 };
 
@@ -183,6 +181,16 @@ TEST_F(DirectoryTest, AFolderThatFailsToListIsSkipped) {
     Directory::ConstructDirectory(UTF8to16(Path("sub"))).GetContainedFilePaths(files, true);
     fsys::ResetFileSystem();
     EXPECT_EQ(Narrow(files), (std::vector<std::string>{Path("sub/c.mxf")}));
+}
+
+TEST_F(DirectoryTest, ReadAccess) {
+    EXPECT_TRUE(fsys::HasReadAccess(Path("b.mov")));
+    EXPECT_FALSE(fsys::HasReadAccess(Path("missing")));
+    EXPECT_FALSE(fsys::HasReadAccess("volumes:"));
+    EXPECT_FALSE(fsys::HasReadAccess(""));
+    fsys::SetFileSystem(std::make_shared<FailingListFileSystem>(Path("sub")));
+    EXPECT_FALSE(fsys::HasReadAccess(Path("sub")));
+    fsys::ResetFileSystem();
 }
 
 TEST_F(DirectoryTest, FixedNamesAreFoundWhateverTheirCaseAndAnswerTheOnDiskName) {
@@ -197,6 +205,15 @@ TEST_F(DirectoryTest, FixedNamesAreFoundWhateverTheirCaseAndAnswerTheOnDiskName)
     Directory::ConstructDirectory(asked).GetContainedFilePaths(u".xml", files, false);
     EXPECT_EQ(Narrow(files), (std::vector<std::string>{Path("card/Contents/Clip/0001AB.XML")}));
     EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/CONTENTS/VIDEO"))));
+}
+
+TEST_F(DirectoryTest, ANameAddedAfterALookupIsFoundIgnoringCase) {
+    dir_.MakeDir("card");
+    EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/INDEX.BDM"))));
+    dir_.WriteFile("card/index.bdm");
+    EXPECT_TRUE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/INDEX.BDM"))));
+    std::filesystem::remove(Path("card/index.bdm"));
+    EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/INDEX.BDM"))));
 }
 
 TEST_F(DirectoryTest, AnExactNameWinsOverOtherCases) {
@@ -220,6 +237,32 @@ TEST_F(DirectoryTest, DiskQueriesOnOddEntries) {
     EXPECT_FALSE(ExistsOnDisk(u""));
     EXPECT_FALSE(ExistsOnDisk(u"favorites:"));
     EXPECT_FALSE(IsDirectory(u"."));
+}
+
+}  // namespace
+
+namespace {
+
+// Listings and case-ignoring lookups of one folder from several threads (the
+// workers of both executors list and score at once).
+TEST(DirectoryConcurrencyTest, ListingsAndLookupsFromSeveralThreadsAgree) {
+    vyrtest::TempDir dir;
+    for (int i = 0; i < 50; ++i) dir.WriteFile("CONTENTS/clip" + std::to_string(i) + ".xml");
+    const UTF16String folder = UTF8to16(dir / "contents");
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 50; ++i) {
+                std::vector<UTF16String> files;
+                Directory::ConstructDirectory(folder).GetContainedFilePaths(u"XML", files, false);
+                if (files.size() != 50) ++wrong;
+                const auto leaf = "/Contents/CLIP" + std::to_string((i + t) % 50) + ".XML";
+                if (!Kel::PathUtils::ExistsOnDisk(UTF8to16(dir.path() + leaf))) ++wrong;
+            }
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

@@ -45,8 +45,10 @@ void OnOtherThread(F work) {
 // Waits (bounded) until something is queued for the main thread.
 bool QueuedSoon(size_t count) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (messaging::PendingUIItemCount() < count)
+    while (messaging::PendingUIItemCount() < count) {
         if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
+    }
     return true;
 }
 

@@ -1,7 +1,13 @@
 #include "tests/support/platform_test.h"
 
+#include "platform/kel/directory_registry.h"
 #include "platform/oxucore/async_executor.h"
+#include "platform/oxucore/debug_database.h"
+#include "platform/oxucore/file_system.h"
+#include "platform/oxucore/locale.h"
+#include "platform/oxucore/localizer.h"
 #include "platform/oxucore/main_thread.h"
+#include "platform/oxucore/mount_table.h"
 #include "platform/oxucore/station.h"
 #include "platform/oxucore/trace.h"
 #include "platform/oxucore/ui_queue.h"
@@ -17,6 +23,12 @@ void ResetPlatform() {
     oxucore::messaging::ResetStations();
     oxucore::threads::ResetMainThread();
     oxucore::debug::ResetTrace();
+    oxucore::debug::DebugDatabase::Reset();
+    oxucore::config::Localizer::Get().Reset();
+    oxucore::Locale::Reset();
+    oxucore::filesupport::ResetMountTablePath();
+    oxucore::filesupport::ResetFileSystem();
+    Kel::DirectoryRegistry::Reset();
     QM::ResetDirectoryChangeMonitor();
 }
 

@@ -1,0 +1,7 @@
+#include "framework/project_item_provider_interface.h"
+
+namespace Vyr {
+
+ProjectItemProviderInterface::~ProjectItemProviderInterface() = default;
+
+}  // namespace Vyr

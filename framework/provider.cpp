@@ -1,0 +1,166 @@
+#include "framework/provider.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "framework/provider_constants.h"
+#include "platform/kel/path_utils.h"
+#include "platform/oxucore/file_access.h"
+#include "platform/quormedia/directory_change_monitor.h"
+
+namespace Vyr {
+namespace {
+
+constexpr char16_t kSeparator = u'/';
+
+// Whether a relative path climbs out of its folder: a ".." component, not
+// merely two dots inside a name ("x..y").
+bool HasParentStep(std::u16string_view relative) {
+    while (!relative.empty()) {
+        const size_t end = std::min(relative.find(kSeparator), relative.size());
+        if (relative.substr(0, end) == u"..") return true;
+        relative.remove_prefix(std::min(end + 1, relative.size()));
+    }
+    return false;
+}
+
+bool IsAtOrBelowOnDisk(const UTF16String& directory, const UTF16String& candidate) {
+    UTF16String relative;
+    if (!Kel::PathUtils::ArePathsRelative(Kel::PathUtils::AddTrailingSlash(directory),
+                                          Kel::PathUtils::AddTrailingSlash(candidate), relative))
+        return false;
+    return !HasParentStep(relative);
+}
+
+// Whether `library` occurs in `path` as whole path components: "lib1" is in
+// "/cache/lib1/sub" but not in "/cache/lib10".
+bool ContainsAsComponents(std::u16string_view path, std::u16string_view library) {
+    const bool openStart = library.front() == kSeparator;
+    const bool openEnd = library.back() == kSeparator;
+    for (size_t at = path.find(library); at != std::u16string_view::npos;
+         at = path.find(library, at + 1)) {
+        const size_t end = at + library.size();
+        const bool startsName = openStart || at == 0 || path[at - 1] == kSeparator;
+        const bool endsName = openEnd || end == path.size() || path[end] == kSeparator;
+        if (startsName && endsName) return true;
+    }
+    return false;
+}
+
+bool IsUnmonitoredRoot(const UTF16String& path) {
+    const std::array<const UTF16String*, 5> roots = {&kVolumeListPath, &kUbServerListPath,
+                                                     &kNetworkVolumeListPath, &kFavoritesListPath,
+                                                     &kCloudSyncListPath};
+    return std::any_of(roots.begin(), roots.end(),
+                       [&](const UTF16String* root) { return path == *root; });
+}
+
+}  // namespace
+
+Provider::Provider() = default;
+
+Provider::~Provider() = default;
+
+Provider::ContentMap Provider::GetProviderLibraryItems() const {
+    return {};
+}
+
+bool Provider::GetHasPossibleDirectoryContent(const Path_t&, const any_value_t&) const {
+    return true;
+}
+
+bool Provider::IsDefaultDirectoryAssetProvider() const {
+    return false;
+}
+
+bool Provider::IsProjectBasedProvider() const {
+    return false;
+}
+
+bool Provider::IsRestrictedToMediaOnlyViews() const {
+    return false;
+}
+
+bool Provider::PathHasAccessPermission(const Path_t& path) const {
+    if (path == kSDKVolumeListPath) return true;
+    if (IsCloudStorageProvider()) return true;
+    return oxucore::filesupport::HasReadAccess(path);
+}
+
+bool Provider::ShouldMonitorPath(const UTF16String& path) const {
+    return !IsUnmonitoredRoot(path);
+}
+
+bool Provider::IsCurrentOrDescendentDirectory(const UTF16String& directory,
+                                              const UTF16String& candidate) const {
+    if (directory == candidate) return true;
+    const bool candidateExists = Kel::PathUtils::ExistsOnDisk(candidate, false);
+    if (candidateExists && Kel::PathUtils::ExistsOnDisk(directory, false))
+        return IsAtOrBelowOnDisk(directory, candidate);
+    if (!candidateExists || !directory.starts_with(kNimLibrariesPath)) return false;
+    const std::u16string_view library =
+        std::u16string_view(directory).substr(kNimLibrariesPath.size());
+    return library.empty() || ContainsAsComponents(candidate, library);
+}
+
+void Provider::MonitorPath(const UTF16String& path, const any_value_t&) const {
+    if (ShouldMonitorPath(path)) QM::DirectoryChangeMonitor::MonitorDirectory(path, false, false);
+}
+
+void Provider::StopMonitoringPath(const UTF16String& path, const any_value_t&) const {
+    if (ShouldMonitorPath(path)) QM::DirectoryChangeMonitor::StopMonitoringDirectory(path, false);
+}
+
+void Provider::AddProviderManagedPaths(const std::vector<UTF16String>& paths) {
+    const std::lock_guard guard(managedPathsLock_);
+    managedPaths_.insert(paths.begin(), paths.end());
+}
+
+void Provider::RemoveProviderManagedPaths(const std::vector<UTF16String>& paths) {
+    const std::lock_guard guard(managedPathsLock_);
+    for (const auto& path : paths) managedPaths_.erase(path);
+}
+
+void Provider::GetProviderManagedPaths(std::vector<UTF16String>& out) const {
+    std::vector<UTF16String> copy;
+    {
+        const std::lock_guard guard(managedPathsLock_);
+        copy.assign(managedPaths_.begin(), managedPaths_.end());
+    }
+    out.insert(out.begin(), std::make_move_iterator(copy.begin()),
+               std::make_move_iterator(copy.end()));
+}
+
+void Provider::SetGetContentProgressCallback(const std::shared_ptr<ProgressCallback>& callback) {
+    const std::lock_guard guard(lock_);
+    progressCallback_ = callback;
+}
+
+void Provider::SetGetContentUnavailableCallback(
+    const std::shared_ptr<UnavailableCallback>& callback) {
+    const std::lock_guard guard(lock_);
+    unavailableCallback_ = callback;
+}
+
+bool Provider::IsCloudStorageProvider() const {
+    return false;
+}
+
+bool Provider::IsUserLoggedIn() const {
+    return false;
+}
+
+void Provider::Login() const {}
+
+void Provider::NotifyGetContentProgress(const UTF16String& path, const double& progress) const {
+    const std::lock_guard guard(lock_);
+    if (progressCallback_) (*progressCallback_)(path, progress);
+}
+
+void Provider::NotifyGetContentUnavailable(const UTF16String& path) const {
+    const std::lock_guard guard(lock_);
+    if (unavailableCallback_) (*unavailableCallback_)(path);
+}
+
+}  // namespace Vyr

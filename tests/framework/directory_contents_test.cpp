@@ -1,0 +1,178 @@
+#include "framework/directory_contents.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/support/scripted_file_system.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using oxucore::string::UTF16to8;
+using oxucore::string::UTF8to16;
+using Vyr::DirectoryContents;
+using vyrtest::TempDir;
+
+const boost::function<bool()> kNoAbort;
+
+std::vector<std::string> Sorted(const std::vector<UTF16String>& paths) {
+    std::vector<std::string> out;
+    for (const auto& path : paths) out.push_back(UTF16to8(path));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> Sorted(const std::vector<Kel::Directory>& directories) {
+    std::vector<UTF16String> paths;
+    for (const auto& directory : directories) paths.push_back(directory.GetPath());
+    return Sorted(paths);
+}
+
+TEST(DirectoryContentsTest, PathsThatAreNotDirectories) {
+    TempDir dir;
+    const std::string file = dir.WriteFile("clip.mov", "x");
+    struct Case {
+        const char* name;
+        std::string path;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"RegularFile", file, true},
+        {"MissingPath", dir / "missing", true},
+        {"EmptyPath", "", false},
+        {"RelativePath", "relative/path", false},
+        {"VirtualRoot", "favorites:", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DirectoryContents contents(UTF8to16(c.path));
+        EXPECT_EQ(contents.pathIsValid, c.valid);
+        EXPECT_FALSE(contents.isDirectory);
+        std::vector<UTF16String> files = {u"stale"};
+        contents.GetFileList(files, kNoAbort);
+        EXPECT_TRUE(files.empty());
+        std::vector<Kel::Directory> directories;
+        contents.GetDirectoryList(directories, kNoAbort);
+        EXPECT_TRUE(directories.empty());
+    }
+}
+
+TEST(DirectoryContentsTest, HiddenFilesAreDroppedAndHiddenFoldersKept) {
+    TempDir dir;
+    dir.WriteFile(".DS_Store");
+    dir.WriteFile("._clip.mov");
+    const std::string visible = dir.WriteFile("clip.mov");
+    const std::string hiddenFolder = dir.MakeDir(".Trashes");
+    const std::string folder = dir.MakeDir("CONTENTS");
+    DirectoryContents contents(UTF8to16(dir.path()));
+    EXPECT_TRUE(contents.pathIsValid);
+    EXPECT_TRUE(contents.isDirectory);
+
+    std::vector<UTF16String> files;
+    contents.GetFileList(files, kNoAbort);
+    EXPECT_EQ(Sorted(files), std::vector<std::string>{visible});
+    std::vector<Kel::Directory> directories;
+    contents.GetDirectoryList(directories, kNoAbort);
+    EXPECT_EQ(Sorted(directories), (std::vector<std::string>{hiddenFolder, folder}));
+}
+
+TEST(DirectoryContentsTest, OnlyHiddenFilesGiveAnEmptyFileList) {
+    TempDir dir;
+    dir.WriteFile(".a");
+    dir.WriteFile(".b");
+    const std::string hiddenFolder = dir.MakeDir(".c");
+    DirectoryContents contents(UTF8to16(dir.path()));
+    std::vector<UTF16String> files;
+    contents.GetFileList(files, kNoAbort);
+    EXPECT_TRUE(files.empty());
+    std::vector<Kel::Directory> directories;
+    contents.GetDirectoryList(directories, kNoAbort);
+    EXPECT_EQ(Sorted(directories), std::vector<std::string>{hiddenFolder});
+}
+
+TEST(DirectoryContentsTest, ListsLazilyAndOnlyOnce) {
+    TempDir dir;
+    DirectoryContents contents(UTF8to16(dir.path()));
+    const std::string early = dir.WriteFile("early.mov");  // after construction, before listing
+    std::vector<UTF16String> files;
+    contents.GetFileList(files, kNoAbort);
+    EXPECT_EQ(Sorted(files), std::vector<std::string>{early});
+
+    dir.WriteFile("late.mov");
+    dir.MakeDir("late");
+    std::vector<Kel::Directory> directories;
+    contents.GetDirectoryList(directories, kNoAbort);
+    EXPECT_TRUE(directories.empty());
+    contents.GetFileList(files, kNoAbort);
+    EXPECT_EQ(Sorted(files), std::vector<std::string>{early});
+}
+
+TEST(DirectoryContentsTest, PathListAppendsFilesThenFolders) {
+    TempDir dir;
+    const std::string a = dir.WriteFile("a");
+    const std::string b = dir.WriteFile("b");
+    const std::string c = dir.MakeDir("c");
+    DirectoryContents contents(UTF8to16(dir.path()));
+    std::vector<UTF16String> paths = {u"held"};
+    contents.GetPathList(paths, kNoAbort);
+    ASSERT_EQ(paths.size(), 4u);
+    EXPECT_EQ(paths.front(), u"held");
+    EXPECT_EQ(Sorted({paths[1], paths[2]}), (std::vector<std::string>{a, b}));
+    EXPECT_EQ(UTF16to8(paths[3]), c);
+}
+
+TEST(DirectoryContentsTest, DirectoryGoneBeforeListingGivesEmptyLists) {
+    TempDir dir;
+    const std::string gone = dir.MakeDir("gone");
+    dir.WriteFile("gone/clip.mov");
+    DirectoryContents contents(UTF8to16(gone));
+    EXPECT_TRUE(contents.isDirectory);
+    std::filesystem::remove_all(gone);
+    std::vector<UTF16String> paths;
+    contents.GetPathList(paths, kNoAbort);
+    EXPECT_TRUE(paths.empty());
+}
+
+TEST(DirectoryContentsTest, FailedListingIsTriedAgain) {
+    TempDir dir;
+    const std::string clip = dir.WriteFile("clip.mov");
+    vyrtest::ScriptedFileSystem disk;
+    disk.SetListingThrows(true);
+    DirectoryContents contents(UTF8to16(dir.path()));
+    std::vector<UTF16String> files;
+    EXPECT_THROW(contents.GetFileList(files, kNoAbort), std::runtime_error);
+    disk.SetListingThrows(false);
+    contents.GetFileList(files, kNoAbort);
+    EXPECT_EQ(Sorted(files), std::vector<std::string>{clip});
+}
+
+TEST(DirectoryContentsTest, InvalidPathNeverReachesTheDisk) {
+    vyrtest::ScriptedFileSystem disk;
+    DirectoryContents contents(u"favorites:");
+    std::vector<UTF16String> paths;
+    contents.GetPathList(paths, kNoAbort);
+    EXPECT_TRUE(paths.empty());
+    EXPECT_EQ(disk.CallCount(), 0);
+}
+
+TEST(DirectoryContentsTest, AbortedListingKeepsWhatItHadAndIsNotRepeated) {
+    TempDir dir;
+    for (int i = 0; i < 20; ++i) dir.WriteFile("clip" + std::to_string(i) + ".mov");
+    DirectoryContents contents(UTF8to16(dir.path()));
+    int polls = 0;
+    std::vector<UTF16String> aborted;
+    contents.GetFileList(aborted, [&] { return ++polls > 0; });
+    EXPECT_GT(polls, 0);
+    EXPECT_LT(aborted.size(), 20u);
+
+    std::vector<UTF16String> later;
+    contents.GetFileList(later, kNoAbort);
+    EXPECT_EQ(later, aborted);
+}
+
+}  // namespace

@@ -20,7 +20,9 @@
 
 namespace ImageIO {
 
-// No side above this and no more pixels than this are decoded.
+// No picture with a side above this is decoded, and no more pixels than
+// kMaxImagePixels are made (a JPEG may be larger when it is decoded at a
+// reduced size).
 inline constexpr int32_t kMaxImageSide = 30000;
 inline constexpr int64_t kMaxImagePixels = int64_t(1) << 26;
 // Files above this size are not read.
@@ -75,6 +77,9 @@ struct DecodeSize {
 ImageRef DecodeImage(std::span<const uint8_t> bytes, DecodeSize size = {});
 // The same for a file (UTF-8 path); null when it cannot be read.
 ImageRef DecodeImageFile(const std::string& path, DecodeSize size = {});
+// The size a PNG's header declares, without decoding it; false for bytes
+// that are not a PNG with a readable header.
+bool ReadPNGSize(std::span<const uint8_t> bytes, int64_t& width, int64_t& height);
 // A picture file's bytes (at most kMaxImageFileBytes); empty when it cannot be
 // read, is empty or is larger.
 std::vector<uint8_t> ReadImageFile(const std::string& path);

@@ -122,8 +122,8 @@ ImageRef DecodeJPEG(std::span<const uint8_t> bytes, DecodeSize size) {
     std::shared_ptr<Image> image;
     jpeg_create_decompress(&info);
     info.progress = &progress;
-    if (ReadHeader(&info, errors, bytes) && ImageSizeAllowed(info.image_width, info.image_height) &&
-        Prepare(&info, errors, size)) {
+    if (ReadHeader(&info, errors, bytes) && info.image_width <= unsigned(kMaxImageSide) &&
+        info.image_height <= unsigned(kMaxImageSide) && Prepare(&info, errors, size)) {
         image = Image::Create(info.output_width, info.output_height);
         if (image && !(Start(&info, errors) && ReadRows(&info, errors, *image))) image.reset();
         if (image && IsCMYK(&info)) CMYKToBGRA(*image, info.saw_Adobe_marker);

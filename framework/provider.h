@@ -60,7 +60,7 @@ class VYR_EXPORT Provider {
     class VYR_EXPORT ByteSize_t {
       public:
         ByteSize_t() = default;
-        ByteSize_t(uint64_t count) : byteCount(count) {}
+        explicit ByteSize_t(uint64_t count) : byteCount(count) {}
         virtual ~ByteSize_t() = default;
 
         bool operator==(const ByteSize_t& other) const { return byteCount == other.byteCount; }

@@ -41,6 +41,9 @@ struct InterfaceID {
     }
 };
 
+// What QueryInterface answers for an interface the object does not offer.
+inline constexpr int32_t kNoInterface = int32_t(0xA00A0001);
+
 class Unknown {
   public:
     virtual void AddRef() = 0;

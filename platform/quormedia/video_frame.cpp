@@ -18,7 +18,7 @@ class VideoFrame final : public IVideoFrame {
     }
     int32_t QueryInterface(const oxucore::classref::InterfaceID&, void** out) override {
         *out = nullptr;
-        return kNoInterface;
+        return oxucore::classref::kNoInterface;
     }
 
     int32_t GetWidth() const override { return width_; }
@@ -28,10 +28,6 @@ class VideoFrame final : public IVideoFrame {
     uint8_t* GetMutablePixels() override { return pixels_.data(); }
 
   private:
-    // The host's "interface not offered" code; a frame offers no interface
-    // beyond what its type already says.
-    static constexpr int32_t kNoInterface = int32_t(0xA00A0001);
-
     std::atomic<int32_t> count_{0};
     int32_t width_;
     int32_t height_;

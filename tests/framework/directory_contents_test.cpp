@@ -4,13 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "platform/oxucore/file_system.h"
+#include "tests/support/scripted_file_system.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -140,49 +138,26 @@ TEST(DirectoryContentsTest, DirectoryGoneBeforeListingGivesEmptyLists) {
     EXPECT_TRUE(paths.empty());
 }
 
-// The disk backend with a listing that throws, as a host file exception would,
-// while `failing` is set.
-class FailingListFileSystem : public oxucore::filesupport::IFileSystem {
-  public:
-    bool failing = true;
-
-    int Status(const std::string& path, oxucore::filesupport::FileStatus& status) override {
-        return posix_->Status(path, status);
-    }
-    int List(const std::string& folder, std::vector<oxucore::filesupport::DirectoryEntry>& entries,
-             const std::function<bool()>& cancel) override {
-        if (failing) throw std::runtime_error("listing failed");
-        return posix_->List(folder, entries, cancel);
-    }
-    int OpenForReading(const std::string& path, int& fd) override {
-        return posix_->OpenForReading(path, fd);
-    }
-    int CheckReadAccess(const std::string& path) override { return posix_->CheckReadAccess(path); }
-    int Rename(const std::string& from, const std::string& to) override {
-        return posix_->Rename(from, to);
-    }
-    int RemoveFile(const std::string& path) override { return posix_->RemoveFile(path); }
-    int RemoveDirectory(const std::string& path) override { return posix_->RemoveDirectory(path); }
-
-  private:
-    std::shared_ptr<IFileSystem> posix_ = oxucore::filesupport::MakePosixFileSystem();
-};
-
 TEST(DirectoryContentsTest, FailedListingIsTriedAgain) {
     TempDir dir;
     const std::string clip = dir.WriteFile("clip.mov");
-    auto backend = std::make_shared<FailingListFileSystem>();
-    oxucore::filesupport::SetFileSystem(backend);
-    struct Restore {
-        ~Restore() { oxucore::filesupport::ResetFileSystem(); }
-    } restore;
-
+    vyrtest::ScriptedFileSystem disk;
+    disk.SetListingThrows(true);
     DirectoryContents contents(UTF8to16(dir.path()));
     std::vector<UTF16String> files;
     EXPECT_THROW(contents.GetFileList(files, kNoAbort), std::runtime_error);
-    backend->failing = false;
+    disk.SetListingThrows(false);
     contents.GetFileList(files, kNoAbort);
     EXPECT_EQ(Sorted(files), std::vector<std::string>{clip});
+}
+
+TEST(DirectoryContentsTest, InvalidPathNeverReachesTheDisk) {
+    vyrtest::ScriptedFileSystem disk;
+    DirectoryContents contents(u"favorites:");
+    std::vector<UTF16String> paths;
+    contents.GetPathList(paths, kNoAbort);
+    EXPECT_TRUE(paths.empty());
+    EXPECT_EQ(disk.CallCount(), 0);
 }
 
 TEST(DirectoryContentsTest, AbortedListingKeepsWhatItHadAndIsNotRepeated) {

@@ -1,7 +1,6 @@
 #include "framework/provider.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -14,6 +13,7 @@
 
 #include "tests/support/fake_provider.h"
 #include "tests/support/recording_directory_change_monitor.h"
+#include "tests/support/scripted_file_system.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -145,8 +145,8 @@ TEST(ProviderDefaultsTest, AccessPermission) {
     TempDir dir;
     const std::string readable = dir.WriteFile("readable.mov", "x");
     const std::string locked = dir.WriteFile("locked.mov", "x");
-    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
-    const bool root = geteuid() == 0;  // root reads everything
+    vyrtest::ScriptedFileSystem disk;
+    disk.DenyReadAccess(locked);
 
     struct Case {
         const char* name;
@@ -155,10 +155,11 @@ TEST(ProviderDefaultsTest, AccessPermission) {
         bool allowed;
     };
     const Case cases[] = {
-        {"VolumesRootWithoutDisk", "volumes:", false, true},
+        {"VolumesRoot", "volumes:", false, true},
         {"LongerVolumesPathGoesToDisk", "volumes:x", false, false},
         {"ReadableFile", readable, false, true},
-        {"UnreadableFile", locked, false, root},
+        {"ReadableFolder", dir.path(), false, true},
+        {"UnreadableFile", locked, false, false},
         {"MissingFile", dir / "missing", false, false},
         {"EmptyPath", "", false, false},
         {"CloudStorageProviderAllowsAnything", dir / "missing", true, true},
@@ -169,6 +170,13 @@ TEST(ProviderDefaultsTest, AccessPermission) {
         provider.cloudStorage = c.cloudStorage;
         EXPECT_EQ(provider.PathHasAccessPermission(c.path), c.allowed);
     }
+}
+
+TEST(ProviderDefaultsTest, AccessToTheVolumesRootNeverAsksTheDisk) {
+    vyrtest::ScriptedFileSystem disk;
+    FakeProvider provider;
+    EXPECT_TRUE(provider.PathHasAccessPermission("volumes:"));
+    EXPECT_EQ(disk.CallCount(), 0);
 }
 
 TEST(ProviderManagedPathsTest, SetSemanticsAndFrontInsertion) {

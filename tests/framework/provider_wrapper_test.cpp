@@ -100,20 +100,27 @@ TEST_F(WrapperFixture, GetContentConvertsPathFieldsKeysAndValues) {
                            {"ExtraPath", array_t{std::string("/m/\xc3\xa9.xmp")}},
                            {"Size", ByteSize(9)}}}};
     const UTF16String path = UTF8to16("/m/\xfe");
+    const any_value_t state = std::string("row state");
     const Vyr::ContentMap result =
-        wrapper.GetContent(path, any_value_t(), {u"Name", u"\u00e9t\u00e9", u"Size"}, nullptr);
+        wrapper.GetContent(path, state, {u"Name", u"\u00e9t\u00e9", u"Size"}, nullptr);
 
     const auto calls = provider->Calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].path, "/m/\xfe");
     EXPECT_EQ(calls[0].fields, (std::set<std::string>{"Name", "Size", "\xc3\xa9t\xc3\xa9"}));
     EXPECT_EQ(calls[0].request, nullptr);
+    EXPECT_EQ(calls[0].state, state);
 
     const Vyr::ContentMap expected = {{UTF8to16("/m/" + kLoneByteName),
                                        {{u"Name", UTF8to16(kLoneByteName)},
                                         {u"ExtraPath", array_t{UTF16String(u"/m/\u00e9.xmp")}},
                                         {u"Size", ByteSize(9)}}}};
     EXPECT_EQ(result, expected);
+}
+
+TEST_F(WrapperFixture, ProviderExceptionsPassUnchanged) {
+    provider->onGetContent = [](Vyr::ProviderRequest*) { throw std::out_of_range("listing"); };
+    EXPECT_THROW(wrapper.GetContent(u"/m", any_value_t(), {}, nullptr), std::out_of_range);
 }
 
 TEST_F(WrapperFixture, DescriptionsConvertAndKeepOrder) {
@@ -135,8 +142,14 @@ TEST_F(WrapperFixture, ForwardsScoresFlagsAndDefaults) {
     provider->score = 40;
     provider->libraryItems = {{"lib", {{"Name", std::string("L")}}}};
     Vyr::DirectoryContents contents(u"/m");
-    EXPECT_EQ(wrapper.CanProvideFor(u"/m/\u00e9", any_value_t(), contents, {}), 40);
-    EXPECT_EQ(provider->Calls().back().path, "/m/\xc3\xa9");
+    EXPECT_EQ(wrapper.CanProvideFor(u"/m/\u00e9", any_value_t(3), contents, {}), 40);
+    auto call = provider->Calls().back();
+    EXPECT_EQ(call.path, "/m/\xc3\xa9");
+    EXPECT_EQ(call.state, any_value_t(3));
+    EXPECT_EQ(call.contents, &contents);
+    EXPECT_FALSE(call.abortGiven);
+    EXPECT_EQ(wrapper.CanProvideFor(u"/m", any_value_t(), contents, [] { return false; }), 40);
+    EXPECT_TRUE(provider->Calls().back().abortGiven);
     EXPECT_EQ(wrapper.GetProviderLibraryItems(),
               (Vyr::ContentMap{{u"lib", {{u"Name", UTF16String(u"L")}}}}));
     EXPECT_TRUE(wrapper.GetHasPossibleDirectoryContent(u"/x", any_value_t()));

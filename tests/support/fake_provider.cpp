@@ -23,10 +23,11 @@ void FakeProvider::Record(ProviderCall call) const {
     calls_.push_back(std::move(call));
 }
 
-FakeProvider::ContentMap FakeProvider::GetContent(const Path_t& path, const any_value_t&,
+FakeProvider::ContentMap FakeProvider::GetContent(const Path_t& path, const any_value_t& state,
                                                   const std::set<std::string>& wantedFields,
                                                   Vyr::ProviderRequest* request) const {
     ProviderCall call{"GetContent", path};
+    call.state = state;
     call.fields = wantedFields;
     call.request = request;
     Record(std::move(call));
@@ -50,10 +51,15 @@ std::map<std::string, std::string> FakeProvider::GetFieldLabelList() const {
     return labels;
 }
 
-int FakeProvider::CanProvideFor(const Path_t& path, const any_value_t&, Vyr::DirectoryContents&,
-                                const boost::function<bool()>&) const {
-    Record(ProviderCall("CanProvideFor", path));
-    return score;
+int FakeProvider::CanProvideFor(const Path_t& path, const any_value_t& state,
+                                Vyr::DirectoryContents& contents,
+                                const boost::function<bool()>& abort) const {
+    ProviderCall call{"CanProvideFor", path};
+    call.state = state;
+    call.contents = &contents;
+    call.abortGiven = !abort.empty();
+    Record(std::move(call));
+    return scoreFor ? scoreFor(path, contents) : score;
 }
 
 std::string FakeProvider::GetIdentification() const {
@@ -69,9 +75,10 @@ unsigned FakeProvider::GetMaximumThumbnailHeight(unsigned requestedHeight) const
 }
 
 Kpix** FakeProvider::GetThumbnail(const Path_t& containerPath, const Path_t& itemKey,
-                                  const any_value_t&, unsigned width, unsigned height,
+                                  const any_value_t& state, unsigned width, unsigned height,
                                   Vyr::ProviderRequest* request) const {
     ProviderCall call{"GetThumbnail", containerPath, itemKey};
+    call.state = state;
     call.request = request;
     call.width = width;
     call.height = height;

@@ -28,10 +28,13 @@ struct ProviderCall {
     explicit ProviderCall(std::string op, std::string callPath = {}, std::string key = {})
         : operation(std::move(op)), path(std::move(callPath)), itemKey(std::move(key)) {}
 
-    std::string operation;                    // the provider operation's name, as "GetContent"
-    std::string path;                         // path, or container path of GetThumbnail
-    std::string itemKey;                      // GetThumbnail only
-    std::set<std::string> fields;             // GetContent only
+    std::string operation;         // the provider operation's name, as "GetContent"
+    std::string path;              // path, or container path of GetThumbnail
+    std::string itemKey;           // GetThumbnail only
+    any_value_t state;             // GetContent, CanProvideFor, GetThumbnail
+    std::set<std::string> fields;  // GetContent only
+    const Vyr::DirectoryContents* contents = nullptr;  // CanProvideFor only
+    bool abortGiven = false;                  // CanProvideFor: whether the abort test was not empty
     Vyr::ProviderRequest* request = nullptr;  // GetContent and GetThumbnail
     unsigned width = 0;                       // GetThumbnail only
     unsigned height = 0;                      // GetThumbnail only
@@ -49,6 +52,8 @@ class FakeProvider : public Vyr::Provider {
     std::vector<std::string> defaultFields;
     std::map<std::string, std::string> labels;
     int score = 0;
+    // When set, CanProvideFor answers this in place of `score`.
+    std::function<int(const std::string& path, Vyr::DirectoryContents& contents)> scoreFor;
     std::string identification;
     std::string uiString = "Fake";
     bool cloudStorage = false;

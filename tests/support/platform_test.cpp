@@ -1,7 +1,9 @@
 #include "tests/support/platform_test.h"
 
+#include "platform/kel/directory_registry.h"
 #include "platform/oxucore/async_executor.h"
 #include "platform/oxucore/debug_database.h"
+#include "platform/oxucore/file_system.h"
 #include "platform/oxucore/locale.h"
 #include "platform/oxucore/localizer.h"
 #include "platform/oxucore/main_thread.h"
@@ -25,6 +27,8 @@ void ResetPlatform() {
     oxucore::config::Localizer::Get().Reset();
     oxucore::Locale::Reset();
     oxucore::filesupport::ResetMountTablePath();
+    oxucore::filesupport::ResetFileSystem();
+    Kel::DirectoryRegistry::Reset();
     QM::ResetDirectoryChangeMonitor();
 }
 

@@ -1,0 +1,72 @@
+#include "framework/standard_provider_set.h"
+
+#include <algorithm>
+
+#include "framework/provider.h"
+#include "framework/provider_host.h"
+#include "framework/provider_wrapper.h"
+
+namespace Vyr {
+
+const std::vector<StandardProvider>& StandardProviders() {
+    // Construction ranks: the first nineteen are built in one order and
+    // registered in another; the five of the full set are built and
+    // registered in the same order, after them.
+    static const std::vector<StandardProvider> kProviders = {
+        {"MacProviderDirectory", 1, false, nullptr},
+        {"MacProviderVolume", 2, false, nullptr},
+        {"MacProviderNetworkVolume", 3, false, nullptr},
+        {"ProviderFavorites", 4, false, nullptr},
+        {"ProviderAVCHD", 5, false, nullptr},
+        {"ProviderStravoProject", 16, false, nullptr},
+        {"ProviderKineProject", 17, false, nullptr},
+        {"ProviderBin", 18, false, nullptr},
+        {"ProviderCloudSync", 6, false, nullptr},
+        {"ProviderLocalCapsulesDirectory", 7, false, nullptr},
+        {"ProviderNimLibraries", 8, false, nullptr},
+        {"ProviderNimLibrary", 9, false, nullptr},
+        {"ProviderCanonXF", 10, false, nullptr},
+        {"ProviderCanonXFHEVC", 11, false, nullptr},
+        {"ProviderXDCAM", 12, false, nullptr},
+        {"ProviderXDCAMEX", 13, false, nullptr},
+        {"ProviderP2", 14, false, nullptr},
+        {"ProviderSonyHDV", 15, false, nullptr},
+        {"ProviderGoogleDrive", 19, false, nullptr},
+        {"ProviderRED", 20, true, nullptr},
+        {"ProviderARRIRAW", 21, true, nullptr},
+        {"ProviderCanonRAW", 22, true, nullptr},
+        {"ProviderCinemaDNG", 23, true, nullptr},
+        {"ProviderDPX", 24, true, nullptr},
+    };
+    return kProviders;
+}
+
+namespace {
+
+// Builds the group's providers in construction order, wrapping each at once,
+// then registers them in the table's order. The unique pointers delete what
+// is not registered yet when a construction throws.
+void BuildAndRegister(const std::vector<const StandardProvider*>& group) {
+    std::vector<size_t> byConstruction(group.size());
+    for (size_t i = 0; i < group.size(); ++i) byConstruction[i] = i;
+    std::sort(byConstruction.begin(), byConstruction.end(), [&](size_t a, size_t b) {
+        return group[a]->constructionRank < group[b]->constructionRank;
+    });
+    std::vector<std::unique_ptr<ProviderWrapper>> built(group.size());
+    for (size_t i : byConstruction)
+        built[i] = std::make_unique<ProviderWrapper>(group[i]->make().release());
+    for (auto& wrapper : built) ProviderHost::RegisterProvider(std::move(wrapper));
+}
+
+}  // namespace
+
+void RegisterStandardProviders(bool minimal) {
+    std::vector<const StandardProvider*> always;
+    std::vector<const StandardProvider*> fullSetOnly;
+    for (const StandardProvider& entry : StandardProviders())
+        if (entry.make) (entry.fullSetOnly ? fullSetOnly : always).push_back(&entry);
+    BuildAndRegister(always);
+    if (!minimal) BuildAndRegister(fullSetOnly);
+}
+
+}  // namespace Vyr

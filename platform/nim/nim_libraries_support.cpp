@@ -1,0 +1,27 @@
+#include "platform/nim/nim_libraries_support.h"
+
+#include <atomic>
+#include <stdexcept>
+
+namespace NimLibrariesSupport {
+namespace {
+std::atomic<int> sActive{0};
+std::atomic<bool> sFailNext{false};
+}  // namespace
+
+void Initialize() {
+    if (sFailNext.exchange(false))
+        throw std::runtime_error("cloud-library support failed to start");
+    ++sActive;
+}
+void FailNextInitialize() {
+    sFailNext = true;
+}
+void Shutdown() {
+    --sActive;
+}
+int ActiveCount() {
+    return sActive.load();
+}
+
+}  // namespace NimLibrariesSupport

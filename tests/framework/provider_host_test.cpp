@@ -1,0 +1,321 @@
+#include "framework/provider_host.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "framework/provider_messages.h"
+#include "framework/provider_wrapper.h"
+#include "framework/standard_provider_set.h"
+#include "platform/nim/nim_libraries_support.h"
+#include "platform/oxucore/debug_database.h"
+#include "platform/oxucore/station.h"
+#include "platform/oxucore/ui_queue.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/registry_test.h"
+
+namespace {
+
+using Vyr::ProviderHost;
+using Vyr::ProviderWrapper;
+using vyrtest::MessageRecorder;
+
+class ProviderHostTest : public vyrtest::RegistryTest {};
+
+size_t StandardProviderCount(bool minimal) {
+    size_t count = 0;
+    for (const auto& entry : Vyr::StandardProviders())
+        if (entry.make && !(minimal && entry.fullSetOnly)) ++count;
+    return count;
+}
+
+TEST_F(ProviderHostTest, SecondInitializeRegistersNothingMore) {
+    Start();
+    const size_t registered = ProviderHost::GetAllProviders().size();
+    EXPECT_EQ(registered, StandardProviderCount(false));
+    ProviderHost::Initialize();
+    EXPECT_EQ(ProviderHost::GetAllProviders().size(), registered);
+}
+
+TEST_F(ProviderHostTest, ShutdownDeletesEveryProviderAndInitializeStartsOver) {
+    bool destroyed = false;
+    AddProvider("com.vornic.Stravo.Early").provider->destroyed = &destroyed;
+    Start();
+    ProviderHost::Shutdown();
+    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(ProviderHost::GetAllProviders().empty());
+    EXPECT_FALSE(ProviderHost::GetProviderExecutor());
+    EXPECT_FALSE(oxucore::messaging::IsStationRegistered(ProviderHost::sProviderHostStation));
+    Start();
+    EXPECT_EQ(ProviderHost::GetAllProviders().size(), StandardProviderCount(false));
+    EXPECT_TRUE(oxucore::messaging::IsStationRegistered(ProviderHost::sProviderHostStation));
+}
+
+TEST_F(ProviderHostTest, ShutdownWithoutInitializeDoesNothing) {
+    oxucore::messaging::RegisterStation(ProviderHost::sProviderHostStation, nullptr);
+    bool destroyed = false;
+    AddProvider("com.vornic.Stravo.Early").provider->destroyed = &destroyed;
+    ProviderHost::Shutdown();
+    EXPECT_FALSE(destroyed);
+    EXPECT_TRUE(oxucore::messaging::IsStationRegistered(ProviderHost::sProviderHostStation));
+    EXPECT_EQ(NimLibrariesSupport::ActiveCount(), 0);
+    Start();
+    ProviderHost::Shutdown();
+    EXPECT_TRUE(destroyed);
+}
+
+TEST_F(ProviderHostTest, StartUpAndShutDownPairTheCloudLibrarySupport) {
+    Start();
+    EXPECT_EQ(NimLibrariesSupport::ActiveCount(), 1);
+    ProviderHost::Initialize();
+    EXPECT_EQ(NimLibrariesSupport::ActiveCount(), 1);
+    ProviderHost::Shutdown();
+    EXPECT_EQ(NimLibrariesSupport::ActiveCount(), 0);
+}
+
+TEST_F(ProviderHostTest, FailedStartUpRollsBackAndCanBeRetried) {
+    bool destroyed = false;
+    AddProvider("com.vornic.Stravo.Early").provider->destroyed = &destroyed;
+    NimLibrariesSupport::FailNextInitialize();
+    EXPECT_THROW(ProviderHost::Initialize(), std::runtime_error);
+    EXPECT_FALSE(ProviderHost::GetProviderExecutor());
+    EXPECT_EQ(NimLibrariesSupport::ActiveCount(), 0);
+    // Providers registered before the start-up are the host's; they stay.
+    EXPECT_FALSE(destroyed);
+    Start();
+    EXPECT_EQ(ProviderHost::GetAllProviders().size(), StandardProviderCount(false) + 1);
+    EXPECT_TRUE(ProviderHost::GetProviderExecutor());
+    ProviderHost::Shutdown();
+    EXPECT_TRUE(destroyed);
+}
+
+TEST_F(ProviderHostTest, MinimalSetIsChosenOnlyBeforeStartUp) {
+    struct Case {
+        bool before;  // value set before Initialize
+        bool asked;   // asked for after Initialize
+        bool answer;
+    };
+    for (const Case& c : {Case{false, true, false}, Case{true, true, true},
+                          Case{false, false, true}, Case{true, false, false}}) {
+        ASSERT_TRUE(ProviderHost::SetToUseMinimalProviders(c.before));
+        Start();
+        EXPECT_EQ(ProviderHost::SetToUseMinimalProviders(c.asked), c.answer)
+            << "before " << c.before << ", asked " << c.asked;
+        EXPECT_EQ(ProviderHost::sSupportMinimalProviderSet, c.before);
+        EXPECT_EQ(ProviderHost::GetAllProviders().size(), StandardProviderCount(c.before));
+        ProviderHost::Shutdown();
+    }
+}
+
+TEST_F(ProviderHostTest, ExecutorsExistOnlyWhileInitialised) {
+    EXPECT_FALSE(ProviderHost::GetProviderExecutor());
+    EXPECT_FALSE(ProviderHost::GetHighPriorityProviderExecutor());
+    Start();
+    ASSERT_TRUE(ProviderHost::GetProviderExecutor());
+    ASSERT_TRUE(ProviderHost::GetHighPriorityProviderExecutor());
+    EXPECT_NE(ProviderHost::GetProviderExecutor(), ProviderHost::GetHighPriorityProviderExecutor());
+}
+
+TEST_F(ProviderHostTest, ExecutorWidthsComeFromTheDebugSettings) {
+    // Without the keys both get -1, which means the pool's width.
+    Start();
+    EXPECT_EQ(ProviderHost::GetProviderExecutor()->Width(), executor->Width());
+    ProviderHost::Shutdown();
+    oxucore::debug::DebugDatabase::SetEntry("oxumediabrowser.threads.ContentLowPriority", "3");
+    oxucore::debug::DebugDatabase::SetEntry("oxumediabrowser.threads.ContentHighPriority", "2");
+    Start();
+    EXPECT_EQ(ProviderHost::GetProviderExecutor()->Width(), 3);
+    EXPECT_EQ(ProviderHost::GetHighPriorityProviderExecutor()->Width(), 2);
+}
+
+TEST_F(ProviderHostTest, RegistrationAfterTheFirstQueryIsRefused) {
+    Start();
+    ProviderHost::GetProviderList(u"fake:anything", any_value_t());
+    const size_t registered = ProviderHost::GetAllProviders().size();
+    bool destroyed = false;
+    auto* late = new vyrtest::ScriptedProvider("com.vornic.Stravo.Late");
+    late->destroyed = &destroyed;
+    ProviderHost::RegisterProvider(std::make_unique<ProviderWrapper>(late));
+    EXPECT_EQ(ProviderHost::GetAllProviders().size(), registered);
+    EXPECT_TRUE(destroyed);
+}
+
+TEST_F(ProviderHostTest, NullRegistrationIsIgnored) {
+    ProviderHost::RegisterProvider(nullptr);
+    EXPECT_TRUE(ProviderHost::GetAllProviders().empty());
+}
+
+TEST_F(ProviderHostTest, StandardSetRegistersInItsOwnOrder) {
+    // Whatever part of the set this library has, it is registered in the
+    // set's order, after providers the host registered first.
+    auto early = AddProvider("com.vornic.Stravo.Early");
+    Start();
+    const auto& registry = ProviderHost::GetAllProviders();
+    ASSERT_FALSE(registry.empty());
+    EXPECT_EQ(registry.front(), early.wrapper);
+    std::vector<UTF16String> expected;
+    for (const auto& entry : Vyr::StandardProviders())
+        if (entry.make)
+            expected.push_back(u"com.vornic.Stravo." +
+                               oxucore::string::UTF8to16(std::string(entry.name)));
+    std::vector<UTF16String> actual;
+    for (size_t i = 1; i < registry.size(); ++i) actual.push_back(registry[i]->GetIdentification());
+    EXPECT_EQ(actual, expected);
+}
+
+TEST(StandardProviderSetTest, TableFollowsTheRegistrationOrder) {
+    const auto& table = Vyr::StandardProviders();
+    ASSERT_EQ(table.size(), 24u);
+    EXPECT_EQ(table[0].name, "MacProviderDirectory");
+    EXPECT_EQ(table[4].name, "ProviderAVCHD");
+    EXPECT_EQ(table[16].name, "ProviderP2");
+    EXPECT_EQ(table[18].name, "ProviderGoogleDrive");
+    EXPECT_EQ(table[23].name, "ProviderDPX");
+    // Construction builds ProviderCloudSync sixth and the three project
+    // providers after every card provider.
+    EXPECT_EQ(table[8].name, "ProviderCloudSync");
+    EXPECT_EQ(table[8].constructionRank, 6);
+    EXPECT_EQ(table[5].constructionRank, 16);
+    for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].fullSetOnly, i >= 19) << i;
+}
+
+// Queries ---------------------------------------------------------------
+
+class ProviderChoiceTest : public vyrtest::RegistryTest {
+  protected:
+    std::vector<UTF16String> Identifications(const std::vector<ProviderWrapper*>& list) {
+        std::vector<UTF16String> ids;
+        for (auto* wrapper : list) ids.push_back(wrapper->GetIdentification());
+        return ids;
+    }
+};
+
+TEST_F(ProviderChoiceTest, EmptyPathAsksNoProvider) {
+    auto a = AddProvider("com.vornic.Stravo.A", 100);
+    Start();
+    EXPECT_TRUE(ProviderHost::GetProviderList(u"", any_value_t()).empty());
+    EXPECT_TRUE(a.provider->Calls().empty());
+}
+
+TEST_F(ProviderChoiceTest, HighestScoreFirstAndTiesInRegistrationOrder) {
+    AddProvider("com.vornic.Stravo.Directory", 30);
+    AddProvider("com.vornic.Stravo.None", 0);
+    for (const char* id : {"T1", "T2", "T3", "T4", "T5", "T6", "T7"})
+        AddProvider(std::string("com.vornic.Stravo.") + id, 40);
+    AddProvider("com.vornic.Stravo.Card", 100);
+    Start();
+    EXPECT_EQ(
+        Identifications(ProviderHost::GetProviderList(u"fake:card", any_value_t())),
+        (std::vector<UTF16String>{
+            u"com.vornic.Stravo.Card", u"com.vornic.Stravo.T1", u"com.vornic.Stravo.T2",
+            u"com.vornic.Stravo.T3", u"com.vornic.Stravo.T4", u"com.vornic.Stravo.T5",
+            u"com.vornic.Stravo.T6", u"com.vornic.Stravo.T7", u"com.vornic.Stravo.Directory"}));
+}
+
+TEST_F(ProviderChoiceTest, ThrowingScoreCountsForHasProviderOnly) {
+    auto failing = AddProvider("com.vornic.Stravo.Failing");
+    failing.provider->throwWhenScoring = true;
+    failing.provider->projectBased = true;
+    Start();
+    EXPECT_TRUE(ProviderHost::HasProvider(u"fake:x", any_value_t(), false));
+    EXPECT_FALSE(ProviderHost::HasProjectBasedProvider(u"fake:x", any_value_t()));
+    EXPECT_THROW(ProviderHost::GetProviderList(u"fake:x", any_value_t()), std::runtime_error);
+}
+
+TEST_F(ProviderChoiceTest, YesNoQueriesTable) {
+    auto project = AddProvider("com.vornic.Stravo.Project");
+    project.provider->projectBased = true;
+    project.provider->scores = {{"fake:project", 100}, {"fake:both", 100}};
+    auto plain = AddProvider("com.vornic.Stravo.Plain");
+    plain.provider->scores = {{"fake:plain", 30}, {"fake:both", 30}};
+    Start();
+    struct Case {
+        const char16_t* path;
+        bool exclude;
+        bool hasProvider;
+        bool hasProjectBased;
+    };
+    for (const Case& c :
+         {Case{u"fake:project", false, true, true}, Case{u"fake:project", true, false, true},
+          Case{u"fake:plain", true, true, false}, Case{u"fake:both", true, true, true},
+          Case{u"fake:nobody", false, false, false}}) {
+        SCOPED_TRACE(oxucore::string::UTF16to8(c.path));
+        EXPECT_EQ(ProviderHost::HasProvider(c.path, any_value_t(), c.exclude), c.hasProvider);
+        EXPECT_EQ(ProviderHost::HasProjectBasedProvider(c.path, any_value_t()), c.hasProjectBased);
+    }
+}
+
+TEST_F(ProviderChoiceTest, DefaultDirectoryAssetProviderByIdentification) {
+    AddProvider("com.vornic.Stravo.Asset").provider->defaultDirectoryAsset = true;
+    AddProvider("com.vornic.Stravo.Other");
+    Start();
+    EXPECT_TRUE(ProviderHost::IsDefaultDirectoryAssetProvider(u"com.vornic.Stravo.Asset"));
+    EXPECT_FALSE(ProviderHost::IsDefaultDirectoryAssetProvider(u"com.vornic.Stravo.Other"));
+    EXPECT_FALSE(ProviderHost::IsDefaultDirectoryAssetProvider(u"com.vornic.Stravo.Unknown"));
+}
+
+TEST_F(ProviderChoiceTest, CloudStorageQueries) {
+    auto cloud = AddProvider("com.vornic.Stravo.Cloud");
+    cloud.provider->cloudStorage = true;
+    cloud.provider->loggedIn = false;
+    cloud.provider->scores = {{"cloud:", 100}};
+    auto failing = AddProvider("com.vornic.Stravo.Failing");
+    failing.provider->scores = {{"cloud:", 0}};
+    Start();
+    EXPECT_TRUE(ProviderHost::HasCloudStorageProvider(u"cloud:"));
+    EXPECT_FALSE(ProviderHost::IsUserLoggedInToCloudStorage(u"cloud:"));
+    ProviderHost::LoginToCloudStorage(u"cloud:");
+    EXPECT_EQ(cloud.provider->logins, 1);
+    // Nobody claims it: not cloud storage, and nothing to log in to.
+    EXPECT_FALSE(ProviderHost::HasCloudStorageProvider(u"fake:nobody"));
+    EXPECT_TRUE(ProviderHost::IsUserLoggedInToCloudStorage(u"fake:nobody"));
+    ProviderHost::LoginToCloudStorage(u"fake:nobody");
+    EXPECT_EQ(cloud.provider->logins, 1);
+    // A provider failing while scoring gives the fixed answers.
+    failing.provider->throwWhenScoring = true;
+    cloud.provider->scores = {};
+    EXPECT_FALSE(ProviderHost::HasCloudStorageProvider(u"cloud:"));
+    EXPECT_TRUE(ProviderHost::IsUserLoggedInToCloudStorage(u"cloud:"));
+    EXPECT_NO_THROW(ProviderHost::LoginToCloudStorage(u"cloud:"));
+}
+
+TEST_F(ProviderChoiceTest, FavoritesGoToTheFirstClaimantOfTheRoot) {
+    auto favorites = AddProvider("com.vornic.Stravo.Favorites");
+    favorites.provider->scores = {{"favorites:", 100}};
+    Start();
+    MessageRecorder notices(ProviderHost::sProviderHostStation);
+    struct Step {
+        std::vector<UTF16String> paths;
+        Vyr::FavoriteOperation operation;
+        std::vector<UTF16String> after;
+    };
+    const std::vector<Step> steps = {
+        {{u"/b", u"/a"}, Vyr::kFavoriteOperation_Add, {u"/a", u"/b"}},
+        {{u"/a"}, Vyr::kFavoriteOperation_Remove, {u"/b"}},
+        {{u"/c"}, Vyr::FavoriteOperation(7), {u"/b"}},
+    };
+    for (const Step& step : steps) {
+        ProviderHost::ModifyFavorites(step.paths, step.operation);
+        EXPECT_EQ(ProviderHost::GetFavorites(), step.after);
+    }
+    oxucore::messaging::DeliverAll();
+    EXPECT_EQ(notices.CountOf<Vyr::FavoritesChanged>(), steps.size());
+}
+
+TEST_F(ProviderChoiceTest, FavoritesWithoutAFavoritesProviderChangeAndPostNothing) {
+    MessageRecorder notices(ProviderHost::sProviderHostStation);
+    ProviderHost::ModifyFavorites({u"/a"}, Vyr::kFavoriteOperation_Add);
+    EXPECT_TRUE(ProviderHost::GetFavorites().empty());
+    EXPECT_EQ(oxucore::messaging::DeliverAll(), 0u);
+    EXPECT_EQ(notices.Count(), 0u);
+}
+
+TEST_F(ProviderChoiceTest, ForceUpdateIsPostedOnTheHostStation) {
+    Start();
+    MessageRecorder notices(ProviderHost::sProviderHostStation);
+    Vyr::RequestForceUpdate();
+    oxucore::messaging::DeliverAll();
+    EXPECT_EQ(notices.CountOf<Vyr::RequestForceUpdateMessage>(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "tests/support/scripted_file_system.h"
+
+#include <cerrno>
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+
+namespace vyrtest {
+
+namespace fsys = oxucore::filesupport;
+
+class ScriptedFileSystem::Backend : public fsys::IFileSystem {
+  public:
+    std::atomic<bool> listingThrows{false};
+    std::atomic<int> calls{0};
+
+    void Deny(std::string path) {
+        const std::lock_guard guard(lock_);
+        denied_ = std::move(path);
+    }
+
+    int Status(const std::string& path, fsys::FileStatus& status) override {
+        ++calls;
+        return posix_->Status(path, status);
+    }
+    int List(const std::string& folder, std::vector<fsys::DirectoryEntry>& entries,
+             const std::function<bool()>& cancel) override {
+        ++calls;
+        if (listingThrows) throw std::runtime_error("listing failed: " + folder);
+        return posix_->List(folder, entries, cancel);
+    }
+    int OpenForReading(const std::string& path, int& fd) override {
+        ++calls;
+        return posix_->OpenForReading(path, fd);
+    }
+    int CheckReadAccess(const std::string& path) override {
+        ++calls;
+        {
+            const std::lock_guard guard(lock_);
+            if (path == denied_) return EACCES;
+        }
+        return posix_->CheckReadAccess(path);
+    }
+    int Rename(const std::string& from, const std::string& to) override {
+        ++calls;
+        return posix_->Rename(from, to);
+    }
+    int RemoveFile(const std::string& path) override {
+        ++calls;
+        return posix_->RemoveFile(path);
+    }
+    int RemoveDirectory(const std::string& path) override {
+        ++calls;
+        return posix_->RemoveDirectory(path);
+    }
+
+  private:
+    const std::shared_ptr<fsys::IFileSystem> posix_ = fsys::MakePosixFileSystem();
+    std::mutex lock_;
+    std::string denied_;
+};
+
+ScriptedFileSystem::ScriptedFileSystem() : backend_(std::make_shared<Backend>()) {
+    fsys::SetFileSystem(backend_);
+}
+
+ScriptedFileSystem::~ScriptedFileSystem() {
+    fsys::ResetFileSystem();
+}
+
+void ScriptedFileSystem::SetListingThrows(bool throws) {
+    backend_->listingThrows = throws;
+}
+
+void ScriptedFileSystem::DenyReadAccess(std::string path) {
+    backend_->Deny(std::move(path));
+}
+
+int ScriptedFileSystem::CallCount() const {
+    return backend_->calls;
+}
+
+}  // namespace vyrtest

@@ -7,6 +7,7 @@
 #include "framework/directory_contents.h"
 #include "framework/menu_command_ids.h"
 #include "platform/framewick/kpix.h"
+#include "tests/support/idle_request.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
 
@@ -107,6 +108,9 @@ TEST_F(ProviderCloudSyncTest, ThumbnailIsNoWiderThanHighAndOnlyInsideTheRoot) {
     EXPECT_EQ(bounds.right - bounds.left, 32);
     kpixDispose(icon);
     EXPECT_EQ(provider_.GetThumbnail("/elsewhere", folder, {}, 32, 32, nullptr), nullptr);
+    EXPECT_EQ(provider_.GetThumbnail("cloudsync:", folder, {}, 32, 32,
+                                     vyrtest::MakeAbortedRequest().Get()),
+              nullptr);
 }
 
 }  // namespace

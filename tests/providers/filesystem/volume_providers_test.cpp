@@ -8,6 +8,7 @@
 #include "platform/oxucore/mount_table.h"
 #include "providers/filesystem/mac_provider_network_volume.h"
 #include "providers/filesystem/mac_provider_volume.h"
+#include "tests/support/idle_request.h"
 #include "tests/support/recording_directory_change_monitor.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
@@ -111,6 +112,14 @@ TEST_F(VolumeProvidersTest, VolumeThumbnailIsTheFolderIconAtTheRequestedSize) {
     EXPECT_EQ(bounds.right - bounds.left, 32);
     kpixDispose(icon);
     EXPECT_EQ(network_.GetThumbnail("networkvolumes:", dir_ / "missing", {}, 32, 32, nullptr),
+              nullptr);
+}
+
+TEST_F(VolumeProvidersTest, AbortedRequestListsNothingAndDrawsNothing) {
+    UseTable("32 2 254:0 / / rw - ext4 /dev/vda rw\n");
+    const auto request = vyrtest::MakeAbortedRequest();
+    EXPECT_TRUE(local_.GetContent("volumes:", {}, {"Name"}, request.Get()).empty());
+    EXPECT_EQ(local_.GetThumbnail("volumes:", dir_.MakeDir("Data"), {}, 32, 32, request.Get()),
               nullptr);
 }
 

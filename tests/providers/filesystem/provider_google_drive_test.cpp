@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "framework/directory_contents.h"
+#include "framework/provider_host.h"
+#include "framework/provider_wrapper.h"
+#include "tests/support/platform_test.h"
 
 namespace {
 
@@ -55,6 +60,44 @@ TEST(ProviderGoogleDriveTest, CloudStorageWithoutLoginColumnsOrThumbnails) {
     EXPECT_FALSE(provider.IsSelectable());
     EXPECT_EQ(provider.GetMaximumThumbnailHeight(64), 64u);
     EXPECT_EQ(provider.GetThumbnail("googledrive:", "googledrive:", {}, 64, 64, nullptr), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class PlaceProvidersInRegistryTest : public vyrtest::PlatformTest {
+  protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Vyr::ProviderHost::Initialize();
+    }
+    void TearDown() override {
+        Vyr::ProviderHost::Shutdown();
+        PlatformTest::TearDown();
+    }
+};
+
+TEST_F(PlaceProvidersInRegistryTest, CloudStorageQueriesFindTheDriveForItsPaths) {
+    for (const char16_t* path : {u"googledrive:", u"googledrive:/My Drive"}) {
+        EXPECT_TRUE(Vyr::ProviderHost::HasCloudStorageProvider(path));
+        EXPECT_FALSE(Vyr::ProviderHost::IsUserLoggedInToCloudStorage(path));
+        Vyr::ProviderHost::LoginToCloudStorage(path);
+        EXPECT_FALSE(Vyr::ProviderHost::IsUserLoggedInToCloudStorage(path));
+    }
+    EXPECT_FALSE(Vyr::ProviderHost::HasCloudStorageProvider(u"GoogleDrive:"));
+}
+
+TEST_F(PlaceProvidersInRegistryTest, PlaceProvidersAreRegisteredInTheirOrder) {
+    const std::vector<UTF16String> places = {
+        u"com.vornic.Stravo.MacProviderVolume", u"com.vornic.Stravo.MacProviderNetworkVolume",
+        u"com.vornic.Stravo.ProviderFavorites", u"com.vornic.Stravo.ProviderCloudSync",
+        u"com.vornic.Stravo.ProviderGoogleDrive"};
+    std::vector<UTF16String> registered;
+    for (const Vyr::ProviderWrapper* wrapper : Vyr::ProviderHost::GetAllProviders())
+        if (std::find(places.begin(), places.end(), wrapper->GetIdentification()) != places.end())
+            registered.push_back(wrapper->GetIdentification());
+    EXPECT_EQ(registered, places);
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 #include "framework/localized_ui_string.h"
 #include "framework/menu_command_ids.h"
 #include "framework/provider_constants.h"
-#include "framework/provider_request.h"
 #include "providers/filesystem/cloud_sync_paths.h"
-#include "providers/filesystem/item_icon_thumbnail.h"
 
 namespace Vyr {
 
@@ -38,10 +36,7 @@ std::string ProviderCloudSync::GetUIString() const {
 Kpix** ProviderCloudSync::GetThumbnail(const Path_t& containerPath, const Path_t& itemKey,
                                        const any_value_t&, unsigned width, unsigned height,
                                        ProviderRequest* request) const {
-    if (IsRequestAborted(request) || !IsRootKey(containerPath)) return nullptr;
-    const unsigned h = GetMaximumThumbnailHeight(height);
-    return ItemIconThumbnail(itemKey, IconFolderForm::kWithTrailingSlash,
-                             WidthNoWiderThanHigh(width, h), h);
+    return PlaceIconThumbnail(containerPath, itemKey, width, height, request);
 }
 
 void ProviderCloudSync::PostProcessContextMenu(boost::intrusive_ptr<oxuui::utility::OS_Menu>&,

@@ -6,10 +6,8 @@
 #include "framework/menu_command_ids.h"
 #include "framework/provider_constants.h"
 #include "framework/provider_host.h"
-#include "framework/provider_request.h"
 #include "platform/kel/path_utils.h"
 #include "platform/oxucore/localizer.h"
-#include "providers/filesystem/item_icon_thumbnail.h"
 
 namespace Vyr {
 
@@ -44,10 +42,7 @@ std::string ProviderFavorites::GetUIString() const {
 Kpix** ProviderFavorites::GetThumbnail(const Path_t& containerPath, const Path_t& itemKey,
                                        const any_value_t&, unsigned width, unsigned height,
                                        ProviderRequest* request) const {
-    if (IsRequestAborted(request) || !IsRootKey(containerPath)) return nullptr;
-    const unsigned h = GetMaximumThumbnailHeight(height);
-    return ItemIconThumbnail(itemKey, IconFolderForm::kWithTrailingSlash,
-                             WidthNoWiderThanHigh(width, h), h);
+    return PlaceIconThumbnail(containerPath, itemKey, width, height, request);
 }
 
 void ProviderFavorites::PostProcessContextMenu(boost::intrusive_ptr<oxuui::utility::OS_Menu>& menu,

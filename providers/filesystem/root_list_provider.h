@@ -41,6 +41,12 @@ class VYR_EXPORT RootListProvider : public Provider {
 
     bool IsRootKey(const Path_t& path) const { return path == rootKey_; }
 
+    // The thumbnail of a listed place whose key is its path (a favourite, a
+    // sync folder): its file icon, no wider than high; null for an aborted
+    // request or a container other than the root.
+    Kpix** PlaceIconThumbnail(const Path_t& containerPath, const Path_t& itemKey, unsigned width,
+                              unsigned height, ProviderRequest* request) const;
+
   private:
     const char* rootKey_;
     const char* columnScope_;

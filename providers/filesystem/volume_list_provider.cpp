@@ -10,8 +10,7 @@ Provider::ContentMap VolumeListProvider::GetContent(const Path_t&, const any_val
                                                     const std::set<std::string>& wantedFields,
                                                     ProviderRequest* request) const {
     ContentMap result;
-    Mac::GetVolumeList(result, wantedFields, network_,
-                       MakeAbortTest(request));
+    Mac::GetVolumeList(result, wantedFields, network_, MakeAbortTest(request));
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include "tests/support/idle_request.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_images.h"
 
 namespace {
 
@@ -104,8 +105,7 @@ TEST_F(ProviderCloudSyncTest, ThumbnailIsNoWiderThanHighAndOnlyInsideTheRoot) {
     const std::string folder = home_.MakeDir("Dropbox");
     Kpix** icon = provider_.GetThumbnail("cloudsync:", folder, {}, 200, 32, nullptr);
     ASSERT_NE(icon, nullptr);
-    const KpixRect bounds = kpixGetBounds(icon);
-    EXPECT_EQ(bounds.right - bounds.left, 32);
+    EXPECT_EQ(vyrtest::WidthOf(icon), 32);
     kpixDispose(icon);
     EXPECT_EQ(provider_.GetThumbnail("/elsewhere", folder, {}, 32, 32, nullptr), nullptr);
     EXPECT_EQ(provider_.GetThumbnail("cloudsync:", folder, {}, 32, 32,

@@ -21,6 +21,7 @@
 #include "tests/support/message_recorder.h"
 #include "tests/support/platform_test.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_images.h"
 
 namespace {
 
@@ -154,8 +155,7 @@ TEST_F(ProviderFavoritesTest, ThumbnailIsNoWiderThanHighAndOnlyInsideTheRoot) {
     for (const auto& c : cases) {
         Kpix** icon = provider_.GetThumbnail("favorites:", folder, {}, c.width, c.height, nullptr);
         ASSERT_NE(icon, nullptr);
-        const KpixRect bounds = kpixGetBounds(icon);
-        EXPECT_EQ(bounds.right - bounds.left, c.drawn);
+        EXPECT_EQ(vyrtest::WidthOf(icon), c.drawn);
         kpixDispose(icon);
     }
     EXPECT_EQ(provider_.GetThumbnail("volumes:", folder, {}, 32, 32, nullptr), nullptr);

@@ -12,6 +12,7 @@
 #include "tests/support/recording_directory_change_monitor.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_images.h"
 
 namespace {
 
@@ -108,8 +109,7 @@ TEST_F(VolumeProvidersTest, VolumeThumbnailIsTheFolderIconAtTheRequestedSize) {
     const std::string volume = dir_.MakeDir("Data");
     Kpix** icon = local_.GetThumbnail("volumes:", volume, {}, 32, 32, nullptr);
     ASSERT_NE(icon, nullptr);
-    const KpixRect bounds = kpixGetBounds(icon);
-    EXPECT_EQ(bounds.right - bounds.left, 32);
+    EXPECT_EQ(vyrtest::WidthOf(icon), 32);
     kpixDispose(icon);
     EXPECT_EQ(network_.GetThumbnail("networkvolumes:", dir_ / "missing", {}, 32, 32, nullptr),
               nullptr);

@@ -16,6 +16,7 @@
 #include "framework/provider_request.h"
 #include "framework/provider_wrapper.h"
 #include "platform/framewick/kpix.h"
+#include "platform/oxucore/station.h"
 #include "platform/oxucore/ui_queue.h"
 #include "tests/support/idle_request.h"
 #include "tests/support/message_recorder.h"
@@ -233,6 +234,22 @@ TEST_F(FavoritesThroughRegistryTest, RemovalCommandRemovesTheWholeSelectionAndNo
     const Vyr::ContentMap rows = Favorites().GetContent(u"favorites:", {}, {u"Name"}, nullptr);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows.begin()->first, u"/b");
+}
+
+// A receiver of the notice reads the favourites at once: it must find the
+// change applied and the favourites free to read.
+TEST_F(FavoritesThroughRegistryTest, ChangeNoticeReceiverSeesTheWholeChange) {
+    struct Reader : oxucore::messaging::Listener {
+        void ReceiveMessage(const oxucore::messaging::Message&) override {
+            seen.push_back(Vyr::ProviderHost::GetFavorites());
+        }
+        std::vector<std::vector<UTF16String>> seen;
+    } reader;
+    oxucore::messaging::AddListener(Vyr::ProviderHost::sProviderHostStation, &reader);
+    Vyr::ProviderHost::ModifyFavorites({u"/x", u"/y"}, Vyr::kFavoriteOperation_Add);
+    EXPECT_EQ(FavoritesChangedCount(), 1u);
+    EXPECT_EQ(reader.seen, (std::vector<std::vector<UTF16String>>{{u"/x", u"/y"}}));
+    oxucore::messaging::RemoveListener(Vyr::ProviderHost::sProviderHostStation, &reader);
 }
 
 TEST_F(FavoritesThroughRegistryTest, NewStartBeginsWithNoFavorites) {

@@ -5,15 +5,24 @@
 #include "framework/provider.h"
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
+#include "providers/filesystem/mac_provider_directory.h"
 
 namespace Vyr {
+namespace {
+
+template <class P>
+std::unique_ptr<Provider> Make() {
+    return std::make_unique<P>();
+}
+
+}  // namespace
 
 const std::vector<StandardProvider>& StandardProviders() {
     // Construction ranks: the first nineteen are built in one order and
     // registered in another; the five of the full set are built and
     // registered in the same order, after them.
     static const std::vector<StandardProvider> kProviders = {
-        {"MacProviderDirectory", 1, false, nullptr},
+        {"MacProviderDirectory", 1, false, Make<MacProviderDirectory>},
         {"MacProviderVolume", 2, false, nullptr},
         {"MacProviderNetworkVolume", 3, false, nullptr},
         {"ProviderFavorites", 4, false, nullptr},

@@ -1,6 +1,7 @@
 #include "tests/support/platform_test.h"
 
 #include "platform/kel/directory_registry.h"
+#include "platform/lorbase/metadata_manager.h"
 #include "platform/oxucore/async_executor.h"
 #include "platform/oxucore/debug_database.h"
 #include "platform/oxucore/file_system.h"
@@ -30,6 +31,7 @@ void ResetPlatform() {
     oxucore::filesupport::ResetFileSystem();
     Kel::DirectoryRegistry::Reset();
     QM::ResetDirectoryChangeMonitor();
+    LB::MetadataManager::SetAssociatedFilesSource({});
 }
 
 void PlatformTest::SetUp() {

@@ -20,6 +20,8 @@ void ResetPlatform() {
     // The executor goes first: its shut-down wait may need the UI queue to
     // refuse hand-overs from tasks still running.
     oxucore::threads::ResetIOBoundExecutor();
+    // Before the queue empties: the monitor's watching threads post into it.
+    QM::ResetDirectoryChangeMonitor();
     oxucore::messaging::ResetUIQueue();
     oxucore::messaging::ResetStations();
     oxucore::threads::ResetMainThread();
@@ -30,7 +32,6 @@ void ResetPlatform() {
     oxucore::filesupport::ResetMountTablePath();
     oxucore::filesupport::ResetFileSystem();
     Kel::DirectoryRegistry::Reset();
-    QM::ResetDirectoryChangeMonitor();
     LB::MetadataManager::SetAssociatedFilesSource({});
 }
 

@@ -225,6 +225,27 @@ TEST(VyrBrowse, ASettingsFileIsLoadedAndItsBadLinesAreNamed) {
                            ": 1 lines are not key=value and were skipped\n");
 }
 
+TEST(VyrBrowse, VirtualRootsAreListedByTheirProviders) {
+    struct Case {
+        std::string root;
+        std::string provider;
+    };
+    const Case cases[] = {
+        {"volumes:", "com.vornic.Stravo.MacProviderVolume"},
+        {"networkvolumes:", "com.vornic.Stravo.MacProviderNetworkVolume"},
+        {"favorites:", "com.vornic.Stravo.ProviderFavorites"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = Browse({"--json", c.root});
+        ASSERT_EQ(run.status, 0) << c.root << ": " << run.err;
+        nlohmann::json doc = nlohmann::json::parse(run.out);
+        EXPECT_EQ(doc["path"], c.root);
+        EXPECT_EQ(doc["provider"], c.provider);
+        EXPECT_EQ(doc["providers"][0]["score"], 100) << c.root;
+        EXPECT_TRUE(doc["items"].is_array()) << c.root;
+    }
+}
+
 TEST(VyrBrowse, ABadCommandLineExitsWith2AndSaysWhy) {
     struct Case {
         std::vector<std::string> args;

@@ -6,7 +6,7 @@
 
 #include "framework/provider_constants.h"
 #include "platform/kel/path_utils.h"
-#include "platform/oxucore/file_system.h"
+#include "platform/oxucore/file_access.h"
 #include "platform/quormedia/directory_change_monitor.h"
 
 namespace Vyr {

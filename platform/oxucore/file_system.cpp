@@ -181,6 +181,7 @@ class FoldedNameCache {
         return nullptr;
     }
     void Add(std::shared_ptr<const FoldedNames> names) {
+        if (names->byFolded.size() > kMaxNamesKept) return;  // a huge folder is read per lookup
         std::lock_guard lock(mutex_);
         recent_.push_front(std::move(names));
         if (recent_.size() > kFolders) recent_.pop_back();
@@ -191,7 +192,9 @@ class FoldedNameCache {
     }
 
   private:
-    static constexpr size_t kFolders = 8;
+    // Bounds the memory kept to a few tens of megabytes.
+    static constexpr size_t kFolders = 4;
+    static constexpr size_t kMaxNamesKept = 50000;
     std::mutex mutex_;
     std::deque<std::shared_ptr<const FoldedNames>> recent_;
 };
@@ -281,11 +284,6 @@ bool IsDiskPath(const std::string& path) {
 std::optional<std::string> ResolveOnDisk(const std::string& path, bool caseSensitive) {
     FileStatus unused;
     return Resolve(path, caseSensitive, unused);
-}
-
-bool HasReadAccess(const std::string& path) {
-    const auto resolved = ResolveOnDisk(path);
-    return resolved && FileSystem()->CheckReadAccess(*resolved) == 0;
 }
 
 std::optional<FileStatus> StatusOnDisk(const std::string& path, std::string* onDiskPath) {

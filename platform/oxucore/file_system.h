@@ -61,8 +61,35 @@ std::shared_ptr<IFileSystem> FileSystem();
 // Installs `backend` (not null) and answers the one it replaces.
 std::shared_ptr<IFileSystem> SetFileSystem(std::shared_ptr<IFileSystem> backend);
 void ResetFileSystem();
-// The POSIX backend, for replacements that change only some calls.
+// The POSIX backend.
 std::shared_ptr<IFileSystem> MakePosixFileSystem();
+
+// Hands every call to another backend (POSIX by default); a replacement
+// derives from it and overrides only the calls it changes.
+class ForwardingFileSystem : public IFileSystem {
+  public:
+    explicit ForwardingFileSystem(std::shared_ptr<IFileSystem> next = MakePosixFileSystem())
+        : next_(std::move(next)) {}
+    int Status(const std::string& path, FileStatus& status) override {
+        return next_->Status(path, status);
+    }
+    int List(const std::string& folder, std::vector<DirectoryEntry>& entries,
+             const std::function<bool()>& cancel) override {
+        return next_->List(folder, entries, cancel);
+    }
+    int OpenForReading(const std::string& path, int& fd) override {
+        return next_->OpenForReading(path, fd);
+    }
+    int CheckReadAccess(const std::string& path) override { return next_->CheckReadAccess(path); }
+    int Rename(const std::string& from, const std::string& to) override {
+        return next_->Rename(from, to);
+    }
+    int RemoveFile(const std::string& path) override { return next_->RemoveFile(path); }
+    int RemoveDirectory(const std::string& path) override { return next_->RemoveDirectory(path); }
+
+  private:
+    std::shared_ptr<IFileSystem> next_;
+};
 
 // Whether a byte path may reach the disk at all: absolute, not longer than
 // the system's path limit, no NUL byte.
@@ -76,10 +103,6 @@ bool IsDiskPath(const std::string& path);
 // components that exist as written and a trailing separator as given.
 // nullopt when nothing matches or the path is no disk path.
 std::optional<std::string> ResolveOnDisk(const std::string& path, bool caseSensitive = false);
-
-// Whether the entry that ResolveOnDisk finds (case ignored) may be read by
-// this process; false for a path that is no disk path.
-bool HasReadAccess(const std::string& path);
 
 // Status of the entry that ResolveOnDisk finds (case ignored), with its path.
 std::optional<FileStatus> StatusOnDisk(const std::string& path, std::string* onDiskPath = nullptr);

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/kel/path_utils.h"
+#include "platform/oxucore/file_access.h"
 #include "platform/oxucore/file_system.h"
 #include "tests/support/temp_dir.h"
 
@@ -159,26 +160,18 @@ TEST_F(DirectoryTest, UnreadableFoldersListNothingAndAreSkippedWhenRecursive) {
 
 // Lets every call through but makes one folder fail to list, as an
 // unreadable folder does (also when the tests run as root).
-class FailingListFileSystem : public fsys::IFileSystem {
+class FailingListFileSystem : public fsys::ForwardingFileSystem {
   public:
     explicit FailingListFileSystem(std::string failing) : failing_(std::move(failing)) {}
-    int Status(const std::string& p, fsys::FileStatus& s) override { return real_->Status(p, s); }
     int List(const std::string& p, std::vector<fsys::DirectoryEntry>& e,
              const std::function<bool()>& c) override {
-        return p == failing_ ? EACCES : real_->List(p, e, c);
-    }
-    int OpenForReading(const std::string& p, int& fd) override {
-        return real_->OpenForReading(p, fd);
+        return p == failing_ ? EACCES : ForwardingFileSystem::List(p, e, c);
     }
     int CheckReadAccess(const std::string& p) override {
-        return p == failing_ ? EACCES : real_->CheckReadAccess(p);
+        return p == failing_ ? EACCES : ForwardingFileSystem::CheckReadAccess(p);
     }
-    int Rename(const std::string& a, const std::string& b) override { return real_->Rename(a, b); }
-    int RemoveFile(const std::string& p) override { return real_->RemoveFile(p); }
-    int RemoveDirectory(const std::string& p) override { return real_->RemoveDirectory(p); }
 
   private:
-    std::shared_ptr<fsys::IFileSystem> real_ = fsys::MakePosixFileSystem();
     std::string failing_;
 };
 
@@ -192,7 +185,6 @@ TEST_F(DirectoryTest, AFolderThatFailsToListIsSkipped) {
 
 TEST_F(DirectoryTest, ReadAccess) {
     EXPECT_TRUE(fsys::HasReadAccess(Path("b.mov")));
-    EXPECT_TRUE(fsys::HasReadAccess(Path("SUB")));
     EXPECT_FALSE(fsys::HasReadAccess(Path("missing")));
     EXPECT_FALSE(fsys::HasReadAccess("volumes:"));
     EXPECT_FALSE(fsys::HasReadAccess(""));

@@ -1,7 +1,10 @@
 #include "tests/support/platform_test.h"
 
+#include "platform/kel/directory_registry.h"
+#include "platform/lorbase/metadata_manager.h"
 #include "platform/oxucore/async_executor.h"
 #include "platform/oxucore/debug_database.h"
+#include "platform/oxucore/file_system.h"
 #include "platform/oxucore/locale.h"
 #include "platform/oxucore/localizer.h"
 #include "platform/oxucore/main_thread.h"
@@ -17,6 +20,8 @@ void ResetPlatform() {
     // The executor goes first: its shut-down wait may need the UI queue to
     // refuse hand-overs from tasks still running.
     oxucore::threads::ResetIOBoundExecutor();
+    // Before the queue empties: the monitor's watching threads post into it.
+    QM::ResetDirectoryChangeMonitor();
     oxucore::messaging::ResetUIQueue();
     oxucore::messaging::ResetStations();
     oxucore::threads::ResetMainThread();
@@ -25,7 +30,9 @@ void ResetPlatform() {
     oxucore::config::Localizer::Get().Reset();
     oxucore::Locale::Reset();
     oxucore::filesupport::ResetMountTablePath();
-    QM::ResetDirectoryChangeMonitor();
+    oxucore::filesupport::ResetFileSystem();
+    Kel::DirectoryRegistry::Reset();
+    LB::MetadataManager::SetAssociatedFilesSource({});
 }
 
 void PlatformTest::SetUp() {

@@ -15,8 +15,9 @@ namespace vyrtest {
 // Every process-wide platform service back to its default: the I/O-bound
 // executor shut down and dropped, the UI queue emptied, stations and
 // listeners forgotten, no main thread; trace levels, debug settings,
-// translations, application language, mount table and directory-change
-// monitor reset. A service added to the platform adds its reset here.
+// translations, application language, mount table, file-system backend,
+// named-folder registry and directory-change monitor reset. A service added
+// to the platform adds its reset here.
 void ResetPlatform();
 
 class PlatformTest : public ::testing::Test {

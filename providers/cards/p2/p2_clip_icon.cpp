@@ -1,6 +1,9 @@
 #include "providers/cards/p2/p2_clip_icon.h"
 
+#include <limits>
+
 #include "framework/dir_visitor.h"
+#include "framework/thumbnail_rendering.h"
 #include "platform/kel/path_utils.h"
 #include "providers/cards/card_paths.h"
 #include "providers/cards/p2/p2_card_names.h"
@@ -51,6 +54,15 @@ bool FindClipIconFile(const ProviderPath& containerPath, const ProviderPath& ite
     if (found.empty()) return false;
     out = std::move(found);
     return true;
+}
+
+KpixHandle DrawClipIcon(const ProviderPath& containerPath, const ProviderPath& itemKey,
+                        unsigned width, unsigned height) {
+    constexpr unsigned kLargest = std::numeric_limits<int>::max();
+    if (width > kLargest || height > kLargest) return nullptr;
+    UTF16String icon;
+    if (!FindClipIconFile(containerPath, itemKey, icon)) return nullptr;
+    return RenderThumbnail(icon, static_cast<int>(width), static_cast<int>(height));
 }
 
 }  // namespace Vyr::P2Utils

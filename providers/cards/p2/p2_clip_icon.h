@@ -5,6 +5,7 @@
 // Runs on the caller's thread and blocks on the disk; stateless.
 
 #include "framework/provider_types.h"
+#include "platform/framewick/kpix.h"
 #include "platform/oxucore/strings.h"
 
 namespace Vyr::P2Utils {
@@ -14,5 +15,10 @@ namespace Vyr::P2Utils {
 // it or the key is not a plain clip name.
 bool FindClipIconFile(const ProviderPath& containerPath, const ProviderPath& itemKey,
                       UTF16String& out);
+
+// The clip's icon (FindClipIconFile) drawn at the size asked for; null when
+// there is none or it does not decode. The caller owns the buffer.
+KpixHandle DrawClipIcon(const ProviderPath& containerPath, const ProviderPath& itemKey,
+                        unsigned width, unsigned height);
 
 }  // namespace Vyr::P2Utils

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "framework/provider_host.h"
 #include "framework/provider_messages.h"
 #include "platform/oxucore/ui_queue.h"
@@ -106,6 +109,28 @@ TEST_F(ContentProviderEventsTest, QueuedEventKeepsItsTargetAliveAndDestroyedObje
                                               Vyr::FavoritesChanged(), false);
     oxucore::messaging::DeliverAll();
     EXPECT_EQ(context->QueuedEventCount(), 0u);
+}
+
+TEST_F(ContentProviderEventsTest, ConcurrencyObjectsDroppedOnAScriptThreadWhileNoticesArrive) {
+    AddProvider("com.vornic.Stravo.Any", 100);
+    Start();
+    std::atomic<bool> done{false};
+    std::thread script([&] {
+        for (int i = 0; i < 300; ++i) {
+            ScriptObjectRef provider = MakeContentProvider();
+            CallForPromise(provider, "getDirectoryContents", {Str(u"/m")});
+        }
+        done = true;
+    });
+    while (!done) {
+        oxucore::messaging::PostMessageToUIThread(Vyr::ProviderHost::sProviderHostStation,
+                                                  Vyr::FavoritesChanged(), false);
+        oxucore::messaging::DeliverAll();
+        context->TakeQueuedEvents();
+    }
+    script.join();
+    oxucore::messaging::DeliverAll();
+    context->TakeQueuedEvents();
 }
 
 }  // namespace

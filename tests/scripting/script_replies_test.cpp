@@ -60,16 +60,24 @@ class ScriptRepliesTest : public vyrtest::ScriptingTest {
         };
     }
 
+    // MixedRows listed by the first of two registered providers, or by the
+    // second one.
+    std::vector<ScriptObjectRef> ListMixedRows(bool byFirstProvider) {
+        auto first = AddProvider("com.vornic.Stravo.First", 0);
+        auto second = AddProvider("com.vornic.Stravo.Second", 0);
+        (byFirstProvider ? first : second).provider->content = MixedRows();
+        Start();
+        provider = MakeContentProvider();
+        return Objects(List(
+            byFirstProvider ? u"com.vornic.Stravo.First" : u"com.vornic.Stravo.Second", u"/m"));
+    }
+
     vyrtest::TempDir tree;
     ScriptObjectRef provider;
 };
 
 TEST_F(ScriptRepliesTest, FirstProvidersRowsKeepFoldersAndImportableFilesWithTheirFlags) {
-    auto first = AddProvider("com.vornic.Stravo.First", 0);
-    first.provider->content = MixedRows();
-    Start();
-    provider = MakeContentProvider();
-    const auto objects = Objects(List(u"com.vornic.Stravo.First", u"/m"));
+    const auto objects = ListMixedRows(true);
     ASSERT_EQ(objects.size(), 4u);
     const struct {
         const char* name;
@@ -96,12 +104,7 @@ TEST_F(ScriptRepliesTest, FirstProvidersRowsKeepFoldersAndImportableFilesWithThe
 }
 
 TEST_F(ScriptRepliesTest, OtherProvidersRowsKeepNoDirectoryDateOrBundle) {
-    AddProvider("com.vornic.Stravo.First", 0);
-    auto other = AddProvider("com.vornic.Stravo.Other", 0);
-    other.provider->content = MixedRows();
-    Start();
-    provider = MakeContentProvider();
-    const auto objects = Objects(List(u"com.vornic.Stravo.Other", u"/m"));
+    const auto objects = ListMixedRows(false);
     ASSERT_EQ(objects.size(), 4u);
     for (const ScriptObjectRef& object : objects) {
         EXPECT_FALSE(Flag(object, "isDirectory"));

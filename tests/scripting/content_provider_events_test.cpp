@@ -111,7 +111,8 @@ TEST_F(ContentProviderEventsTest, QueuedEventKeepsItsTargetAliveAndDestroyedObje
     EXPECT_EQ(context->QueuedEventCount(), 0u);
 }
 
-TEST_F(ContentProviderEventsTest, ConcurrencyObjectsDroppedOnAScriptThreadWhileNoticesArrive) {
+TEST_F(ContentProviderEventsTest,
+       ConcurrencyRegressionObjectDroppedOnAScriptThreadDuringANoticeIsNotFreedTwice) {
     AddProvider("com.vornic.Stravo.Any", 100);
     Start();
     std::atomic<bool> done{false};

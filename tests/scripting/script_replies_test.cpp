@@ -186,6 +186,19 @@ TEST_F(ScriptRepliesTest, AbortedFavoritesGiveNoSampleMedia) {
     EXPECT_TRUE(Objects(promise).empty());
 }
 
+TEST_F(ScriptRepliesTest, VolumeRootsResolveThroughTheStandardProviders) {
+    Start();
+    provider = MakeContentProvider();
+    const NativePromiseRef volumes = CallForPromise(provider, "volumes");
+    const NativePromiseRef network = CallForPromise(provider, "networkVolumes");
+    RunRequests();
+    for (const NativePromiseRef& promise : {volumes, network})
+        for (const ScriptObjectRef& object : Objects(promise)) {
+            EXPECT_FALSE(Text(object, "sourcePath").empty());
+            EXPECT_FALSE(Flag(object, "isDirectory")) << "not the first provider's rows";
+        }
+}
+
 TEST_F(ScriptRepliesTest, RepliesThatAreNotTheObjectsOwnAreIgnored) {
     AddProvider("com.vornic.Stravo.First", 0);
     Start();

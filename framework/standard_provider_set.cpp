@@ -5,8 +5,17 @@
 #include "framework/provider.h"
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
+#include "providers/cards/avchd/provider_avchd.h"
 
 namespace Vyr {
+namespace {
+
+template <class P>
+std::unique_ptr<Provider> Make() {
+    return std::make_unique<P>();
+}
+
+}  // namespace
 
 const std::vector<StandardProvider>& StandardProviders() {
     // Construction ranks: the first nineteen are built in one order and
@@ -17,7 +26,7 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"MacProviderVolume", 2, false, nullptr},
         {"MacProviderNetworkVolume", 3, false, nullptr},
         {"ProviderFavorites", 4, false, nullptr},
-        {"ProviderAVCHD", 5, false, nullptr},
+        {"ProviderAVCHD", 5, false, Make<ProviderAVCHD>},
         {"ProviderStravoProject", 16, false, nullptr},
         {"ProviderKineProject", 17, false, nullptr},
         {"ProviderBin", 18, false, nullptr},

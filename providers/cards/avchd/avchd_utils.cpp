@@ -7,6 +7,7 @@
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
 #include "platform/oxucore/string_to_number.h"
+#include "providers/cards/avchd/avchd_names.h"
 #include "providers/cards/avchd/mpls_play_items.h"
 #include "providers/cards/join_path.h"
 
@@ -19,10 +20,10 @@ using oxucore::filesupport::File;
 using oxucore::string::UTF16to8;
 using oxucore::string::UTF8to16;
 
-const UTF16String kBDMV = u"BDMV";
-const UTF16String kStream = u"STREAM";
-const UTF16String kClipInf = u"CLIPINF";
-const UTF16String kPlaylist = u"PLAYLIST";
+using AVCHDNames::kBDMV;
+using AVCHDNames::kClipInf;
+using AVCHDNames::kPlaylist;
+using AVCHDNames::kStream;
 
 std::string ClipName(const uint8_t* item) {
     return std::string(reinterpret_cast<const char*>(item + kClipNameOffset), kClipNameBytes);

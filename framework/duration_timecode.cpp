@@ -1,6 +1,5 @@
 #include "framework/duration_timecode.h"
 
-
 #include "framework/decimal_text.h"
 #include "platform/kel/timecode.h"
 

@@ -6,13 +6,20 @@
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
 #include "providers/cards/avchd/provider_avchd.h"
+#include "providers/filesystem/mac_provider_directory.h"
+#include "providers/filesystem/mac_provider_network_volume.h"
+#include "providers/filesystem/mac_provider_volume.h"
+#include "providers/filesystem/provider_cloud_sync.h"
+#include "providers/filesystem/provider_favorites.h"
+#include "providers/filesystem/provider_google_drive.h"
 
 namespace Vyr {
+
 namespace {
 
-template <class P>
+template <class T>
 std::unique_ptr<Provider> Make() {
-    return std::make_unique<P>();
+    return std::make_unique<T>();
 }
 
 }  // namespace
@@ -22,15 +29,15 @@ const std::vector<StandardProvider>& StandardProviders() {
     // registered in another; the five of the full set are built and
     // registered in the same order, after them.
     static const std::vector<StandardProvider> kProviders = {
-        {"MacProviderDirectory", 1, false, nullptr},
-        {"MacProviderVolume", 2, false, nullptr},
-        {"MacProviderNetworkVolume", 3, false, nullptr},
-        {"ProviderFavorites", 4, false, nullptr},
-        {"ProviderAVCHD", 5, false, Make<ProviderAVCHD>},
+        {"MacProviderDirectory", 1, false, &Make<MacProviderDirectory>},
+        {"MacProviderVolume", 2, false, &Make<MacProviderVolume>},
+        {"MacProviderNetworkVolume", 3, false, &Make<MacProviderNetworkVolume>},
+        {"ProviderFavorites", 4, false, &Make<ProviderFavorites>},
+        {"ProviderAVCHD", 5, false, &Make<ProviderAVCHD>},
         {"ProviderStravoProject", 16, false, nullptr},
         {"ProviderKineProject", 17, false, nullptr},
         {"ProviderBin", 18, false, nullptr},
-        {"ProviderCloudSync", 6, false, nullptr},
+        {"ProviderCloudSync", 6, false, &Make<ProviderCloudSync>},
         {"ProviderLocalCapsulesDirectory", 7, false, nullptr},
         {"ProviderNimLibraries", 8, false, nullptr},
         {"ProviderNimLibrary", 9, false, nullptr},
@@ -40,7 +47,7 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"ProviderXDCAMEX", 13, false, nullptr},
         {"ProviderP2", 14, false, nullptr},
         {"ProviderSonyHDV", 15, false, nullptr},
-        {"ProviderGoogleDrive", 19, false, nullptr},
+        {"ProviderGoogleDrive", 19, false, &Make<ProviderGoogleDrive>},
         {"ProviderRED", 20, true, nullptr},
         {"ProviderARRIRAW", 21, true, nullptr},
         {"ProviderCanonRAW", 22, true, nullptr},

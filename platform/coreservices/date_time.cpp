@@ -7,9 +7,9 @@ namespace CoreServices {
 
 bool GregorianDateInDefaultTimeZone(const UTCDateTime& instant, GregorianDateTime* out) {
     if (instant.nanoseconds >= 1'000'000'000) return false;
-    const int64_t unixSeconds = instant.seconds - kUnixEpochInUTCDateTime;
     if (instant.seconds < std::numeric_limits<int64_t>::min() + kUnixEpochInUTCDateTime)
         return false;
+    const int64_t unixSeconds = instant.seconds - kUnixEpochInUTCDateTime;
     const auto t = static_cast<time_t>(unixSeconds);
     struct tm local {};
     if (!localtime_r(&t, &local)) return false;

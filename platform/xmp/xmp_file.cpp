@@ -1,11 +1,11 @@
 #include "platform/xmp/xmp_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "platform/oxucore/file_system.h"
 #include "platform/xmp/xmp_meta.h"
 #include "platform/xmp/xmp_packet_scanner.h"
 #include "platform/xmp/xmp_testing.h"
@@ -15,11 +15,11 @@ namespace {
 // A regular file opened for reading, or nothing.
 class ReadOnlyFile {
   public:
+    // The backend opens regular files only, and never waits on a FIFO.
     explicit ReadOnlyFile(const std::string& path) {
-        // O_NONBLOCK: opening a FIFO that slipped in after a listing never waits.
-        fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (oxucore::filesupport::FileSystem()->OpenForReading(path, fd_) != 0) fd_ = -1;
         struct stat info {};
-        if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) Close();
+        if (fd_ >= 0 && ::fstat(fd_, &info) != 0) Close();
         if (fd_ >= 0) size_ = static_cast<std::uint64_t>(info.st_size);
     }
     ~ReadOnlyFile() { Close(); }
@@ -69,11 +69,18 @@ std::string WithoutExtension(const std::string& path) {
     return path.substr(0, dot);
 }
 
+// The common spellings are tried as written first; only then is the folder
+// searched for a name that differs in letter case.
 std::optional<std::string> FindSidecar(const std::string& path) {
     const std::string stem = WithoutExtension(path);
-    for (const std::string& base : {stem, path}) {
-        for (const char* extension : {".xmp", ".XMP"}) {
-            if (auto packet = ReadSidecar(base + extension)) return packet;
+    const std::string names[] = {stem + ".xmp", stem + ".XMP", path + ".xmp", path + ".XMP"};
+    for (const std::string& name : names) {
+        if (auto packet = ReadSidecar(name)) return packet;
+    }
+    for (const std::string& name : {names[0], names[2]}) {
+        const auto onDisk = oxucore::filesupport::ResolveOnDisk(name);
+        if (onDisk && *onDisk != name) {
+            if (auto packet = ReadSidecar(*onDisk)) return packet;
         }
     }
     return std::nullopt;

@@ -4,10 +4,12 @@
 // OpenFile accepts regular files only (a FIFO, device or folder answers false
 // without blocking). The XMP is taken from a sidecar beside the file when
 // there is one, else from the file itself (see xmp_packet_scanner.h).
-// Sidecar names: the file's name with its extension replaced by ".xmp" or
-// ".XMP", then the whole name with ".xmp" or ".XMP" appended. All reads are
-// bounded and happen in OpenFile; GetXMP parses what it found. Errors are
-// thrown as XMPError. One object belongs to one thread at a time.
+// Sidecar names: the file's name with its extension replaced by ".xmp", then
+// the whole name with ".xmp" appended, found in any letter case as the host's
+// file system does (".xmp" and ".XMP" are tried first, then the folder is
+// searched). Files are reached through the process-wide file-system backend.
+// All reads are bounded and happen in OpenFile; GetXMP parses what it found.
+// Errors are thrown as XMPError. One object belongs to one thread at a time.
 
 #include <cstdint>
 #include <optional>

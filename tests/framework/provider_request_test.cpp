@@ -389,6 +389,30 @@ TEST_F(RequestTest, DefaultContentKeepsOpenableEntriesOnly) {
     }
 }
 
+TEST_F(RequestTest, DefaultContentAbortedWhileEntriesAreScoredStopsAndIsEmpty) {
+    auto opener = AddProvider("com.vornic.Stravo.Opener");
+    provider.provider->score = 0;
+    provider.provider->scores = {{"fake:media", 100}};
+    provider.provider->content = {{"a.mov", Item("a.mov", "/media/a.mov")},
+                                  {"b.mov", Item("b.mov", "/media/b.mov")}};
+    Start();
+    auto request = ProviderHost::RequestDefaultProviderContent(
+        boost::make_shared<Vyr::DefaultContentRequestData>(u"fake:media", any_value_t(),
+                                                           ProviderHost::sBestProvider, false),
+        kStation);
+    int scored = 0;
+    opener.provider->onScore = [&] {
+        ++scored;
+        request->Abort();
+    };
+    RunRequests();
+    const auto* message = recorder->Last<Vyr::GetDefaultContentMessage>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->result, kResultAborted);
+    EXPECT_TRUE(message->contents.empty());
+    EXPECT_EQ(scored, 1) << "the filter stops at the first entry after the abort";
+}
+
 TEST_F(RequestTest, DefaultContentChoosesTheNamedClaimant) {
     auto named = AddProvider("com.vornic.Stravo.Named", 30);
     named.provider->content = {{"b", Item("b", "/media/b")}};

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/oxucore/locale.h"
 #include "platform/oxucore/localizer.h"
@@ -153,6 +156,11 @@ TEST_F(XMPValueTest, ColumnTextsOfTinyPackets) {
          "",
          {"videoPixelAspectRatio"},
          {{"videoPixelAspectRatio", "4/0:1"}}},
+        {"pixel aspect ratio beyond the int range is clamped",
+         "xmpDM:videoPixelAspectRatio=\"99999999999:-99999999999\"",
+         "",
+         {"videoPixelAspectRatio"},
+         {{"videoPixelAspectRatio", "-1.0000"}}},
         {"data rate 125/10",
          "xmpDM:fileDataRate=\"125/10\"",
          "",
@@ -325,40 +333,62 @@ TEST_F(XMPValueTest, EachReaderLogsStandardExceptionsWithItsSignature) {
         std::optional<std::string> text;  // nothing: the row has no entry
         int nth = 1;
     };
-    const std::string anon = "std::string Vyr::XMPSupport::(anonymous namespace)::";
-    const std::string args = "(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &)";
     const Case cases[] = {
-        {"scene", "GetProperty", "scene", "GetTextProperty", ""},
-        {"good", "GetProperty", "good", "GetBooleanProperty", ""},
-        {"startTimecode", "GetStructField", "startTimecode", "GetTimecodeValue", ""},
-        {"GPSAltitude", "GetProperty", "GPSAltitude", "GetRationalPropertyAsFloat", ""},
-        {"fileDataRate", "GetProperty", "fileDataRate", "GetRationalPropertyAsFloat", ""},
-        {"description", "GetLocalizedText", "description", "GetLocalizedTextProperty", ""},
-        {"creator", "GetArrayItem", "creator", "GetArrayString", ""},
-        {"relation", "GetArrayItem", "relation", "GetArray", "a;b", 3},
-        {"projectRef", "GetStructField", "projectRef", "GetProjectProperty", ""},
-        {"videoFrameSize", "GetStructField", "videoFrameSize", "GetFrameSize", ""},
+        {"scene", "GetProperty", "scene",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetTextProperty(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &)",
+         ""},
+        {"good", "GetProperty", "good",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetBooleanProperty(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &)",
+         ""},
+        {"startTimecode", "GetStructField", "startTimecode",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetTimecodeValue(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &)",
+         ""},
+        {"GPSAltitude", "GetProperty", "GPSAltitude",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetRationalPropertyAsFloat(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &)",
+         ""},
+        {"fileDataRate", "GetProperty", "fileDataRate",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetRationalPropertyAsFloat(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &)",
+         ""},
+        {"description", "GetLocalizedText", "description",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetLocalizedTextProperty(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &)",
+         ""},
+        {"creator", "GetArrayItem", "creator",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetArrayString(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &, "
+         "std::uint32_t)",
+         ""},
+        {"relation", "GetArrayItem", "relation",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetArray(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &, const std::string "
+         "&)",
+         "a;b", 3},
+        {"projectRef", "GetStructField", "projectRef",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetProjectProperty(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &)",
+         ""},
+        {"videoFrameSize", "GetStructField", "videoFrameSize",
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetFrameSize(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &)",
+         ""},
         {"videoPixelAspectRatio", "GetProperty", "videoPixelAspectRatio",
-         "GetVideoPixelAspectRatioProperty", ""},
-        {"scale", "GetStructField", "duration", "GetDurationComponents", std::nullopt},
-        {"Name", "GetLocalizedText", "title", "_MakeValue", std::nullopt},
-    };
-    auto fullContext = [&](const Case& c) {
-        const std::string name = c.context;
-        if (name == "GetArrayString")
-            return anon + name + "(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &, std::uint32_t)";
-        if (name == "GetArray")
-            return anon + name +
-                   "(Vyr::XMPSupport::CrossReferenceEnum, XMPMeta &, const std::string &)";
-        if (name == "GetDurationComponents")
-            return std::string(
-                "bool Vyr::XMPSupport::(anonymous namespace)::GetDurationComponents("
-                "XMPMeta &, std::string &, std::string &)");
-        if (name == "_MakeValue")
-            return std::string(
-                "Provider::Value_t Vyr::XMPSupport::_MakeValue(XMPMeta &, const "
-                "Vyr::XMPSupport::FieldBitSet &)");
-        return anon + name + args;
+         "std::string Vyr::XMPSupport::(anonymous "
+         "namespace)::GetVideoPixelAspectRatioProperty(Vyr::XMPSupport::CrossReferenceEnum, "
+         "XMPMeta &)",
+         ""},
+        {"scale", "GetStructField", "duration",
+         "bool Vyr::XMPSupport::(anonymous namespace)::GetDurationComponents(XMPMeta &, "
+         "std::string &, std::string &)",
+         std::nullopt},
+        {"Name", "GetLocalizedText", "title",
+         "Provider::Value_t Vyr::XMPSupport::_MakeValue(XMPMeta &, const "
+         "Vyr::XMPSupport::FieldBitSet &)",
+         std::nullopt},
     };
     for (const Case& c : cases) {
         for (auto failure : {StdFailure, ToolkitFailure, OtherFailure}) {
@@ -374,7 +404,7 @@ TEST_F(XMPValueTest, EachReaderLogsStandardExceptionsWithItsSignature) {
             if (failure == StdFailure) {
                 ASSERT_EQ(lines.size(), 1u) << c.field;
                 EXPECT_EQ(lines[0].category, "Exception");
-                EXPECT_EQ(lines[0].message, fullContext(c) + ": boom") << c.field;
+                EXPECT_EQ(lines[0].message, std::string(c.context) + ": boom") << c.field;
             } else {
                 EXPECT_TRUE(lines.empty()) << c.field;
             }
@@ -449,6 +479,37 @@ TEST_F(XMPValueFileTest, OpenFailuresAreAbsorbedOrLogged) {
         XMPTesting::SetReadHook({});
         EXPECT_EQ(capture.Contains("Exception", context + ": boom"), failure == StdFailure);
     }
+}
+
+TEST_F(XMPValueFileTest, ConcurrencyOfReadsOnManyThreadsGivesTheSameColumns) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 8; ++i) {
+        const std::string scene = "scene " + std::to_string(i);
+        paths.push_back(i % 2 ? dir_.WriteFile("clip" + std::to_string(i) + ".jpg",
+                                               XMPPacket("", "xmpDM:scene=\"" + scene + "\""))
+                              : dir_.WriteFile("clip" + std::to_string(i) + ".mxf", "no packet"));
+        if (i % 2 == 0)
+            dir_.WriteFile("clip" + std::to_string(i) + ".xmp",
+                           XMPPacket("", "xmpDM:scene=\"" + scene + "\""));
+    }
+    const FieldBitSet fields = Fields({"scene", "Name", "duration", "frameCount"});
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong{0};
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int round = 0; round < 20; ++round) {
+                for (std::size_t i = 0; i < paths.size(); ++i) {
+                    const auto value = MakeValue(paths[i], fields);
+                    const auto it = value.find("scene");
+                    if (it == value.end() ||
+                        it->second != any_value_t("scene " + std::to_string(i)))
+                        ++wrong;
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

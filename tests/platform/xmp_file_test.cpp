@@ -115,7 +115,8 @@ TEST_F(XMPFileTest, SidecarsBesideTheFileWinOverEmbeddedXMP) {
     for (const Case& c :
          {Case{"a/clip.MXF", "a/clip.xmp"}, Case{"b/clip.MXF", "b/clip.XMP"},
           Case{"c/clip.MXF", "c/clip.MXF.xmp"}, Case{"d/clip.MXF", "d/clip.MXF.XMP"},
-          Case{"e/clip", "e/clip.xmp"}, Case{"f/.hidden", "f/.hidden.xmp"}}) {
+          Case{"e/clip", "e/clip.xmp"}, Case{"f/.hidden", "f/.hidden.xmp"},
+          Case{"h/clip.mxf", "h/Clip.Xmp"}, Case{"i/clip.mxf", "i/CLIP.MXF.xmp"}}) {
         const std::string media = dir_.WriteFile(c.media, Packet("embedded"));
         dir_.WriteFile(c.sidecar, BarePacket("sidecar"));
         EXPECT_EQ(SceneOf(media), "sidecar") << c.sidecar;

@@ -183,6 +183,16 @@ TEST_F(XMPMetaTest, DocumentsWithoutRdfOrWithRepeatedProperties) {
     EXPECT_EQ(Property(meta, kXMP, "Rating"), "2") << "descriptions merge";
 }
 
+TEST_F(XMPMetaTest, UTF16PacketWithByteOrderMark) {
+    const std::string utf8 =
+        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
+        "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"><rdf:Description xmp:Label=\"wide\"/>"
+        "</rdf:RDF>";
+    std::string utf16le = "\xFF\xFE";
+    for (char c : utf8) utf16le += std::string{c, '\0'};
+    EXPECT_EQ(Property(Parse(utf16le), kXMP, "Label"), "wide");
+}
+
 std::string Repeat(const std::string& s, int n) {
     std::string out;
     for (int i = 0; i < n; ++i) out += s;

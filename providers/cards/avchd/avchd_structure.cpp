@@ -5,7 +5,7 @@
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
 #include "providers/cards/avchd/avchd_names.h"
-#include "providers/cards/join_path.h"
+#include "providers/cards/card_paths.h"
 
 namespace Vyr {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/oxucore/string_to_number.h"
 #include "providers/cards/avchd/avchd_names.h"
 #include "providers/cards/avchd/mpls_play_items.h"
-#include "providers/cards/join_path.h"
+#include "providers/cards/card_paths.h"
 
 namespace Vyr::AVCHDUtils {
 namespace {

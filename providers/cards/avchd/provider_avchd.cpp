@@ -17,7 +17,7 @@
 #include "providers/cards/avchd/avchd_names.h"
 #include "providers/cards/avchd/avchd_structure.h"
 #include "providers/cards/avchd/avchd_utils.h"
-#include "providers/cards/join_path.h"
+#include "providers/cards/card_paths.h"
 
 namespace Vyr {
 namespace {

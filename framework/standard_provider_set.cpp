@@ -6,6 +6,8 @@
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
 #include "providers/cards/avchd/provider_avchd.h"
+#include "providers/cards/raw/provider_arriraw.h"
+#include "providers/cards/raw/provider_canon_raw.h"
 #include "providers/filesystem/mac_provider_directory.h"
 #include "providers/filesystem/mac_provider_network_volume.h"
 #include "providers/filesystem/mac_provider_volume.h"
@@ -49,8 +51,8 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"ProviderSonyHDV", 15, false, nullptr},
         {"ProviderGoogleDrive", 19, false, &Make<ProviderGoogleDrive>},
         {"ProviderRED", 20, true, nullptr},
-        {"ProviderARRIRAW", 21, true, nullptr},
-        {"ProviderCanonRAW", 22, true, nullptr},
+        {"ProviderARRIRAW", 21, true, &Make<ProviderARRIRAW>},
+        {"ProviderCanonRAW", 22, true, &Make<ProviderCanonRAW>},
         {"ProviderCinemaDNG", 23, true, nullptr},
         {"ProviderDPX", 24, true, nullptr},
     };

@@ -158,18 +158,20 @@ Kpix** ProviderAVCHD::GetThumbnail(const Path_t&, const Path_t&, const any_value
         LB::kVideoClipStillImage, w, h, oxumediatypes::kPixelFormat_BGRA_4444_8u,
         oxumediatypes::kPixelAspectRatio_Square, 4));
     if (!converted) return nullptr;
-    const int32_t rowBytes = kpixGetRowbytes(converted);
     const KpixRect bounds = kpixGetBounds(converted);
     KpixHandle flipped = kpixNew(bounds);
     if (flipped) {
         kpixLockPixels(converted);
         kpixLockPixels(flipped);
+        const auto* source = static_cast<const uint8_t*>(kpixGetPixels(converted));
+        void* target = kpixGetPixels(flipped);
+        const int32_t rowBytes = kpixGetRowbytes(converted);
         const int32_t rows = int32_t(bounds.bottom) - bounds.top;
-        const auto* lastRow =
-            static_cast<const uint8_t*>(kpixGetPixels(converted)) + ptrdiff_t(rows - 1) * rowBytes;
-        XQ_Convert(lastRow, -rowBytes, kXQFormat32, kpixGetPixels(flipped),
-                   kpixGetRowbytes(flipped), kXQFormat32, int32_t(bounds.right) - bounds.left, rows,
-                   kXQFlagPlain);
+        // Starting at the last row with a negative stride copies it upside down.
+        if (source && target)
+            XQ_Convert(source + ptrdiff_t(rows - 1) * rowBytes, -rowBytes, kXQFormat32, target,
+                       kpixGetRowbytes(flipped), kXQFormat32, int32_t(bounds.right) - bounds.left,
+                       rows, kXQFlagPlain);
         kpixUnlockPixels(flipped);
         kpixUnlockPixels(converted);
     }

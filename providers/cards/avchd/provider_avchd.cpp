@@ -17,6 +17,7 @@
 #include "providers/cards/avchd/avchd_names.h"
 #include "providers/cards/avchd/avchd_structure.h"
 #include "providers/cards/avchd/avchd_utils.h"
+#include "providers/cards/card_field_list.h"
 #include "providers/cards/card_paths.h"
 
 namespace Vyr {
@@ -104,9 +105,7 @@ Provider::ContentMap ProviderAVCHD::GetContent(const Path_t& path, const any_val
 }
 
 std::set<std::string> ProviderAVCHD::GetFieldList() const {
-    std::set<std::string> fields;
-    for (const auto& row : XMPSupport::kXMPCrossReference) fields.insert(row.property);
-    return fields;
+    return CardFieldList();
 }
 
 std::vector<std::string> ProviderAVCHD::GetDefaultFieldList() const {

@@ -10,6 +10,7 @@
 #include "platform/kel/directory.h"
 #include "platform/kel/directory_registry.h"
 #include "platform/kel/path_utils.h"
+#include "providers/cards/card_field_list.h"
 
 namespace Vyr {
 namespace {
@@ -62,9 +63,7 @@ Provider::ContentMap ProviderFileSequenceBase::GetContent(const Path_t& path, co
 }
 
 std::set<std::string> ProviderFileSequenceBase::GetFieldList() const {
-    std::set<std::string> fields;
-    for (const auto& row : XMPSupport::kXMPCrossReference) fields.insert(row.property);
-    return fields;
+    return CardFieldList();
 }
 
 std::vector<std::string> ProviderFileSequenceBase::GetDefaultFieldList() const {

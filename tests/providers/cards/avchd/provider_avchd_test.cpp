@@ -10,6 +10,7 @@
 #include "platform/framewick/kpix.h"
 #include "platform/lorbase/static_image_factory.h"
 #include "tests/support/avchd_cards.h"
+#include "tests/support/content_rows.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_images.h"
 #include "tests/support/xerces_session.h"
@@ -19,27 +20,9 @@ namespace {
 
 using vyrtest::PlayItemSpec;
 
-std::vector<std::string> Keys(const Vyr::Provider::ContentMap& content) {
-    std::vector<std::string> keys;
-    for (const auto& [key, item] : content) keys.push_back(key);
-    return keys;
-}
-
-std::string Text(const Vyr::Provider::Value_t& item, const std::string& field) {
-    const auto it = item.find(field);
-    if (it == item.end()) return "<absent>";
-    const std::string* text = it->second.get_if<std::string>();
-    return text ? *text : "<not text>";
-}
-
-std::vector<std::string> Paths(const Vyr::Provider::Value_t& item) {
-    std::vector<std::string> paths;
-    const auto it = item.find("ExtraPath");
-    if (it == item.end()) return paths;
-    for (const any_value_t& value : it->second.get<array_t>())
-        paths.push_back(*value.get_if<std::string>());
-    return paths;
-}
+using vyrtest::ExtraPathsOf;
+using vyrtest::KeysOf;
+using vyrtest::TextOf;
 
 class ProviderAVCHDListingTest : public ::testing::Test {
   protected:
@@ -67,10 +50,10 @@ TEST_F(ProviderAVCHDListingTest, ItemsAreKeyedByFileNameWithTitleAndFullPath) {
     card.AddPlaylist("00000.MPL", {{"00000", 1}});
     card.AddPlaylist("00003.MPL", {{"00003", 1}});
     const auto content = List({});
-    ASSERT_EQ(Keys(content), (std::vector<std::string>{"00000.MTS", "00003.MTS"}));
+    ASSERT_EQ(KeysOf(content), (std::vector<std::string>{"00000.MTS", "00003.MTS"}));
     const auto& item = content.at("00003.MTS");
-    EXPECT_EQ(Text(item, "Name"), "00003");
-    EXPECT_EQ(Text(item, "Path"), In("STREAM/00003.MTS"));
+    EXPECT_EQ(TextOf(item, "Name"), "00003");
+    EXPECT_EQ(TextOf(item, "Path"), In("STREAM/00003.MTS"));
     EXPECT_EQ(item.count("ExtraPath"), 0u);
 }
 
@@ -79,14 +62,14 @@ TEST_F(ProviderAVCHDListingTest, AShotHeadNamedTwiceIsListedOnce) {
     card.AddClip("00002");
     card.AddPlaylist("00001.MPL", {{"00001", 1}});
     card.AddPlaylist("00002.mpls", {{"00001", 1}, {"00002", 1}, {"00001", 1}});
-    EXPECT_EQ(Keys(List()), (std::vector<std::string>{"00001.MTS", "00002.MTS"}));
+    EXPECT_EQ(KeysOf(List()), (std::vector<std::string>{"00001.MTS", "00002.MTS"}));
 }
 
 TEST_F(ProviderAVCHDListingTest, MissingAndWronglyNamedStreamFilesAreNotListed) {
     card.AddClip("00001");
     card.Write("STREAM/0000A.MTS");
     card.AddPlaylist("00001.MPL", {{"00001", 1}, {"00002", 1}, {"0000A", 1}});
-    EXPECT_EQ(Keys(List()), std::vector<std::string>{"00001.MTS"});
+    EXPECT_EQ(KeysOf(List()), std::vector<std::string>{"00001.MTS"});
 }
 
 TEST_F(ProviderAVCHDListingTest, OnlyMPLAndMplsPlaylistsAreRead) {
@@ -105,13 +88,13 @@ TEST_F(ProviderAVCHDListingTest, ASpannedShotIsOneItemWithItsFilesInExtraPath) {
     card.AddPlaylist("00003.MPL", {{"00003", 1}, {"00004", 6}});
     card.AddPlaylist("00009.mpls", {{"00003", 1}});
     const auto content = List({"ExtraPath"});
-    ASSERT_EQ(Keys(content), std::vector<std::string>{"00003.MTS"});
+    ASSERT_EQ(KeysOf(content), std::vector<std::string>{"00003.MTS"});
     std::vector<std::string> expected = {In("CLIPINF/00003.CPI"), In("STREAM/00003.xmp"),
                                          In("CLIPINF/00004.CPI"), In("STREAM/00004.xmp"),
                                          In("STREAM/00004.MTS"),  In("PLAYLIST/00009.mpls"),
                                          In("PLAYLIST/00003.MPL")};
     for (const std::string& file : CardFiles()) expected.push_back(file);
-    EXPECT_EQ(Paths(content.at("00003.MTS")), expected);
+    EXPECT_EQ(ExtraPathsOf(content.at("00003.MTS")), expected);
 }
 
 TEST_F(ProviderAVCHDListingTest, WithoutASpannedShotExtraPathHoldsOnlyTheCardFiles) {
@@ -119,7 +102,7 @@ TEST_F(ProviderAVCHDListingTest, WithoutASpannedShotExtraPathHoldsOnlyTheCardFil
     card.AddPlaylist("00009.MPL", {{"00007", 1}});
     std::vector<std::string> expected = {In("PLAYLIST/00009.MPL")};
     for (const std::string& file : CardFiles()) expected.push_back(file);
-    EXPECT_EQ(Paths(List({"ExtraPath"}).at("00007.MTS")), expected);
+    EXPECT_EQ(ExtraPathsOf(List({"ExtraPath"}).at("00007.MTS")), expected);
 }
 
 TEST_F(ProviderAVCHDListingTest, ACardInItsAVCHDFolderIsListed) {
@@ -128,16 +111,16 @@ TEST_F(ProviderAVCHDListingTest, ACardInItsAVCHDFolderIsListed) {
     inner.AddClip("00001");
     inner.AddPlaylist("00001.MPL", {{"00001", 1}});
     const auto content = provider.GetContent(root.path(), any_value_t(), {}, nullptr);
-    ASSERT_EQ(Keys(content), std::vector<std::string>{"00001.MTS"});
-    EXPECT_EQ(Text(content.at("00001.MTS"), "Path"), inner.BDMV() + "/STREAM/00001.MTS");
+    ASSERT_EQ(KeysOf(content), std::vector<std::string>{"00001.MTS"});
+    EXPECT_EQ(TextOf(content.at("00001.MTS"), "Path"), inner.BDMV() + "/STREAM/00001.MTS");
 }
 
 TEST_F(ProviderAVCHDListingTest, MetadataColumnsComeFromTheStreamFile) {
     card.Write("STREAM/00001.MTS", vyrtest::XMPPacket("", "tiff:Make=\"Vornic\""));
     card.AddPlaylist("00001.MPL", {{"00001", 1}});
     const auto content = List({"Make", "Model"});
-    EXPECT_EQ(Text(content.at("00001.MTS"), "Make"), "Vornic");
-    EXPECT_EQ(Text(content.at("00001.MTS"), "Model"), "");
+    EXPECT_EQ(TextOf(content.at("00001.MTS"), "Make"), "Vornic");
+    EXPECT_EQ(TextOf(content.at("00001.MTS"), "Model"), "");
 }
 
 TEST_F(ProviderAVCHDListingTest, AnAbortedRequestListsNothing) {
@@ -155,7 +138,7 @@ TEST_F(ProviderAVCHDListingTest, AHostilePlaylistListsOnlyWhatItHolds) {
     bytes[40 + 7] = char(0xFF);
     card.Write("PLAYLIST/00001.MPL", bytes);
     card.Write("PLAYLIST/00002.MPL", "MPLS0100 truncated");
-    EXPECT_EQ(Keys(List()), std::vector<std::string>{"00001.MTS"});
+    EXPECT_EQ(KeysOf(List()), std::vector<std::string>{"00001.MTS"});
 }
 
 TEST(ProviderAVCHD, DescribesItsColumns) {

@@ -9,6 +9,7 @@
 #include "platform/kel/directory_registry.h"
 #include "providers/cards/raw/provider_arriraw.h"
 #include "providers/cards/raw/provider_canon_raw.h"
+#include "tests/support/content_rows.h"
 #include "tests/support/platform_test.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_images.h"
@@ -19,28 +20,13 @@ namespace {
 
 using oxucore::string::UTF8to16;
 
-std::vector<std::string> Keys(const Vyr::Provider::ContentMap& content) {
-    std::vector<std::string> keys;
-    for (const auto& [key, item] : content) keys.push_back(key);
-    return keys;
-}
+using vyrtest::KeysOf;
+using vyrtest::TextOf;
 
-std::string Text(const Vyr::Provider::Value_t& item, const std::string& field) {
-    const auto it = item.find(field);
-    if (it == item.end()) return "<absent>";
-    const std::string* text = it->second.get_if<std::string>();
-    return text ? *text : "<not text>";
-}
-
+// The "ExtraPath" of a listing's only item.
 std::vector<std::string> ExtraPaths(const Vyr::Provider::ContentMap& content) {
-    std::vector<std::string> paths;
-    if (content.size() != 1) return paths;
-    const auto& item = content.begin()->second;
-    const auto it = item.find("ExtraPath");
-    if (it == item.end()) return paths;
-    for (const any_value_t& value : it->second.get<array_t>())
-        paths.push_back(value.get<std::string>());
-    return paths;
+    return content.size() == 1 ? vyrtest::ExtraPathsOf(content.begin()->second)
+                               : std::vector<std::string>{};
 }
 
 class SequenceProviderTest : public vyrtest::PlatformTest {
@@ -87,10 +73,10 @@ TEST_F(SequenceProviderTest, FrameExtensionsFoldOnlyASCIILetters) {
 TEST_F(SequenceProviderTest, TheClipIsTheFirstFrameInCodeUnitOrder) {
     Write({"B_0002.ari", "B_0001.ari", "a_0001.ari", ".A_0000.ari"});
     const auto content = List(arri, {});
-    ASSERT_EQ(Keys(content), std::vector<std::string>{dir / "B_0001.ari"});
+    ASSERT_EQ(KeysOf(content), std::vector<std::string>{dir / "B_0001.ari"});
     const auto& item = content.begin()->second;
-    EXPECT_EQ(Text(item, "Name"), "B_0001.ari");
-    EXPECT_EQ(Text(item, "Path"), dir / "B_0001.ari");
+    EXPECT_EQ(TextOf(item, "Name"), "B_0001.ari");
+    EXPECT_EQ(TextOf(item, "Path"), dir / "B_0001.ari");
     EXPECT_EQ(item.count("ExtraPath"), 0u);
 }
 
@@ -102,7 +88,7 @@ TEST_F(SequenceProviderTest, AFolderWithoutFramesListsNothing) {
 TEST_F(SequenceProviderTest, MetadataColumnsComeFromTheClipFile) {
     dir.WriteFile("C001.0000001.ari", vyrtest::XMPPacket("", "tiff:Make=\"Vornic\""));
     const auto content = List(arri, {"Make"});
-    EXPECT_EQ(Text(content.begin()->second, "Make"), "Vornic");
+    EXPECT_EQ(TextOf(content.begin()->second, "Make"), "Vornic");
 }
 
 TEST_F(SequenceProviderTest, AnAbortedRequestListsNothing) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "framework/directory_contents.h"
 #include "framework/provider_host.h"
@@ -140,6 +143,30 @@ TEST_F(ProviderP2Test, ThumbnailFromTheCardOrASiblingCard) {
     ASSERT_TRUE(sibling);
     EXPECT_EQ(vyrtest::PixelAt(sibling.get(), 4, 4), vyrtest::kBlue);
     EXPECT_EQ(provider_.GetThumbnail(card, "0001AC", any_value_t(), 32, 16, nullptr), nullptr);
+}
+
+TEST_F(ProviderP2Test, ConcurrencyListingsOnSeveralThreadsWhileTracingChanges) {
+    MakeP2Card(dir_, "card");
+    AddP2Clip(dir_, "card", TopClip("0001AA", "S1"));
+    const auto expected = provider_.GetContent(dir_ / "card", any_value_t(), {"Name"}, nullptr);
+    std::atomic<bool> done{false};
+    std::thread toggler([&] {
+        for (int level = 0; !done; level = 13 - level)
+            oxucore::debug::SetTraceLevel("ProviderP2", level);
+    });
+    std::vector<std::thread> listers;
+    std::atomic<int> mismatches{0};
+    for (int t = 0; t < 4; ++t)
+        listers.emplace_back([&] {
+            for (int i = 0; i < 10; ++i)
+                if (provider_.GetContent(dir_ / "card", any_value_t(), {"Name"}, nullptr) !=
+                    expected)
+                    ++mismatches;
+        });
+    for (std::thread& lister : listers) lister.join();
+    done = true;
+    toggler.join();
+    EXPECT_EQ(mismatches, 0);
 }
 
 class ProviderP2RegistryTest : public vyrtest::RegistryTest {

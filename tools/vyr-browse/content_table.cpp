@@ -29,11 +29,12 @@ void AppendLine(std::string& out, const Line& line, const std::vector<size_t>& w
 }  // namespace
 
 std::string FormatContentTable(const Vyr::ContentMap& contents,
-                               const std::vector<UTF16String>& columns) {
+                               const std::vector<UTF16String>& columns,
+                               const std::vector<UTF16String>& headers) {
     std::vector<Line> lines;
     lines.reserve(contents.size() + 1);
     Line header;
-    for (const UTF16String& column : columns) header.push_back(ToTerminalText(column));
+    for (const UTF16String& text : headers) header.push_back(ToTerminalText(text));
     lines.push_back(std::move(header));
     for (const auto& [key, fields] : contents) {
         Line line;

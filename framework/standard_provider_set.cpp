@@ -6,6 +6,7 @@
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
 #include "providers/cards/avchd/provider_avchd.h"
+#include "providers/cards/p2/provider_p2.h"
 #include "providers/cards/raw/provider_arriraw.h"
 #include "providers/cards/raw/provider_canon_raw.h"
 #include "providers/filesystem/mac_provider_directory.h"
@@ -47,7 +48,7 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"ProviderCanonXFHEVC", 11, false, nullptr},
         {"ProviderXDCAM", 12, false, nullptr},
         {"ProviderXDCAMEX", 13, false, nullptr},
-        {"ProviderP2", 14, false, nullptr},
+        {"ProviderP2", 14, false, &Make<ProviderP2>},
         {"ProviderSonyHDV", 15, false, nullptr},
         {"ProviderGoogleDrive", 19, false, &Make<ProviderGoogleDrive>},
         {"ProviderRED", 20, true, nullptr},

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/provider_content_request.h"
@@ -139,6 +140,19 @@ TEST_F(ProviderAVCHDListingTest, AHostilePlaylistListsOnlyWhatItHolds) {
     card.Write("PLAYLIST/00001.MPL", bytes);
     card.Write("PLAYLIST/00002.MPL", "MPLS0100 truncated");
     EXPECT_EQ(KeysOf(List()), std::vector<std::string>{"00001.MTS"});
+}
+
+TEST_F(ProviderAVCHDListingTest, ConcurrencyListingsOfOneCardAgree) {
+    for (const char* clip : {"00001", "00002", "00003", "00004"}) card.AddClip(clip);
+    card.AddPlaylist("00001.MPL", {{"00001", 1}, {"00002", 6}, {"00003", 1}, {"00004", 6}});
+    const auto expected = List({"ExtraPath", "Make"});
+    ASSERT_EQ(expected.size(), 2u);
+    std::vector<Vyr::Provider::ContentMap> results(4);
+    std::vector<std::thread> threads;
+    for (auto& result : results)
+        threads.emplace_back([&] { result = List({"ExtraPath", "Make"}); });
+    for (auto& thread : threads) thread.join();
+    for (const auto& result : results) EXPECT_EQ(result, expected);
 }
 
 TEST(ProviderAVCHD, DescribesItsColumns) {

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 #include "framework/provider_host.h"
+#include "framework/provider_request.h"
 #include "framework/provider_wrapper.h"
 #include "framework/result_codes.h"
 #include "platform/framewick/kpix.h"
@@ -17,6 +21,7 @@
 #include "tests/support/temp_dir.h"
 #include "tools/vyr-browse/browse_options.h"
 #include "tools/vyr-browse/content_listing.h"
+#include "tools/vyr-browse/interrupt.h"
 #include "tools/vyr-browse/progress_meter.h"
 #include "tools/vyr-browse/provider_claims.h"
 #include "tools/vyr-browse/thumbnail_export.h"
@@ -143,6 +148,29 @@ TEST_F(BrowseHostTest, ListingWithoutTheLibraryRunningIsAnErrorNotAHang) {
     Add("idle", 100);
     EXPECT_THROW(vyrbrowse::ListContent(Wrapper("idle"), u"scripted:place", {}, {u"Name"}),
                  std::runtime_error);
+}
+
+TEST_F(BrowseHostTest, AnInterruptMidListingAbortsTheRequestAndTheResultSaysSo) {
+    // The interrupt flag stays set for the process's life: the test runs in
+    // a child process of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto* provider = Add("slow", 100);
+    provider->onGetContent = [](Vyr::ProviderRequest* request) {
+        std::raise(SIGINT);
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!Vyr::IsRequestAborted(request) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    provider->content = {{"never", {}}};
+    Vyr::ProviderHost::Initialize();
+    EXPECT_EXIT(
+        {
+            vyrbrowse::CatchInterrupt();
+            vyrbrowse::ContentResult result =
+                vyrbrowse::ListContent(Wrapper("slow"), u"scripted:place", {}, {u"Name"});
+            std::exit(result.result == Vyr::kResultAborted && result.contents.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 std::vector<uint8_t> FirstPixel(const std::string& file) {

@@ -168,7 +168,9 @@ TEST_F(BrowseHostTest, AnInterruptMidListingAbortsTheRequestAndTheResultSaysSo) 
             vyrbrowse::CatchInterrupt();
             vyrbrowse::ContentResult result =
                 vyrbrowse::ListContent(Wrapper("slow"), u"scripted:place", {}, {u"Name"});
-            std::exit(result.result == Vyr::kResultAborted && result.contents.empty() ? 0 : 1);
+            bool aborted = result.result == Vyr::kResultAborted && result.contents.empty();
+            Vyr::ProviderHost::Shutdown();
+            std::exit(aborted ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }

@@ -3,11 +3,9 @@
 // claims.
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <chrono>
 #include <csignal>
-#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -17,6 +15,7 @@
 #include "framework/result_codes.h"
 #include "platform/framewick/kpix.h"
 #include "tests/support/platform_test.h"
+#include "tests/support/png_reader.h"
 #include "tests/support/scripted_provider.h"
 #include "tests/support/temp_dir.h"
 #include "tools/vyr-browse/browse_options.h"
@@ -176,15 +175,8 @@ TEST_F(BrowseHostTest, AnInterruptMidListingAbortsTheRequestAndTheResultSaysSo) 
 }
 
 std::vector<uint8_t> FirstPixel(const std::string& file) {
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, file.c_str())) return {};
-    png.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(png));
-    bool read = png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr);
-    png_image_free(&png);
-    return read ? std::vector<uint8_t>(rgba.begin(), rgba.begin() + 4) : std::vector<uint8_t>{};
+    std::vector<uint8_t> rgba = vyrtest::ReadPNGFile(file).rgba;
+    return rgba.size() < 4 ? rgba : std::vector<uint8_t>(rgba.begin(), rgba.begin() + 4);
 }
 
 TEST_F(BrowseHostTest, ThumbnailsOfMoreItemsThanRunAtOnceAreAllWrittenOnePNGEach) {

@@ -5,6 +5,7 @@
 #include "framework/provider.h"
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
+#include "providers/cards/p2/provider_p2.h"
 #include "providers/filesystem/mac_provider_directory.h"
 #include "providers/filesystem/mac_provider_network_volume.h"
 #include "providers/filesystem/mac_provider_volume.h"
@@ -44,7 +45,7 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"ProviderCanonXFHEVC", 11, false, nullptr},
         {"ProviderXDCAM", 12, false, nullptr},
         {"ProviderXDCAMEX", 13, false, nullptr},
-        {"ProviderP2", 14, false, nullptr},
+        {"ProviderP2", 14, false, &Make<ProviderP2>},
         {"ProviderSonyHDV", 15, false, nullptr},
         {"ProviderGoogleDrive", 19, false, &Make<ProviderGoogleDrive>},
         {"ProviderRED", 20, true, nullptr},

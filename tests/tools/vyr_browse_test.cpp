@@ -171,6 +171,16 @@ TEST(VyrBrowse, EveryKindOfEntryListsAndANameThatIsNotUTF8KeepsItsBytes) {
         << json.out;
 }
 
+TEST(VyrBrowse, AFolderWhoseOwnNameIsNotUTF8IsListed) {
+    vyrtest::TempDir dir;
+    const std::string folder = dir.MakeDir("dir\xff");
+    dir.WriteFile("dir\xff/clip\xfe.mov");
+    Outcome run = Browse({"--columns", "Path", folder});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("path: " + folder + "\n", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("  " + folder + "/clip\xfe.mov\n"), std::string::npos) << run.out;
+}
+
 TEST(VyrBrowse, AColumnOrProviderThePathDoesNotHaveIsABadOption) {
     PlainTree tree;
     Outcome column = Browse({"--columns", "Name,Colour", tree.dir.path()});

@@ -230,6 +230,8 @@ TEST(VyrBrowse, VirtualRootsAreListedByTheirProviders) {
         {"volumes:", "com.vornic.Stravo.MacProviderVolume"},
         {"networkvolumes:", "com.vornic.Stravo.MacProviderNetworkVolume"},
         {"favorites:", "com.vornic.Stravo.ProviderFavorites"},
+        {"cloudsync:", "com.vornic.Stravo.ProviderCloudSync"},
+        {"googledrive:", "com.vornic.Stravo.ProviderGoogleDrive"},
     };
     for (const Case& c : cases) {
         Outcome run = Browse({"--json", c.root});

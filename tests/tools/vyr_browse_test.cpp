@@ -221,8 +221,7 @@ TEST(VyrBrowse, ASettingsFileIsLoadedAndItsBadLinesAreNamed) {
                                                "no equals sign here\n");
     Outcome run = Browse({"--settings", settings, tree.dir.path()});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "vyr-browse: warning: " + settings +
-                           ": 1 lines are not key=value and were skipped\n");
+    EXPECT_EQ(run.err, "vyr-browse: warning: " + settings + ": skipped 1 line without key=value\n");
 }
 
 TEST(VyrBrowse, VirtualRootsAreListedByTheirProviders) {

@@ -28,8 +28,8 @@ void LoadSettings(const std::string& file) {
     if (!oxucore::debug::DebugDatabase::LoadFromFile(file, &badLines))
         throw UsageError("--settings: cannot read " + file);
     if (badLines > 0)
-        PrintWarning(file + ": " + std::to_string(badLines) +
-                     " lines are not key=value and were skipped");
+        PrintWarning(file + ": skipped " + std::to_string(badLines) +
+                     (badLines == 1 ? " line" : " lines") + " without key=value");
 }
 
 void PrepareThumbnailFolder(const std::string& folder) {

@@ -17,7 +17,6 @@
 #include "providers/cards/avchd/avchd_names.h"
 #include "providers/cards/avchd/avchd_structure.h"
 #include "providers/cards/avchd/avchd_utils.h"
-#include "providers/cards/card_field_list.h"
 #include "providers/cards/card_paths.h"
 
 namespace Vyr {
@@ -105,7 +104,7 @@ Provider::ContentMap ProviderAVCHD::GetContent(const Path_t& path, const any_val
 }
 
 std::set<std::string> ProviderAVCHD::GetFieldList() const {
-    return CardFieldList();
+    return XMPSupport::AllFieldNames();
 }
 
 std::vector<std::string> ProviderAVCHD::GetDefaultFieldList() const {

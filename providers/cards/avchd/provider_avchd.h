@@ -16,11 +16,12 @@
 // aborted listing answers an empty map. Nothing is thrown for a missing or
 // unreadable card, which lists nothing.
 
+#include "framework/export.h"
 #include "framework/provider.h"
 
 namespace Vyr {
 
-class ProviderAVCHD : public Provider {
+class VYR_EXPORT ProviderAVCHD : public Provider {
   public:
     ContentMap GetContent(const Path_t& path, const any_value_t& state,
                           const std::set<std::string>& wantedFields,

@@ -1,6 +1,8 @@
 #include "providers/cards/raw/provider_arriraw.h"
 
 #include "framework/localized_ui_string.h"
+#include "platform/kel/path_utils.h"
+#include "providers/cards/named_folder_picture.h"
 
 namespace Vyr {
 namespace {
@@ -19,11 +21,12 @@ std::string ProviderARRIRAW::GetUIString() const {
 
 Kpix** ProviderARRIRAW::GetThumbnail(const Path_t&, const Path_t&, const any_value_t&,
                                      unsigned width, unsigned height, ProviderRequest*) const {
-    return RenderNamedFolderThumbnail("document.templates", u"ArriThumb.png", width, height);
+    return RenderNamedFolderPicture("document.templates", u"ArriThumb.png", width,
+                                    GetMaximumThumbnailHeight(height));
 }
 
 bool ProviderARRIRAW::IsSequenceFile(const UTF16String& name) const {
-    return HasFrameExtension(name, kFrameExtension);
+    return Kel::PathUtils::FileHasExtension(name, kFrameExtension);
 }
 
 void ProviderARRIRAW::GetSequenceFrameFiles(Value_t& item, const Path_t& clipPath) const {

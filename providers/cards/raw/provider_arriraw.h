@@ -4,11 +4,12 @@
 // frames and the first frame's XMP sidecar (<frame file>.xmp); its thumbnail
 // is the host's "ArriThumb.png" document template. Stateless; any thread.
 
-#include "providers/cards/sequence/provider_file_sequence_base.h"
+#include "framework/export.h"
+#include "providers/cards/sequences/provider_file_sequence_base.h"
 
 namespace Vyr {
 
-class ProviderARRIRAW : public ProviderFileSequenceBase {
+class VYR_EXPORT ProviderARRIRAW : public ProviderFileSequenceBase {
   public:
     std::string GetIdentification() const override;
     std::string GetUIString() const override;

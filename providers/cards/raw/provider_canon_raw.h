@@ -6,11 +6,12 @@
 // each when present; its thumbnail is the theme image "VideoColored".
 // Stateless; any thread.
 
-#include "providers/cards/sequence/provider_file_sequence_base.h"
+#include "framework/export.h"
+#include "providers/cards/sequences/provider_file_sequence_base.h"
 
 namespace Vyr {
 
-class ProviderCanonRAW : public ProviderFileSequenceBase {
+class VYR_EXPORT ProviderCanonRAW : public ProviderFileSequenceBase {
   public:
     std::string GetIdentification() const override;
     std::string GetUIString() const override;

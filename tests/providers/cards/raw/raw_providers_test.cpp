@@ -29,7 +29,7 @@ std::vector<std::string> ExtraPaths(const Vyr::Provider::ContentMap& content) {
                                : std::vector<std::string>{};
 }
 
-class SequenceProviderTest : public vyrtest::PlatformTest {
+class RawProviderTest : public vyrtest::PlatformTest {
   protected:
     int Score(const Vyr::Provider& provider, const std::string& path) const {
         Vyr::DirectoryContents contents(UTF8to16(path));
@@ -50,7 +50,7 @@ class SequenceProviderTest : public vyrtest::PlatformTest {
     Vyr::ProviderCanonRAW canon;
 };
 
-TEST_F(SequenceProviderTest, AFolderWithAVisibleFrameFileIsAClip) {
+TEST_F(RawProviderTest, AFolderWithAVisibleFrameFileIsAClip) {
     Write({".C001.0000001.ari", "notes.txt"});
     dir.MakeDir("sub.ari");
     EXPECT_EQ(Score(arri, dir.path()), 0);
@@ -61,7 +61,7 @@ TEST_F(SequenceProviderTest, AFolderWithAVisibleFrameFileIsAClip) {
     EXPECT_EQ(Score(arri, dir / "missing"), 0);
 }
 
-TEST_F(SequenceProviderTest, FrameExtensionsFoldOnlyASCIILetters) {
+TEST_F(RawProviderTest, FrameExtensionsFoldOnlyASCIILetters) {
     for (const char* name : {"a.ari", "a.Ari", "a.ARI", "C001.0000001.ari"})
         EXPECT_TRUE(arri.IsSequenceFile(UTF8to16(name))) << name;
     for (const char* name : {"a.ar", "a.ARIX", "a", "a.ari.xmp", "ari", "a.\xC3\xA1ri"})
@@ -70,7 +70,7 @@ TEST_F(SequenceProviderTest, FrameExtensionsFoldOnlyASCIILetters) {
     EXPECT_FALSE(canon.IsSequenceFile(u"F0001.ari"));
 }
 
-TEST_F(SequenceProviderTest, TheClipIsTheFirstFrameInCodeUnitOrder) {
+TEST_F(RawProviderTest, TheClipIsTheFirstFrameInCodeUnitOrder) {
     Write({"B_0002.ari", "B_0001.ari", "a_0001.ari", ".A_0000.ari"});
     const auto content = List(arri, {});
     ASSERT_EQ(KeysOf(content), std::vector<std::string>{dir / "B_0001.ari"});
@@ -80,25 +80,25 @@ TEST_F(SequenceProviderTest, TheClipIsTheFirstFrameInCodeUnitOrder) {
     EXPECT_EQ(item.count("ExtraPath"), 0u);
 }
 
-TEST_F(SequenceProviderTest, AFolderWithoutFramesListsNothing) {
+TEST_F(RawProviderTest, AFolderWithoutFramesListsNothing) {
     Write({"notes.txt"});
     EXPECT_TRUE(List(arri, {"Name"}).empty());
 }
 
-TEST_F(SequenceProviderTest, MetadataColumnsComeFromTheClipFile) {
+TEST_F(RawProviderTest, MetadataColumnsComeFromTheClipFile) {
     dir.WriteFile("C001.0000001.ari", vyrtest::XMPPacket("", "tiff:Make=\"Vornic\""));
     const auto content = List(arri, {"Make"});
     EXPECT_EQ(TextOf(content.begin()->second, "Make"), "Vornic");
 }
 
-TEST_F(SequenceProviderTest, AnAbortedRequestListsNothing) {
+TEST_F(RawProviderTest, AnAbortedRequestListsNothing) {
     Write({"C001.0000001.ari"});
     auto request = Vyr::ProviderContentRequest::Create();
     request->Abort();
     EXPECT_TRUE(List(arri, {"Name"}, request.Get()).empty());
 }
 
-TEST_F(SequenceProviderTest, ARRIRAWClipFilesAreTheFramesAndTheFirstFramesSidecar) {
+TEST_F(RawProviderTest, ARRIRAWClipFilesAreTheFramesAndTheFirstFramesSidecar) {
     Write({"C001.0000001.ari", "C001.0000002.ari", "C001.0000001.ari.xmp", "C001.xmp",
            "C001.0000002.ari.xmp"});
     EXPECT_EQ(ExtraPaths(List(arri, {"ExtraPath"})),
@@ -106,7 +106,7 @@ TEST_F(SequenceProviderTest, ARRIRAWClipFilesAreTheFramesAndTheFirstFramesSideca
                                         dir / "C001.0000001.ari.xmp"}));
 }
 
-TEST_F(SequenceProviderTest, CanonRAWClipFilesAreTheFramesThenSoundSidecarAndClipInfo) {
+TEST_F(RawProviderTest, CanonRAWClipFilesAreTheFramesThenSoundSidecarAndClipInfo) {
     Write({"F0001.RMF", "F0002.RMF", "F0001.WAV", "F0001.RMF.xmp", "CLIPINFO.XML", "HrClip.inf"});
     EXPECT_EQ(ExtraPaths(List(canon, {"ExtraPath"})),
               (std::vector<std::string>{dir / "F0001.RMF", dir / "F0002.RMF", dir / "F0001.WAV",
@@ -114,14 +114,14 @@ TEST_F(SequenceProviderTest, CanonRAWClipFilesAreTheFramesThenSoundSidecarAndCli
                                         dir / "HrClip.inf"}));
 }
 
-TEST_F(SequenceProviderTest, CanonRAWMissingCompanionsAreLeftOut) {
+TEST_F(RawProviderTest, CanonRAWMissingCompanionsAreLeftOut) {
     Write({"f0001.rmf", "CLIPINFO.XML", "HrClip.inf"});
     EXPECT_EQ(
         ExtraPaths(List(canon, {"ExtraPath"})),
         (std::vector<std::string>{dir / "f0001.rmf", dir / "CLIPINFO.XML", dir / "HrClip.inf"}));
 }
 
-TEST_F(SequenceProviderTest, DescribeTheirColumnsAndNames) {
+TEST_F(RawProviderTest, DescribeTheirColumnsAndNames) {
     for (const Vyr::ProviderFileSequenceBase* provider :
          std::initializer_list<const Vyr::ProviderFileSequenceBase*>{&arri, &canon}) {
         EXPECT_EQ(provider->GetFieldList().size(), 79u);
@@ -141,7 +141,7 @@ TEST_F(SequenceProviderTest, DescribeTheirColumnsAndNames) {
     EXPECT_EQ(canon.GetUIString(), "Canon RAW");
 }
 
-TEST_F(SequenceProviderTest, ARRIRAWThumbnailIsTheTemplateAtMostSixteenHigh) {
+TEST_F(RawProviderTest, ARRIRAWThumbnailIsTheTemplateAtMostSixteenHigh) {
     vyrtest::TempDir templates;
     Kel::DirectoryRegistry::RegisterDirectory("document.templates", UTF8to16(templates.path()));
     EXPECT_FALSE(arri.GetThumbnail("", "", any_value_t(), 64, 64, nullptr));
@@ -153,12 +153,12 @@ TEST_F(SequenceProviderTest, ARRIRAWThumbnailIsTheTemplateAtMostSixteenHigh) {
     EXPECT_EQ(vyrtest::HeightOf(pix.get()), 16);
 }
 
-TEST_F(SequenceProviderTest, ARRIRAWShipsItsThumbnailTemplate) {
+TEST_F(RawProviderTest, ARRIRAWShipsItsThumbnailTemplate) {
     vyrtest::KpixBuffer pix(arri.GetThumbnail("", "", any_value_t(), 16, 16, nullptr));
     EXPECT_TRUE(pix);
 }
 
-TEST_F(SequenceProviderTest, CanonRAWThumbnailIsTheThemeImageForTheHeight) {
+TEST_F(RawProviderTest, CanonRAWThumbnailIsTheThemeImageForTheHeight) {
     Vyr::InitializeThumbnailImageProvider();
     vyrtest::KpixBuffer pix(canon.GetThumbnail("", "", any_value_t(), 64, 64, nullptr));
     vyrtest::KpixBuffer expected(Vyr::RenderPNGToThumbnail(u"VideoColored", 64, 64));

@@ -15,7 +15,7 @@ TEST(CardPaths, JoinAndStrip) {
         {u"/card", u"", u"/card/"},
         {u"", u"CONTENTS", u"CONTENTS"},
     };
-    for (const auto& j : joins) EXPECT_EQ(Vyr::JoinPath(j.base, j.leaf), j.joined) << j.joined;
+    for (const auto& j : joins) EXPECT_EQ(Vyr::JoinPath(j.base, j.leaf), j.joined);
     EXPECT_EQ(Vyr::JoinPath3(u"/card/", u"CONTENTS", u"ICON", u"0001AB.BMP"),
               u"/card/CONTENTS/ICON/0001AB.BMP");
 
@@ -23,8 +23,7 @@ TEST(CardPaths, JoinAndStrip) {
         const char16_t* path;
         const char16_t* stripped;
     } strips[] = {{u"/a/b//", u"/a/b"}, {u"/a/b", u"/a/b"}, {u"///", u""}, {u"", u""}};
-    for (const auto& s : strips)
-        EXPECT_EQ(Vyr::StripTrailingPathSeparators(s.path), s.stripped) << s.stripped;
+    for (const auto& s : strips) EXPECT_EQ(Vyr::StripTrailingPathSeparators(s.path), s.stripped);
 }
 
 }  // namespace

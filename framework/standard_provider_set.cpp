@@ -5,8 +5,18 @@
 #include "framework/provider.h"
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
+#include "providers/cards/canonxf/provider_canon_xf.h"
+#include "providers/cards/canonxf/provider_canon_xf_hevc.h"
 
 namespace Vyr {
+namespace {
+
+template <class P>
+std::unique_ptr<Provider> Make() {
+    return std::make_unique<P>();
+}
+
+}  // namespace
 
 const std::vector<StandardProvider>& StandardProviders() {
     // Construction ranks: the first nineteen are built in one order and
@@ -25,8 +35,8 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"ProviderLocalCapsulesDirectory", 7, false, nullptr},
         {"ProviderNimLibraries", 8, false, nullptr},
         {"ProviderNimLibrary", 9, false, nullptr},
-        {"ProviderCanonXF", 10, false, nullptr},
-        {"ProviderCanonXFHEVC", 11, false, nullptr},
+        {"ProviderCanonXF", 10, false, Make<ProviderCanonXF>},
+        {"ProviderCanonXFHEVC", 11, false, Make<ProviderCanonXFHEVC>},
         {"ProviderXDCAM", 12, false, nullptr},
         {"ProviderXDCAMEX", 13, false, nullptr},
         {"ProviderP2", 14, false, nullptr},

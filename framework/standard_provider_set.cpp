@@ -7,13 +7,19 @@
 #include "framework/provider_wrapper.h"
 #include "providers/cards/canonxf/provider_canon_xf.h"
 #include "providers/cards/canonxf/provider_canon_xf_hevc.h"
+#include "providers/filesystem/mac_provider_directory.h"
+#include "providers/filesystem/mac_provider_network_volume.h"
+#include "providers/filesystem/mac_provider_volume.h"
+#include "providers/filesystem/provider_cloud_sync.h"
+#include "providers/filesystem/provider_favorites.h"
+#include "providers/filesystem/provider_google_drive.h"
 
 namespace Vyr {
 namespace {
 
-template <class P>
+template <class T>
 std::unique_ptr<Provider> Make() {
-    return std::make_unique<P>();
+    return std::make_unique<T>();
 }
 
 }  // namespace
@@ -23,25 +29,25 @@ const std::vector<StandardProvider>& StandardProviders() {
     // registered in another; the five of the full set are built and
     // registered in the same order, after them.
     static const std::vector<StandardProvider> kProviders = {
-        {"MacProviderDirectory", 1, false, nullptr},
-        {"MacProviderVolume", 2, false, nullptr},
-        {"MacProviderNetworkVolume", 3, false, nullptr},
-        {"ProviderFavorites", 4, false, nullptr},
+        {"MacProviderDirectory", 1, false, &Make<MacProviderDirectory>},
+        {"MacProviderVolume", 2, false, &Make<MacProviderVolume>},
+        {"MacProviderNetworkVolume", 3, false, &Make<MacProviderNetworkVolume>},
+        {"ProviderFavorites", 4, false, &Make<ProviderFavorites>},
         {"ProviderAVCHD", 5, false, nullptr},
         {"ProviderStravoProject", 16, false, nullptr},
         {"ProviderKineProject", 17, false, nullptr},
         {"ProviderBin", 18, false, nullptr},
-        {"ProviderCloudSync", 6, false, nullptr},
+        {"ProviderCloudSync", 6, false, &Make<ProviderCloudSync>},
         {"ProviderLocalCapsulesDirectory", 7, false, nullptr},
         {"ProviderNimLibraries", 8, false, nullptr},
         {"ProviderNimLibrary", 9, false, nullptr},
-        {"ProviderCanonXF", 10, false, Make<ProviderCanonXF>},
-        {"ProviderCanonXFHEVC", 11, false, Make<ProviderCanonXFHEVC>},
+        {"ProviderCanonXF", 10, false, &Make<ProviderCanonXF>},
+        {"ProviderCanonXFHEVC", 11, false, &Make<ProviderCanonXFHEVC>},
         {"ProviderXDCAM", 12, false, nullptr},
         {"ProviderXDCAMEX", 13, false, nullptr},
         {"ProviderP2", 14, false, nullptr},
         {"ProviderSonyHDV", 15, false, nullptr},
-        {"ProviderGoogleDrive", 19, false, nullptr},
+        {"ProviderGoogleDrive", 19, false, &Make<ProviderGoogleDrive>},
         {"ProviderRED", 20, true, nullptr},
         {"ProviderARRIRAW", 21, true, nullptr},
         {"ProviderCanonRAW", 22, true, nullptr},

@@ -1,7 +1,9 @@
 #include "framework/template_packages.h"
 
+#include "framework/thumbnail_geometry.h"
 #include "platform/framewick/kpix_video_frame.h"
 #include "platform/framewick/png_decompression.h"
+#include "platform/imageio/image.h"
 #include "platform/kel/path_utils.h"
 #include "platform/oxucapsule/capsule.h"
 #include "platform/oxucapsule/capsule_zip.h"
@@ -29,7 +31,12 @@ bool IsKineGraphicFile(const UTF16String& path) {
 KpixHandle GetZandrThumbnail(const ProviderPath& directory, const ProviderPath& name) {
     const oxucapsule::CapsuleZip package(oxucore::string::UTF8to16(directory + "/" + name), "");
     const std::vector<uint8_t> png = package.GetZANDRThumbnailPNGBytes();
-    if (png.empty()) return nullptr;
+    // A package's picture is shown at its own size: one larger than any
+    // thumbnail may be is refused before it is decoded.
+    int64_t width = 0, height = 0;
+    if (!ImageIO::ReadPNGSize(png, width, height) || width > kMaxThumbnailSide ||
+        height > kMaxThumbnailSide)
+        return nullptr;
     return FW::NewKpixFromVideoFrame(FW::DecompressPNG(png));
 }
 

@@ -23,7 +23,8 @@ bool IsKineGraphicFile(const UTF16String& path);
 
 // The thumbnail picture of the package directory + "/" + name at its own
 // size, decoded in memory (no temporary file); null when the package has none
-// that decodes. The caller owns the buffer.
+// that decodes or it is larger than kMaxThumbnailSide on a side. The caller
+// owns the buffer.
 KpixHandle GetZandrThumbnail(const ProviderPath& directory, const ProviderPath& name);
 
 // Adds the names of the fonts the package uses to `fonts`; adds nothing when

@@ -4,22 +4,34 @@
 #include "platform/coregraphics/bitmap_context.h"
 
 namespace Vyr {
+namespace {
+
+// A picture drawn into at most width x height pixels needs no more than that
+// decoded; a side of 0 (the picture's own size) needs it whole.
+ImageIO::DecodeSize DecodeSizeFor(int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    return {width, height};
+}
+
+}  // namespace
 
 KpixHandle RenderThumbnail(const std::vector<unsigned char>& bytes, int width, int height) {
     if (bytes.empty()) return nullptr;
-    return RenderImageThumbnail(ImageIO::DecodeImage(bytes), width, height);
+    return RenderImageThumbnail(ImageIO::DecodeImage(bytes, DecodeSizeFor(width, height)), width,
+                                height);
 }
 
 KpixHandle RenderThumbnail(const UTF16String& path, int width, int height) {
     if (path.empty()) return nullptr;
-    return RenderImageThumbnail(ImageIO::DecodeImageFile(oxucore::string::UTF16to8(path)), width,
-                                height);
+    return RenderImageThumbnail(
+        ImageIO::DecodeImageFile(oxucore::string::UTF16to8(path), DecodeSizeFor(width, height)),
+        width, height);
 }
 
 KpixHandle RenderImageThumbnail(const ImageIO::ImageRef& image, int width, int height) {
     if (!image) return nullptr;
     const std::optional<ThumbnailGeometry> g =
-        FitThumbnail(image->Width(), image->Height(), width, height);
+        FitThumbnail(image->SourceWidth(), image->SourceHeight(), width, height);
     if (!g) return nullptr;
     KpixHandle pix = kpixNew(KpixRect{0, 0, int16_t(g->bufferHeight), int16_t(g->bufferWidth)});
     if (!pix) return nullptr;

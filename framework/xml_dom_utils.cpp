@@ -82,8 +82,8 @@ class NoExternalEntities final : public xercesc::XMLEntityResolver {
 
 // A document that is not well-formed is not a card description: the first
 // fatal error ends the parse, where Xerces-C would otherwise hand back the
-// part it read. Validity errors (the card XML's DTD is never loaded) and
-// warnings are not failures.
+// part it read. Validity errors (a document's own DTD subset is not held
+// against it) and warnings are not failures.
 class FailOnFatalError final : public xercesc::ErrorHandler {
   public:
     void warning(const xercesc::SAXParseException&) override {}

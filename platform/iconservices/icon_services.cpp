@@ -197,17 +197,24 @@ bool Icon::IsDataAvailable(int size) const {
 }
 
 bool Icon::Plot(CG::BitmapContext& context, double x, double y, double width, double height) const {
+    std::lock_guard lock(mutex_);
+    return PlotLocked(context, x, y, width, height);
+}
+
+bool Icon::PlotLocked(CG::BitmapContext& context, double x, double y, double width,
+                      double height) const {
     if (!scalable_.empty()) {
-        if (auto document = ImageIO::SVGDocument::Load(scalable_)) {
-            context.DrawSVG(*document, x, y, width, height);
+        if (!document_) document_ = ImageIO::SVGDocument::Load(scalable_);
+        if (document_) {
+            context.DrawSVG(*document_, x, y, width, height);
             return true;
         }
     }
     if (rasters_.empty()) return false;
-    // The smallest raster at least as large as asked, else the largest.
     auto raster = rasters_.lower_bound(int(std::max(width, height)));
     if (raster == rasters_.end()) raster = std::prev(rasters_.end());
-    ImageIO::ImageRef image = ImageIO::DecodeImageFile(raster->second);
+    ImageIO::ImageRef& image = decoded_[raster->second];
+    if (!image) image = ImageIO::DecodeImageFile(raster->second);
     if (!image) return false;
     const double scale = std::min(width / image->Width(), height / image->Height());
     const double w = image->Width() * scale, h = image->Height() * scale;

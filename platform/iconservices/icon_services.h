@@ -8,11 +8,13 @@
 // installed freedesktop icon themes (Adwaita, then hicolor) and then in the
 // library's own fallback set (resources/icons), so every item has an icon.
 //
-// Any thread: lookups are cached process-wide under a lock. Drawing an icon
-// reads its files each time; one thread at a time per context.
+// Any thread: lookups are cached process-wide under a lock, and an icon keeps
+// the pictures it has read (an icon draws under its own lock, so one icon is
+// drawn by one thread at a time). One thread at a time per context.
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/coregraphics/bitmap_context.h"
@@ -32,8 +34,16 @@ class Icon {
     bool Plot(CG::BitmapContext& context, double x, double y, double width, double height) const;
 
   private:
+    // The picture drawn at `size`: the scalable one, else the smallest raster
+    // at least that large, else the largest. Called under mutex_.
+    bool PlotLocked(CG::BitmapContext& context, double x, double y, double width,
+                    double height) const;
+
     std::map<int, std::string> rasters_;
     std::string scalable_;
+    mutable std::mutex mutex_;
+    mutable std::shared_ptr<ImageIO::SVGDocument> document_;
+    mutable std::map<std::string, ImageIO::ImageRef> decoded_;
 };
 
 using IconRef = std::shared_ptr<const Icon>;

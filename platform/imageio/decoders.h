@@ -13,7 +13,7 @@ bool LooksLikeJPEG(std::span<const uint8_t> bytes);
 bool LooksLikeBMP(std::span<const uint8_t> bytes);
 
 ImageRef DecodePNG(std::span<const uint8_t> bytes);
-ImageRef DecodeJPEG(std::span<const uint8_t> bytes);
+ImageRef DecodeJPEG(std::span<const uint8_t> bytes, DecodeSize size = {});
 ImageRef DecodeBMP(std::span<const uint8_t> bytes);
 
 }  // namespace ImageIO

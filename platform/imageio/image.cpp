@@ -14,7 +14,11 @@ bool ImageSizeAllowed(int64_t width, int64_t height) {
 }
 
 Image::Image(int32_t width, int32_t height)
-    : width_(width), height_(height), pixels_(size_t(width) * 4 * size_t(height)) {}
+    : width_(width),
+      height_(height),
+      sourceWidth_(width),
+      sourceHeight_(height),
+      pixels_(size_t(width) * 4 * size_t(height)) {}
 
 std::shared_ptr<Image> Image::Create(int64_t width, int64_t height) {
     if (!ImageSizeAllowed(width, height)) return nullptr;
@@ -36,9 +40,9 @@ void PremultiplyRow(uint8_t* bgra, int32_t width) {
     }
 }
 
-ImageRef DecodeImage(std::span<const uint8_t> bytes) {
+ImageRef DecodeImage(std::span<const uint8_t> bytes, DecodeSize size) {
     if (LooksLikePNG(bytes)) return DecodePNG(bytes);
-    if (LooksLikeJPEG(bytes)) return DecodeJPEG(bytes);
+    if (LooksLikeJPEG(bytes)) return DecodeJPEG(bytes, size);
     if (LooksLikeBMP(bytes)) return DecodeBMP(bytes);
     return nullptr;
 }
@@ -62,6 +66,8 @@ std::vector<uint8_t> ReadImageFile(const std::string& path) {
     return bytes;
 }
 
-ImageRef DecodeImageFile(const std::string& path) { return DecodeImage(ReadImageFile(path)); }
+ImageRef DecodeImageFile(const std::string& path, DecodeSize size) {
+    return DecodeImage(ReadImageFile(path), size);
+}
 
 }  // namespace ImageIO

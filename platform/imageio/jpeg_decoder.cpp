@@ -49,11 +49,33 @@ bool IsCMYK(j_decompress_ptr info) {
     return info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK;
 }
 
-bool Start(j_decompress_ptr info, ErrorManager& errors) {
+// The largest reduction (1/8, 1/4, 1/2) that still leaves at least the size
+// asked for; libjpeg does it in the DCT, far cheaper than decoding in full.
+void ChooseScale(j_decompress_ptr info, DecodeSize size) {
+    if (size.width <= 0 || size.height <= 0) return;
+    for (unsigned denominator : {8u, 4u, 2u}) {
+        const uint64_t w = (uint64_t(info->image_width) + denominator - 1) / denominator;
+        const uint64_t h = (uint64_t(info->image_height) + denominator - 1) / denominator;
+        if (w >= uint64_t(size.width) && h >= uint64_t(size.height)) {
+            info->scale_num = 1;
+            info->scale_denom = denominator;
+            return;
+        }
+    }
+}
+
+bool Prepare(j_decompress_ptr info, ErrorManager& errors, DecodeSize size) {
     if (setjmp(errors.jump)) return false;
     info->out_color_space = IsCMYK(info) ? JCS_CMYK : JCS_EXT_BGRA;
     info->mem->max_memory_to_use = kMaxDecoderMemory;
-    return jpeg_start_decompress(info) && info->output_components == 4;
+    ChooseScale(info, size);
+    jpeg_calc_output_dimensions(info);
+    return info->output_components == 4;
+}
+
+bool Start(j_decompress_ptr info, ErrorManager& errors) {
+    if (setjmp(errors.jump)) return false;
+    return jpeg_start_decompress(info);
 }
 
 bool ReadRows(j_decompress_ptr info, ErrorManager& errors, Image& image) {
@@ -87,7 +109,7 @@ bool LooksLikeJPEG(std::span<const uint8_t> bytes) {
     return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
-ImageRef DecodeJPEG(std::span<const uint8_t> bytes) {
+ImageRef DecodeJPEG(std::span<const uint8_t> bytes, DecodeSize size) {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
@@ -100,10 +122,12 @@ ImageRef DecodeJPEG(std::span<const uint8_t> bytes) {
     std::shared_ptr<Image> image;
     jpeg_create_decompress(&info);
     info.progress = &progress;
-    if (ReadHeader(&info, errors, bytes)) {
-        image = Image::Create(info.image_width, info.image_height);
+    if (ReadHeader(&info, errors, bytes) && info.image_width <= unsigned(kMaxImageSide) &&
+        info.image_height <= unsigned(kMaxImageSide) && Prepare(&info, errors, size)) {
+        image = Image::Create(info.output_width, info.output_height);
         if (image && !(Start(&info, errors) && ReadRows(&info, errors, *image))) image.reset();
         if (image && IsCMYK(&info)) CMYKToBGRA(*image, info.saw_Adobe_marker);
+        if (image) image->SetSourceSize(int32_t(info.image_width), int32_t(info.image_height));
     }
     jpeg_destroy_decompress(&info);
     return image;

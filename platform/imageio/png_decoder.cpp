@@ -10,6 +10,18 @@ bool LooksLikePNG(std::span<const uint8_t> bytes) {
     return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
 }
 
+bool ReadPNGSize(std::span<const uint8_t> bytes, int64_t& width, int64_t& height) {
+    if (!LooksLikePNG(bytes)) return false;
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return false;
+    width = png.width;
+    height = png.height;
+    png_image_free(&png);
+    return true;
+}
+
 // libpng's simplified reader keeps its error handling to itself and allocates
 // nothing but the image we hand it, which is sized after the bounds check.
 ImageRef DecodePNG(std::span<const uint8_t> bytes) {

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 
 #include "platform/oxucore/file_descriptor.h"
 #include "platform/oxucore/trace.h"
+#include "platform/oxucore/wake_event.h"
 #include "platform/quormedia/volume_list_watcher.h"
 
 namespace QM {
@@ -63,18 +63,13 @@ std::vector<std::string> SubfolderNames(const std::string& folder) {
 class InotifyDirectoryMonitor::Directories {
   public:
     explicit Directories(DirectoryChangedFunction onChanged)
-        : onChanged_(std::move(onChanged)),
-          inotify_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
-          wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-        if (!inotify_.valid() || !wake_.valid())
-            throw std::system_error(errno, std::generic_category(), "inotify");
+        : onChanged_(std::move(onChanged)), inotify_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (!inotify_.valid()) throw std::system_error(errno, std::generic_category(), "inotify");
         thread_ = std::thread([this] { Run(); });
     }
 
     ~Directories() {
-        const uint64_t one = 1;
-        if (::write(wake_.get(), &one, sizeof one) != sizeof one)
-            oxucore::debug::Trace("QM", 0, "InotifyDirectoryMonitor: cannot wake its thread");
+        wake_.Signal();
         thread_.join();
     }
 
@@ -137,7 +132,7 @@ class InotifyDirectoryMonitor::Directories {
     void Run() {
         alignas(inotify_event) std::array<char, 64 * 1024> buffer;
         for (;;) {
-            std::array<pollfd, 2> fds = {{{wake_.get(), POLLIN, 0}, {inotify_.get(), POLLIN, 0}}};
+            std::array<pollfd, 2> fds = {{{wake_.fd(), POLLIN, 0}, {inotify_.get(), POLLIN, 0}}};
             if (::poll(fds.data(), fds.size(), -1) < 0) {
                 if (errno == EINTR) continue;
                 oxucore::debug::Trace("QM", 0,
@@ -198,7 +193,7 @@ class InotifyDirectoryMonitor::Directories {
 
     DirectoryChangedFunction onChanged_;
     FileDescriptor inotify_;
-    FileDescriptor wake_;
+    oxucore::filesupport::WakeEvent wake_;
     std::mutex mutex_;
     std::map<Key, Watch> watches_;
     std::map<int, Folder> folders_;  // by watch descriptor

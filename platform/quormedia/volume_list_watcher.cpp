@@ -2,18 +2,17 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "platform/oxucore/file_descriptor.h"
 #include "platform/oxucore/mount_table.h"
 #include "platform/oxucore/trace.h"
+#include "platform/oxucore/wake_event.h"
 
 namespace QM {
 
@@ -24,24 +23,20 @@ class VolumeListWatcher::Thread {
     Thread(ChangeFunction onChange, std::chrono::milliseconds pollInterval)
         : onChange_(std::move(onChange)),
           pollInterval_(pollInterval),
-          wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
           table_(::open(oxucore::filesupport::GetMountTablePath().c_str(), O_RDONLY | O_CLOEXEC)),
           seen_(oxucore::filesupport::GetMountedVolumes()) {
-        if (!wake_.valid()) throw std::runtime_error("VolumeListWatcher: no eventfd");
         thread_ = std::thread([this] { Run(); });
     }
 
     ~Thread() {
-        const uint64_t one = 1;
-        if (::write(wake_.get(), &one, sizeof one) != sizeof one)
-            oxucore::debug::Trace("QM", 0, "VolumeListWatcher: cannot wake its thread");
+        wake_.Signal();
         thread_.join();
     }
 
   private:
     void Run() {
         for (;;) {
-            std::array<pollfd, 2> fds = {{{wake_.get(), POLLIN, 0}, {table_.get(), POLLPRI, 0}}};
+            std::array<pollfd, 2> fds = {{{wake_.fd(), POLLIN, 0}, {table_.get(), POLLPRI, 0}}};
             const nfds_t count = table_.valid() ? 2 : 1;
             const int ready = ::poll(fds.data(), count, static_cast<int>(pollInterval_.count()));
             if (ready < 0 && errno != EINTR) {
@@ -67,7 +62,7 @@ class VolumeListWatcher::Thread {
 
     ChangeFunction onChange_;
     std::chrono::milliseconds pollInterval_;
-    FileDescriptor wake_;
+    oxucore::filesupport::WakeEvent wake_;
     FileDescriptor table_;
     std::vector<oxucore::filesupport::MountedVolume> seen_;
     std::thread thread_;

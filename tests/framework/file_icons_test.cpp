@@ -13,22 +13,7 @@
 
 namespace {
 
-struct KpixDeleter {
-    void operator()(Kpix** pix) const { kpixDispose(pix); }
-};
-using Buffer = std::unique_ptr<Kpix*, KpixDeleter>;
-
-bool SamePixels(KpixHandle a, KpixHandle b) {
-    if (vyrtest::WidthOf(a) != vyrtest::WidthOf(b) || vyrtest::HeightOf(a) != vyrtest::HeightOf(b))
-        return false;
-    kpixLockPixels(a);
-    kpixLockPixels(b);
-    const bool same = std::memcmp(kpixGetPixels(a), kpixGetPixels(b),
-                                  size_t(kpixGetRowbytes(a)) * vyrtest::HeightOf(a)) == 0;
-    kpixUnlockPixels(b);
-    kpixUnlockPixels(a);
-    return same;
-}
+using Buffer = vyrtest::KpixBuffer;
 
 bool HasVisiblePixels(KpixHandle pix) {
     for (int y = 0; y < vyrtest::HeightOf(pix); ++y)
@@ -89,14 +74,14 @@ TEST_F(FileIconTest, EmptyNameGivesTheFolderItself) {
     Buffer folder(Vyr::GetFolderIconThumbnail(48, 48));
     ASSERT_TRUE(own);
     ASSERT_TRUE(folder);
-    EXPECT_TRUE(SamePixels(own.get(), folder.get()));
+    EXPECT_TRUE(vyrtest::SamePixels(own.get(), folder.get()));
 }
 
 TEST_F(FileIconTest, VolumeRootGetsAnotherIconThanAFolder) {
     Buffer volume(Vyr::GetFileIconThumbnail("/", "", 48, 48));
     Buffer folder(Vyr::GetFolderIconThumbnail(48, 48));
     ASSERT_TRUE(volume);
-    EXPECT_FALSE(SamePixels(volume.get(), folder.get()));
+    EXPECT_FALSE(vyrtest::SamePixels(volume.get(), folder.get()));
 }
 
 TEST_F(FileIconTest, NameWithSlashOrMissingItemGivesNull) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "framework/thumbnail_geometry.h"
 #include "platform/oxucapsule/capsule_zip.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
@@ -13,10 +14,7 @@ namespace {
 
 using vyrtest::PixelAt;
 
-struct KpixDeleter {
-    void operator()(Kpix** pix) const { kpixDispose(pix); }
-};
-using Buffer = std::unique_ptr<Kpix*, KpixDeleter>;
+using Buffer = vyrtest::KpixBuffer;
 
 struct ExtensionCase {
     const char* name;
@@ -78,6 +76,15 @@ TEST_F(TemplatePackageTest, ThumbnailComesAtItsOwnSizeUpright) {
     EXPECT_EQ(vyrtest::HeightOf(pix.get()), 10);
     EXPECT_EQ(PixelAt(pix.get(), 3, 0), vyrtest::kRed);
     EXPECT_EQ(PixelAt(pix.get(), 3, 9), vyrtest::kBlue);
+}
+
+TEST_F(TemplatePackageTest, ThumbnailWiderThanAnyThumbnailIsRefusedUndecoded) {
+    auto red = [](int, int) { return vyrtest::kRed; };
+    WritePackage("Wide.zandr", Description(), vyrtest::MakePNG(Vyr::kMaxThumbnailSide + 1, 1, red));
+    WritePackage("Widest.zandr", Description(), vyrtest::MakePNG(Vyr::kMaxThumbnailSide, 1, red));
+    EXPECT_EQ(Vyr::GetZandrThumbnail(dir_.path(), "Wide.zandr"), nullptr);
+    Buffer widest(Vyr::GetZandrThumbnail(dir_.path(), "Widest.zandr"));
+    EXPECT_TRUE(widest);
 }
 
 TEST_F(TemplatePackageTest, ThumbnailsLeaveNoTemporaryFilesBehind) {

@@ -17,23 +17,7 @@ namespace {
 
 using vyrtest::PixelAt;
 
-struct KpixDeleter {
-    void operator()(Kpix** pix) const { kpixDispose(pix); }
-};
-using Buffer = std::unique_ptr<Kpix*, KpixDeleter>;
-
-bool SamePixels(KpixHandle a, KpixHandle b) {
-    if (!a || !b || vyrtest::WidthOf(a) != vyrtest::WidthOf(b) ||
-        vyrtest::HeightOf(a) != vyrtest::HeightOf(b))
-        return false;
-    kpixLockPixels(a);
-    kpixLockPixels(b);
-    const bool same = std::memcmp(kpixGetPixels(a), kpixGetPixels(b),
-                                  size_t(kpixGetRowbytes(a)) * vyrtest::HeightOf(a)) == 0;
-    kpixUnlockPixels(b);
-    kpixUnlockPixels(a);
-    return same;
-}
+using Buffer = vyrtest::KpixBuffer;
 
 struct NameCase {
     const char* name;
@@ -169,7 +153,7 @@ TEST_F(ProbeThemeTest, TranslucentThemeImageIsPremultiplied) {
 TEST_F(ThemeThumbnailTest, SVGOnTheMainThreadDrawsAtOnce) {
     Buffer png(Vyr::RenderPNGToThumbnail(u"Still", 48, 48));
     Buffer svg(Vyr::RenderSVGToThumbnail(u"Still", 48, 48));
-    EXPECT_TRUE(SamePixels(png.get(), svg.get()));
+    EXPECT_TRUE(vyrtest::SamePixels(png.get(), svg.get()));
 }
 
 TEST_F(ThemeThumbnailTest, ConcurrencySVGFromAWorkerIsDrawnByTheMainThread) {
@@ -183,7 +167,7 @@ TEST_F(ThemeThumbnailTest, ConcurrencySVGFromAWorkerIsDrawnByTheMainThread) {
     EXPECT_TRUE(oxucore::messaging::DeliverUntil([&] { return done.load(); }, 10000));
     worker.join();
     Buffer svg(fromWorker.load());
-    EXPECT_TRUE(SamePixels(png.get(), svg.get()));
+    EXPECT_TRUE(vyrtest::SamePixels(png.get(), svg.get()));
 }
 
 TEST_F(ThemeThumbnailTest, ConcurrencyRefusedHandOverGivesNullAtOnce) {

@@ -17,10 +17,7 @@ using vyrtest::Near;
 using vyrtest::PixelAt;
 using vyrtest::Rgba;
 
-struct KpixDeleter {
-    void operator()(Kpix** pix) const { kpixDispose(pix); }
-};
-using Buffer = std::unique_ptr<Kpix*, KpixDeleter>;
+using Buffer = vyrtest::KpixBuffer;
 
 // Every test must give back every buffer it was handed.
 class ThumbnailRenderingTest : public testing::Test {
@@ -94,6 +91,19 @@ INSTANTIATE_TEST_SUITE_P(Formats, ThumbnailFormatTest,
                                          FormatCase{"JPEG", vyrtest::MakeJPEG},
                                          FormatCase{"BMP", MakeBMP24}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ThumbnailRenderingTest, LargeJPEGDecodedReducedKeepsTheExactGeometry) {
+    // 1024 x 512 into 64 x 64 is decoded at 1/8; the fit must still follow
+    // the file's own size: 64 x 32 hanging from the top.
+    Buffer pix(Vyr::RenderThumbnail(
+        vyrtest::MakeJPEG(1024, 512, [](int, int y) { return vyrtest::TopRedBottomBlue(512, y); }),
+        64, 64));
+    ASSERT_TRUE(pix);
+    EXPECT_TRUE(Near(PixelAt(pix.get(), 32, 0), kRed, 8));
+    EXPECT_TRUE(Near(PixelAt(pix.get(), 32, 31), kBlue, 8));
+    EXPECT_EQ(PixelAt(pix.get(), 32, 32), kClear);
+    EXPECT_TRUE(Near(PixelAt(pix.get(), 63, 10), kRed, 8));
+}
 
 TEST_F(ThumbnailRenderingTest, TranslucentPixelsArePremultiplied) {
     const Rgba halfRed{255, 0, 0, 128};

@@ -74,6 +74,7 @@ TEST_F(XMLDOMUtilsTest, ParseAnswersWhetherTheFileIsAWellFormedCardDocument) {
     const ParseCase cases[] = {
         {"valid", "<?xml version=\"1.0\"?><P2Main><ClipContent/></P2Main>", true},
         {"valid_with_internal_dtd", "<!DOCTYPE a [<!ELEMENT a ANY>]><a/>", true},
+        {"well_formed_but_invalid", "<!DOCTYPE a [<!ELEMENT a EMPTY>]><a><b/></a>", true},
         {"truncated", "<P2Main><ClipContent><ClipName>x</Clip", false},
         {"unclosed_root", "<P2Main>", false},
         {"empty_file", "", false},

@@ -1,6 +1,7 @@
 #include "tests/support/platform_test.h"
 
 #include "platform/kel/directory_registry.h"
+#include "platform/lorbase/metadata_manager.h"
 #include "platform/oxucore/async_executor.h"
 #include "platform/oxucore/debug_database.h"
 #include "platform/oxucore/file_system.h"
@@ -19,6 +20,8 @@ void ResetPlatform() {
     // The executor goes first: its shut-down wait may need the UI queue to
     // refuse hand-overs from tasks still running.
     oxucore::threads::ResetIOBoundExecutor();
+    // Before the queue empties: the monitor's watching threads post into it.
+    QM::ResetDirectoryChangeMonitor();
     oxucore::messaging::ResetUIQueue();
     oxucore::messaging::ResetStations();
     oxucore::threads::ResetMainThread();
@@ -29,7 +32,7 @@ void ResetPlatform() {
     oxucore::filesupport::ResetMountTablePath();
     oxucore::filesupport::ResetFileSystem();
     Kel::DirectoryRegistry::Reset();
-    QM::ResetDirectoryChangeMonitor();
+    LB::MetadataManager::SetAssociatedFilesSource({});
 }
 
 void PlatformTest::SetUp() {

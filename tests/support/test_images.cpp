@@ -130,6 +130,17 @@ Rgba PixelAt(KpixHandle pix, int x, int y) {
     return result;
 }
 
+bool SamePixels(KpixHandle a, KpixHandle b) {
+    if (!a || !b || WidthOf(a) != WidthOf(b) || HeightOf(a) != HeightOf(b)) return false;
+    kpixLockPixels(a);
+    kpixLockPixels(b);
+    const bool same = std::memcmp(kpixGetPixels(a), kpixGetPixels(b),
+                                  size_t(kpixGetRowbytes(a)) * size_t(HeightOf(a))) == 0;
+    kpixUnlockPixels(b);
+    kpixUnlockPixels(a);
+    return same;
+}
+
 bool Near(const Rgba& a, const Rgba& b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;

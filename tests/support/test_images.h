@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,15 @@ void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes
 Rgba PixelAt(KpixHandle pix, int x, int y);
 int WidthOf(KpixHandle pix);
 int HeightOf(KpixHandle pix);
+
+// Owns a pixel buffer a routine answered, and frees it.
+struct KpixDisposer {
+    void operator()(Kpix** pix) const { kpixDispose(pix); }
+};
+using KpixBuffer = std::unique_ptr<Kpix*, KpixDisposer>;
+
+// Whether two buffers (neither null) have the same size and bytes.
+bool SamePixels(KpixHandle a, KpixHandle b);
 
 // Whether two colours differ by at most `tolerance` in every channel.
 bool Near(const Rgba& a, const Rgba& b, int tolerance = 2);

@@ -5,7 +5,7 @@
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
 #include "providers/cards/canonxf/canon_xf_names.h"
-#include "providers/cards/canonxf/pending_card_paths.h"
+#include "providers/cards/card_paths.h"
 
 namespace Vyr {
 namespace {

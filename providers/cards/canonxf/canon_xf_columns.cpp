@@ -5,7 +5,7 @@
 #include "framework/file_icons.h"
 #include "framework/xmp_cross_reference.h"
 #include "platform/kel/path_utils.h"
-#include "providers/cards/canonxf/pending_card_paths.h"
+#include "providers/cards/card_paths.h"
 
 namespace Vyr {
 namespace {

@@ -10,7 +10,7 @@
 #include "providers/cards/canonxf/canon_xf_columns.h"
 #include "providers/cards/canonxf/canon_xf_names.h"
 #include "providers/cards/canonxf/canon_xf_span_files.h"
-#include "providers/cards/canonxf/pending_card_paths.h"
+#include "providers/cards/card_paths.h"
 
 namespace Vyr {
 namespace {

@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"date_an_entry_lacks_is_the_1904_epoch", "UTC", {0, 0}, "1904-01-01 00:00:00.000"},
         DateCase{"local_zone_applies", "EST5", {kExample, 0}, "2021-03-04 00:06:07.000"},
         DateCase{"invalid_nanoseconds_give_nothing", "UTC", {kExample, 1'000'000'000}, ""},
-        DateCase{"unshowable_instant_gives_nothing", "UTC", {INT64_MIN, 0}, ""}),
+        DateCase{"earliest_instant_gives_nothing_regression_overflow", "UTC", {INT64_MIN, 0}, ""},
+        DateCase{"latest_instant_gives_nothing", "UTC", {INT64_MAX, 0}, ""}),
     [](const auto& info) { return info.param.name; });
 
 struct OSTypeCase {

@@ -1,0 +1,159 @@
+// A folder listed as the directory provider lists it (catalogue reader and
+// row builder), against a plain getdents64 + statx loop over the same folder
+// in the same run. Each catalogue benchmark reports its own time and, as
+// counters, the plain loop's time per listing and the ratio of the two.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "providers/filesystem/catalog_listing.h"
+#include "providers/filesystem/mac_directory_columns.h"
+
+namespace {
+
+// A folder of `count` small files (a few sub-folders and links among them),
+// made once per size and removed at exit.
+class GeneratedFolder {
+  public:
+    explicit GeneratedFolder(int count) {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "vyr-bench-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = tmpl;
+        for (int i = 0; i < count; ++i) {
+            const std::string name = path_ + "/clip" + std::to_string(i);
+            if (i % 100 == 1) {
+                mkdir(name.c_str(), 0755);
+            } else if (i % 100 == 2) {
+                symlink("clip0.mov", (name + ".link").c_str());
+            } else {
+                const int fd = open((name + ".mov").c_str(), O_WRONLY | O_CREAT, 0644);
+                if (fd >= 0) {
+                    (void)write(fd, "frame", 5);
+                    close(fd);
+                }
+            }
+        }
+    }
+    ~GeneratedFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+    static const GeneratedFolder& OfSize(int count) {
+        static std::map<int, std::unique_ptr<GeneratedFolder>> folders;
+        auto& folder = folders[count];
+        if (!folder) folder = std::make_unique<GeneratedFolder>(count);
+        return *folder;
+    }
+
+  private:
+    std::string path_;
+};
+
+struct LinuxDirent {
+    uint64_t d_ino;
+    int64_t d_off;
+    unsigned short d_reclen;
+    unsigned char d_type;
+    char d_name[];
+};
+
+// The peer: every entry's name and its basic statx record.
+size_t PlainListing(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    alignas(LinuxDirent) char buffer[32 * 1024];
+    size_t count = 0;
+    long n;
+    while ((n = syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0) {
+        for (long at = 0; at < n;) {
+            const auto* entry = reinterpret_cast<const LinuxDirent*>(buffer + at);
+            at += entry->d_reclen;
+            struct statx st;
+            if (syscall(SYS_statx, fd, entry->d_name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                        STATX_BASIC_STATS, &st) == 0) {
+                benchmark::DoNotOptimize(st.stx_size);
+                ++count;
+            }
+        }
+    }
+    close(fd);
+    return count;
+}
+
+double PlainSecondsPerListing(const std::string& path) {
+    constexpr int kRounds = 5;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRounds; ++i) benchmark::DoNotOptimize(PlainListing(path));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+           kRounds;
+}
+
+std::set<std::string> AllFields() {
+    std::set<std::string> all;
+    for (const auto& column : Vyr::kMacDirectoryColumns) all.insert(column.key);
+    return all;
+}
+
+// Every column the catalogue record gives, without the XMP and project-lock
+// columns that read each file.
+std::set<std::string> RecordFields() {
+    std::set<std::string> fields;
+    for (size_t i = 0; i < Vyr::kColumnMediaStart; ++i)
+        fields.insert(Vyr::kMacDirectoryColumns[i].key);
+    return fields;
+}
+
+void RunCatalogue(benchmark::State& state, const std::set<std::string>& fields) {
+    const auto& folder = GeneratedFolder::OfSize(static_cast<int>(state.range(0)));
+    const double plain = PlainSecondsPerListing(folder.path());
+    const auto start = std::chrono::steady_clock::now();
+    size_t rows = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rows = Vyr::ListCatalogFolder(folder.path(), fields, {}).size());
+    const double ours =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        static_cast<double>(state.iterations());
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["plain_ms"] = plain * 1e3;
+    state.counters["ours_ms"] = ours * 1e3;
+    state.counters["ratio_to_plain"] = ours / plain;
+}
+
+void BM_PlainGetdentsStatx(benchmark::State& state) {
+    const auto& folder = GeneratedFolder::OfSize(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(PlainListing(folder.path()));
+}
+
+void BM_CatalogueDefaultColumns(benchmark::State& state) {
+    RunCatalogue(state, {"Name", "Path"});
+}
+
+void BM_CatalogueRecordColumns(benchmark::State& state) {
+    RunCatalogue(state, RecordFields());
+}
+
+void BM_CatalogueAllColumns(benchmark::State& state) {
+    RunCatalogue(state, AllFields());
+}
+
+BENCHMARK(BM_PlainGetdentsStatx)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueDefaultColumns)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueRecordColumns)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueAllColumns)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include "providers/cards/p2/p2_card_check.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "framework/directory_contents.h"
+#include "framework/xml_dom_utils.h"
+#include "platform/kel/directory.h"
+#include "platform/kel/path_utils.h"
+#include "platform/oxucore/debug_database.h"
+#include "providers/cards/card_paths.h"
+#include "providers/cards/p2/p2_card_names.h"
+#include "providers/cards/p2/p2_clip_xml.h"
+
+namespace Vyr::P2Utils {
+namespace {
+
+constexpr const char* kMissingMediaCheckKey = "P2.EnableMissingMediaCheck";
+
+bool IsHiddenName(const UTF16String& name) {
+    return !name.empty() && name.front() == u'.';
+}
+
+bool HoldsFileNamed(const std::vector<UTF16String>& files, const UTF16String& name) {
+    return std::any_of(files.begin(), files.end(), [&](const UTF16String& file) {
+        return MatchesCardName(LeafName(file), name);
+    });
+}
+
+// The card's CONTENTS folder as listed (its name as on disk), or empty; sets
+// `foreign` for a visible root folder that is neither CONTENTS nor Desktop.
+UTF16String ScanRootFolders(const std::vector<Kel::Directory>& folders, bool& foreign) {
+    UTF16String contentsFolder;
+    bool desktopSeen = false;
+    for (const Kel::Directory& folder : folders) {
+        const UTF16String name = LeafName(folder.GetPath());
+        if (MatchesCardName(name, kContentsFolder)) {
+            if (contentsFolder.empty()) contentsFolder = folder.GetPath();
+        } else if (MatchesCardName(name, kDesktopFolder)) {
+            desktopSeen = true;
+        } else if (!IsHiddenName(name)) {
+            foreign = true;
+        }
+        if (!contentsFolder.empty() && desktopSeen) break;
+    }
+    return contentsFolder;
+}
+
+// Whether the five required folders are among CONTENTS' folders; sets
+// `foreign` for any folder of another name seen before the five were.
+bool HasRequiredContentsFolders(const std::vector<Kel::Directory>& folders, bool& foreign) {
+    const std::array<const UTF16String*, 5> required = {&kAudioFolder, &kClipFolder, &kIconFolder,
+                                                        &kProxyFolder, &kVideoFolder};
+    std::array<bool, 5> seen = {};
+    auto allSeen = [&] { return std::all_of(seen.begin(), seen.end(), [](bool s) { return s; }); };
+    for (const Kel::Directory& folder : folders) {
+        if (allSeen()) break;
+        const UTF16String name = LeafName(folder.GetPath());
+        const auto match =
+            std::find_if(required.begin(), required.end(),
+                         [&](const UTF16String* r) { return MatchesCardName(name, *r); });
+        if (match != required.end())
+            seen[match - required.begin()] = true;
+        else if (!MatchesCardName(name, kAVClipFolder))
+            foreign = true;
+    }
+    return allSeen();
+}
+
+bool HasNoLinks(const P2ClipRelations& r) {
+    return r.topClipName.empty() && r.topGlobalClipID.empty() && r.nextClipName.empty() &&
+           r.nextGlobalClipID.empty();
+}
+
+// The clip XML of a clip named in card XML; empty (a file that never exists)
+// for a name that would lead out of the clip folder.
+UTF16String ChainClipPath(const UTF16String& clipFolder, const UTF16String& clipName) {
+    static const UTF16String kUnsafe(u"/\0", 2);
+    if (clipName.find_first_of(kUnsafe) != UTF16String::npos) return {};
+    return JoinPath(clipFolder, clipName + kXMLExtension);
+}
+
+// Passes when following the Next links from the first clip's Top clip visits
+// as many clip XML files as the card holds.
+bool PassesMissingMediaCheck(const UTF16String& contentsFolder) {
+    const UTF16String clipFolder = JoinPath(contentsFolder, kClipFolder);
+    std::vector<UTF16String> clipFiles;
+    if (Kel::PathUtils::IsDirectory(clipFolder)) {
+        std::vector<UTF16String> files;
+        Kel::Directory::ConstructDirectory(clipFolder).GetContainedFilePaths(files, false);
+        for (UTF16String& file : files)
+            if (Kel::PathUtils::GetExtensionPart(file) == kXMLExtension)
+                clipFiles.push_back(std::move(file));
+    }
+    if (clipFiles.empty()) return true;
+
+    std::vector<P2ClipRelations> relations;
+    for (const UTF16String& file : clipFiles) {
+        relations.push_back(ReadClipRelations(file));
+        if (HasNoLinks(relations.back())) return true;
+    }
+    std::map<UTF16String, UTF16String> clipPathsByID;
+    for (std::size_t i = 0; i < clipFiles.size(); ++i)
+        clipPathsByID[relations[i].globalClipID] = clipFiles[i];
+
+    P2ClipRelations first = relations.front();
+    FillChainClipNames(first, clipPathsByID);
+    UTF16String current = ChainClipPath(clipFolder, first.topClipName);
+    // A chain that loops is cut one step past the number of files, which
+    // fails the comparison below.
+    const std::size_t stepLimit = clipFiles.size() + 1;
+    std::size_t steps = 0;
+    while (steps < stepLimit) {
+        P2ClipRelations step = ReadClipRelations(current);
+        FillChainClipNames(step, clipPathsByID);
+        ++steps;
+        if (step.nextClipName.empty()) break;
+        current = ChainClipPath(clipFolder, step.nextClipName);
+    }
+    return steps == clipFiles.size();
+}
+
+// Steps on CONTENTS itself: its folders, its files and the missing-media
+// check. `foreign` reports foreign entries inside CONTENTS.
+bool CheckContentsFolder(const UTF16String& contentsFolder, bool& foreign) {
+    if (!Kel::PathUtils::IsDirectory(contentsFolder)) return false;
+    std::vector<UTF16String> files;
+    std::vector<Kel::Directory> folders;
+    Kel::Directory::ConstructDirectory(contentsFolder)
+        .GetContainedFileAndDirectoryPaths(files, folders, false);
+    Kel::PathUtils::FilterHiddenFiles(files);
+    if (folders.size() < 5) return false;
+    if (!HasRequiredContentsFolders(folders, foreign)) return false;
+    if (!foreign && !files.empty())
+        foreign = !(files.size() == 1 && MatchesCardName(LeafName(files.front()), kDSStoreFile));
+    if (!oxucore::debug::DebugDatabase::GetBooleanEntry(kMissingMediaCheckKey, true)) return true;
+    return PassesMissingMediaCheck(contentsFolder);
+}
+
+}  // namespace
+
+// The card's root is known through `contents`; its path is not needed here.
+bool CheckP2Card(const UTF16String&, bool& foreign, DirectoryContents& contents,
+                 const boost::function<bool()>& abort) {
+    foreign = false;
+    if (!contents.isDirectory) return false;
+    std::vector<UTF16String> files;
+    std::vector<Kel::Directory> folders;
+    contents.GetFileList(files, abort);
+    contents.GetDirectoryList(folders, abort);
+    if (folders.empty()) return false;
+    const UTF16String contentsFolder = ScanRootFolders(folders, foreign);
+    if (contentsFolder.empty()) return false;
+    if (!files.empty() && (!HoldsFileNamed(files, kLastClipFile) || files.size() > 1))
+        foreign = true;
+    bool contentsForeign = false;
+    const bool isCard = CheckContentsFolder(contentsFolder, contentsForeign);
+    foreign = foreign || contentsForeign;
+    return isCard;
+}
+
+P2ClipRelations ReadClipRelations(const UTF16String& clipXMLPath) {
+    P2ClipRelations relations;
+    if (!Kel::PathUtils::ExistsOnDisk(clipXMLPath, false)) return relations;
+    const ClipXMLDocument clip(clipXMLPath);
+    if (!clip.clipContent) return relations;
+    GetChildElementText(clip.clipContent, kGlobalClipIDElement, relations.globalClipID);
+    xercesc::DOMElement* connection =
+        FindChildElement(FindChildElement(clip.clipContent, kRelationElement), kConnectionElement);
+    if (xercesc::DOMElement* top = FindChildElement(connection, kTopElement)) {
+        GetChildElementText(top, kClipNameElement, relations.topClipName);
+        GetChildElementText(top, kGlobalClipIDElement, relations.topGlobalClipID);
+    }
+    if (xercesc::DOMElement* next = FindChildElement(connection, kNextElement)) {
+        GetChildElementText(next, kClipNameElement, relations.nextClipName);
+        GetChildElementText(next, kGlobalClipIDElement, relations.nextGlobalClipID);
+    }
+    return relations;
+}
+
+void FillChainClipNames(P2ClipRelations& relations,
+                        std::map<UTF16String, UTF16String>& clipPathsByID) {
+    auto fill = [&](UTF16String& name, const UTF16String& id) {
+        if (!name.empty()) return;
+        const auto found = clipPathsByID.find(id);
+        if (found != clipPathsByID.end() && !found->second.empty())
+            name = Kel::PathUtils::GetFilePart(found->second);
+    };
+    fill(relations.topClipName, relations.topGlobalClipID);
+    fill(relations.nextClipName, relations.nextGlobalClipID);
+}
+
+}  // namespace Vyr::P2Utils

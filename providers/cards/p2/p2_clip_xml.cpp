@@ -1,0 +1,86 @@
+#include "providers/cards/p2/p2_clip_xml.h"
+
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include "framework/xml_dom_utils.h"
+#include "platform/kel/directory.h"
+#include "platform/kel/path_utils.h"
+#include "providers/cards/card_paths.h"
+#include "providers/cards/p2/p2_card_names.h"
+
+namespace Vyr::P2Utils {
+
+using oxucore::string::FoldCase;
+
+ClipXMLDocument::ClipXMLDocument(const UTF16String& path)
+    : parser(std::make_shared<xercesc::XercesDOMParser>(
+          nullptr, xercesc::XMLPlatformUtils::fgMemoryManager, nullptr)) {
+    xercesc::DOMDocument* document = nullptr;
+    if (!ParseXMLFile(*parser, path.c_str(), document)) return;
+    clipContent = FindChildElement(document->getDocumentElement(), kClipContentElement);
+}
+
+bool ReadClipXML(const UTF16String& path, P2ClipInfo& info) {
+    const ClipXMLDocument clip(path);
+    xercesc::DOMElement* content = clip.clipContent;
+    if (!content) return false;
+    GetChildElementText(content, kClipNameElement, info.clipName);
+    GetChildElementText(content, kGlobalClipIDElement, info.globalClipID);
+    GetChildElementUInt(content, kDurationElement, info.duration);
+    GetChildElementText(content, kEditUnitElement, info.editUnit);
+
+    xercesc::DOMElement* frameRate = FindChildElement(
+        FindChildElement(FindChildElement(content, kEssenceListElement), kVideoElement),
+        kFrameRateElement);
+    GetAttributeBool(frameRate, kDropFrameFlagAttribute, info.dropFrameFlag);
+
+    xercesc::DOMElement* relation = FindChildElement(content, kRelationElement);
+    if (!relation) return true;
+    GetChildElementUInt(relation, kOffsetInShotElement, info.offsetInShot);
+    GetChildElementText(relation, kGlobalShotIDElement, info.globalShotID);
+    xercesc::DOMElement* connection = FindChildElement(relation, kConnectionElement);
+    if (!connection) return true;
+    if (xercesc::DOMElement* top = FindChildElement(connection, kTopElement))
+        GetChildElementText(top, kGlobalClipIDElement, info.topGlobalClipID);
+    if (xercesc::DOMElement* previous = FindChildElement(connection, kPreviousElement)) {
+        GetChildElementText(previous, kGlobalClipIDElement, info.previousGlobalClipID);
+        GetChildElementText(previous, kClipNameElement, info.previousClipName);
+    }
+    if (xercesc::DOMElement* next = FindChildElement(connection, kNextElement)) {
+        GetChildElementText(next, kGlobalClipIDElement, info.nextGlobalClipID);
+        GetChildElementText(next, kClipNameElement, info.nextClipName);
+    }
+    return true;
+}
+
+void ListClipXMLFiles(const UTF16String& cardFolder, std::vector<UTF16String>& out) {
+    const UTF16String clipFolder = JoinPath(JoinPath(cardFolder, kContentsFolder), kClipFolder);
+    if (!Kel::PathUtils::IsDirectory(clipFolder)) return;
+    std::vector<UTF16String> files;
+    Kel::Directory::ConstructDirectory(clipFolder)
+        .GetContainedFilePaths(kXMLExtension, files, false, Kel::Directory::kUnlimitedDepth);
+    Kel::PathUtils::FilterHiddenFiles(files);
+    out.insert(out.end(), files.begin(), files.end());
+}
+
+UTF16String GetClipContentsFolder(const UTF16String& clipXMLPath) {
+    const UTF16String directory = Kel::PathUtils::GetFullDirectoryPart(clipXMLPath);
+    const std::size_t clip = FoldCase(directory).rfind(FoldCase(kClipFolder));
+    return clip == UTF16String::npos ? directory : directory.substr(0, clip);
+}
+
+UTF16String GetClipEssencePath(const UTF16String& clipXMLPath) {
+    const UTF16String contents = GetClipContentsFolder(clipXMLPath);
+    const UTF16String stem = Kel::PathUtils::GetFilePart(clipXMLPath);
+    const UTF16String candidates[] = {
+        JoinPath(JoinPath(contents, kVideoFolder), stem + kMXFExtension),
+        JoinPath(JoinPath(contents, kAudioFolder), stem + u"00" + kMXFExtension),
+        JoinPath(JoinPath(contents, kAVClipFolder), stem + kMXFExtension),
+    };
+    for (const UTF16String& candidate : candidates)
+        if (Kel::PathUtils::ExistsOnDisk(candidate, false))
+            return Kel::PathUtils::GetOnDiskPath(candidate);
+    return {};
+}
+
+}  // namespace Vyr::P2Utils

@@ -1,0 +1,135 @@
+#include "providers/filesystem/catalog_listing.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "platform/coreservices/catalog_reader.h"
+#include "platform/oxucore/trace.h"
+#include "providers/filesystem/catalog_info_row.h"
+#include "providers/filesystem/mac_directory_columns.h"
+
+namespace Vyr {
+namespace {
+
+using namespace CoreServices;
+
+constexpr std::string_view kTraceCategory = "MacProviderDirectory";
+
+constexpr std::array<std::string_view, 15> kSystemEntries = {
+    "automount", "bin", "cores",   "etc",     "net",
+    "home",      "opt", "private", "sbin",    "sw",
+    "tmp",       "usr", "var",     "Volumes", "Backups.backupdb"};
+
+// The catalogue shows a '/' of a name as ':' (the path separator cannot be
+// part of a name handed to the host's path utilities).
+std::string EntryName(HFSUniStr255& name) {
+    for (uint16_t i = 0; i < name.length; ++i)
+        if (name.unicode[i] == u'/') name.unicode[i] = u':';
+    return HfsNameToUtf8(name);
+}
+
+void TraceReadError(const std::string& folderPath, OSErr status) {
+    oxucore::debug::Trace(
+        kTraceCategory, 0,
+        "listing ended early, error " + std::to_string(status) + ", for path: " + folderPath);
+}
+
+// One listing's state: its iterator, its buffers (allocated once) and its rows.
+class Listing {
+  public:
+    Listing(const std::string& folderPath, const std::set<std::string>& fields,
+            const std::function<bool()>& aborted)
+        : folderPath_(folderPath),
+          aborted_(aborted),
+          rootLike_(IsRootLikeFolder(folderPath)),
+          columns_(ComputeRequestedColumns(fields, which_)),
+          cache_(MakeDirectoryXMPColumnCache()),
+          infos_(kListingBatchSize),
+          names_(kListingBatchSize) {}
+
+    ProviderContentMap Run() {
+        bool isDirectory = false;
+        if (FSPathMakeRef(folderPath_, &ref_, &isDirectory) != noErr || !isDirectory) return {};
+        if (FSOpenIterator(ref_, kFSIterateFlat, &iterator_) != noErr) return {};
+        const OSErr status = ReadBatches();
+        FSCloseIterator(iterator_);
+        if (status == userCanceledErr) return {};
+        if (status != noErr) TraceReadError(folderPath_, status);
+        return std::move(rows_);
+    }
+
+  private:
+    bool Aborted() const { return aborted_ && aborted_(); }
+
+    // The final status: noErr when every entry was read.
+    OSErr ReadBatches() {
+        int restarts = 0;
+        for (;;) {
+            if (Aborted()) return userCanceledErr;
+            ItemCount count = 0;
+            bool changed = false;
+            OSErr status = FSGetCatalogInfoBulk(iterator_, kListingBatchSize, &count, &changed,
+                                                which_, infos_.data(), names_.data());
+            const bool last = status == errFSNoMoreItems;
+            if (last) status = noErr;
+            if (status == afpAccessDenied) return status;
+            if (changed && restarts < kMaxListingRestarts) {
+                ++restarts;
+                rows_.clear();
+                FSCloseIterator(iterator_);
+                if (FSOpenIterator(ref_, kFSIterateFlat, &iterator_) != noErr) return ioErr;
+                continue;
+            }
+            for (ItemCount i = 0; i < count; ++i) {
+                if (Aborted()) return userCanceledErr;
+                AddRow(names_[i], infos_[i]);
+            }
+            if (status != noErr || last) return status;
+        }
+    }
+
+    void AddRow(HFSUniStr255& hfsName, const FSCatalogInfo& info) {
+        const std::string name = EntryName(hfsName);
+        if (name.empty() || name[0] == '.') return;
+        if (rootLike_ && IsHiddenSystemEntry(name)) return;
+        ProviderValue row;
+        if (BuildCatalogInfoRow(name, columns_, folderPath_, info, row, cache_))
+            rows_.insert_or_assign(name, std::move(row));
+    }
+
+    const std::string& folderPath_;
+    const std::function<bool()>& aborted_;
+    const bool rootLike_;
+    FSCatalogInfoBitmap which_ = 0;
+    const MacDirectoryColumnSet columns_;
+    XMPColumnCache cache_;
+    std::vector<FSCatalogInfo> infos_;
+    std::vector<HFSUniStr255> names_;
+    FSRef ref_;
+    FSIterator iterator_;
+    ProviderContentMap rows_;
+};
+
+}  // namespace
+
+bool IsRootLikeFolder(const std::string& folderPath) {
+    if (folderPath == "/") return true;
+    constexpr std::string_view kVolumes = "/Volumes/";
+    return folderPath.compare(0, kVolumes.size(), kVolumes) == 0 &&
+           folderPath.rfind('/') == kVolumes.size() - 1;
+}
+
+bool IsHiddenSystemEntry(const std::string& name) {
+    for (const auto entry : kSystemEntries)
+        if (name == entry) return true;
+    return false;
+}
+
+ProviderContentMap ListCatalogFolder(const std::string& folderPath,
+                                     const std::set<std::string>& fields,
+                                     const std::function<bool()>& aborted) {
+    return Listing(folderPath, fields, aborted).Run();
+}
+
+}  // namespace Vyr

@@ -1,0 +1,18 @@
+#pragma once
+// Vyr::MacProviderNetworkVolume: the network volumes (NFS, SMB, SSHFS, ...)
+// under "networkvolumes:". Its root is never watched. Stateless; any thread.
+
+#include "framework/export.h"
+#include "providers/filesystem/volume_list_provider.h"
+
+namespace Vyr {
+
+class VYR_EXPORT MacProviderNetworkVolume : public VolumeListProvider {
+  public:
+    MacProviderNetworkVolume();
+
+    std::string GetIdentification() const override;
+    std::string GetUIString() const override;
+};
+
+}  // namespace Vyr

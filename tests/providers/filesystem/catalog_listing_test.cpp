@@ -1,0 +1,199 @@
+#include "providers/filesystem/catalog_listing.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "platform/oxucore/trace.h"
+#include "providers/filesystem/mac_directory_columns.h"
+#include "tests/support/catalogue_tree.h"
+#include "tests/support/scripted_catalog.h"
+
+namespace {
+
+using CoreServices::afpAccessDenied;
+using CoreServices::errFSNoMoreItems;
+using CoreServices::ioErr;
+using Vyr::ListCatalogFolder;
+using Vyr::ProviderContentMap;
+using vyrtest::ScriptedBatch;
+using vyrtest::ScriptedCatalog;
+
+const std::set<std::string> kNameAndPath = {"Name", "Path"};
+
+std::vector<std::string> KeysOf(const ProviderContentMap& rows) {
+    std::vector<std::string> keys;
+    for (const auto& [key, row] : rows) keys.push_back(key);
+    return keys;
+}
+
+std::string PathOf(const ProviderContentMap& rows, const std::string& key) {
+    return rows.at(key).at("Path").get<std::string>();
+}
+
+std::vector<std::u16string> Numbered(const char16_t* prefix, int count) {
+    std::vector<std::u16string> names;
+    for (int i = 0; i < count; ++i)
+        names.push_back(prefix + oxucore::string::ASCIIToUTF16(std::to_string(100 + i)));
+    return names;
+}
+
+TEST(CatalogListingTest, AnAbortAfterTwoBatchesGivesAnEmptyListing) {
+    ScriptedCatalog catalog({ScriptedCatalog::Files(Numbered(u"f", 10), 3)});
+    const auto rows =
+        ListCatalogFolder("/m", kNameAndPath, [&] { return catalog.BatchReads() >= 2; });
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(catalog.BatchReads(), 2) << "the abort is seen before the third batch";
+}
+
+TEST(CatalogListingTest, AnAbortSeenBeforeAnEntryStopsAtOnce) {
+    ScriptedCatalog catalog({ScriptedCatalog::Files(Numbered(u"f", 10), 10)});
+    int polls = 0;
+    EXPECT_TRUE(ListCatalogFolder("/m", kNameAndPath, [&] { return ++polls > 4; }).empty());
+    EXPECT_EQ(polls, 5);
+}
+
+TEST(CatalogListingTest, AFolderChangedWhileReadIsListedOnceFromTheStart) {
+    auto first = ScriptedCatalog::Files({u"old-a", u"old-b", u"gone", u"old-c"}, 2);
+    first[1].changed = true;
+    const auto second = ScriptedCatalog::Files({u"old-a", u"old-b", u"new", u"old-c"}, 2);
+    ScriptedCatalog catalog({first, second});
+    const auto rows = ListCatalogFolder("/m", kNameAndPath, {});
+    EXPECT_EQ(KeysOf(rows), (std::vector<std::string>{"new", "old-a", "old-b", "old-c"}));
+    EXPECT_EQ(catalog.Openings(), 2);
+}
+
+TEST(CatalogListingTest, RestartsAreCappedSoAFolderWrittenAllTheTimeStillLists) {
+    auto busy = ScriptedCatalog::Files(Numbered(u"f", 6), 2);
+    for (auto& batch : busy) batch.changed = true;
+    ScriptedCatalog catalog({busy});
+    const auto rows = ListCatalogFolder("/m", kNameAndPath, {});
+    EXPECT_EQ(rows.size(), 6u);
+    EXPECT_EQ(catalog.Openings(), Vyr::kMaxListingRestarts + 1);
+}
+
+TEST(CatalogListingTest, AFailedReopeningGivesAnEmptyListing) {
+    auto first = ScriptedCatalog::Files(Numbered(u"f", 4), 2);
+    first[1].changed = true;
+    ScriptedCatalog catalog({first});
+    catalog.FailOpening(1);
+    EXPECT_TRUE(ListCatalogFolder("/m", kNameAndPath, {}).empty());
+}
+
+TEST(CatalogListingTest, AccessDeniedEndsAtOnceKeepingEarlierRowsAndIsTraced) {
+    auto batches = ScriptedCatalog::Files(Numbered(u"f", 6), 2);
+    batches[1].status = afpAccessDenied;
+    ScriptedCatalog catalog({batches});
+    oxucore::debug::TraceCapture trace;
+    const auto rows = ListCatalogFolder("/m", kNameAndPath, {});
+    EXPECT_EQ(KeysOf(rows), (std::vector<std::string>{"f100", "f101"}));
+    EXPECT_TRUE(trace.Contains("MacProviderDirectory", "-5000"));
+}
+
+TEST(CatalogListingTest, AReadErrorKeepsTheRowsReadWithoutStaleOnesAndIsNoSilentSuccess) {
+    std::vector<ScriptedBatch> batches = ScriptedCatalog::Files(Numbered(u"f", 4), 2);
+    batches[1].status = ioErr;
+    batches[1].entries.resize(1);
+    ScriptedCatalog catalog({batches});
+    oxucore::debug::TraceCapture trace;
+    const auto rows = ListCatalogFolder("/m", kNameAndPath, {});
+    EXPECT_EQ(KeysOf(rows), (std::vector<std::string>{"f100", "f101", "f102"}));
+    EXPECT_TRUE(trace.Contains("MacProviderDirectory", "listing ended early"));
+    EXPECT_EQ(catalog.BatchReads(), 2);
+}
+
+struct SkipCase {
+    const char* folder;
+    std::vector<std::string> keys;
+};
+
+TEST(CatalogListingTest, RootLikeFoldersHideSystemEntriesAndAllHideDotNames) {
+    const std::vector<std::u16string> names = {
+        u"usr",     u"bin",   u"Volumes", u"automount", u"cores",
+        u"etc",     u"net",   u"home",    u"opt",       u"private",
+        u"sbin",    u"sw",    u"tmp",     u"var",       u"Backups.backupdb",
+        u".hidden", u"Users", u"USR",     u"bins"};
+    const std::vector<std::string> all = {"Backups.backupdb",
+                                          "USR",
+                                          "Users",
+                                          "Volumes",
+                                          "automount",
+                                          "bin",
+                                          "bins",
+                                          "cores",
+                                          "etc",
+                                          "home",
+                                          "net",
+                                          "opt",
+                                          "private",
+                                          "sbin",
+                                          "sw",
+                                          "tmp",
+                                          "usr",
+                                          "var"};
+    const std::vector<std::string> rootLike = {"USR", "Users", "bins"};
+    const SkipCase cases[] = {
+        {"/", rootLike},   {"/Volumes/Disk", rootLike}, {"/Volumes/", rootLike}, {"/usr", all},
+        {"/Volumes", all}, {"/Volumes/Disk/Sub", all},  {"/Volumes/Disk/", all},
+    };
+    for (const auto& c : cases) {
+        ScriptedCatalog catalog({ScriptedCatalog::Files(names, 64)});
+        EXPECT_EQ(KeysOf(ListCatalogFolder(c.folder, kNameAndPath, {})), c.keys) << c.folder;
+    }
+}
+
+TEST(CatalogListingTest, ASlashInACatalogueNameShowsAsAColon) {
+    ScriptedCatalog catalog({ScriptedCatalog::Files({u"a/b"}, 64)});
+    const auto rows = ListCatalogFolder("/m", kNameAndPath, {});
+    ASSERT_EQ(KeysOf(rows), std::vector<std::string>{"a:b"});
+    EXPECT_EQ(PathOf(rows, "a:b"), "/m/a:b");
+}
+
+TEST(CatalogListingTest, ARealTreeListsEveryVisibleEntryKeyedByName) {
+    vyrtest::CatalogueTree tree;
+    const auto rows = ListCatalogFolder(tree.path(), {"Name", "Path", "Directory", "20", "12"}, {});
+    EXPECT_EQ(KeysOf(rows), tree.VisibleNames());
+    for (const auto& [name, row] : rows) {
+        SCOPED_TRACE(name);
+        struct stat st {};
+        ASSERT_EQ(lstat((tree / name).c_str(), &st), 0) << "the Path reopens the entry";
+        EXPECT_EQ(PathOf(rows, name), tree / name);
+        EXPECT_EQ(row.at("Directory").get<std::string>(), S_ISDIR(st.st_mode) ? "directory" : "");
+        EXPECT_EQ(row.at("12").get<std::string>(), std::to_string(uint32_t(st.st_ino)));
+    }
+    EXPECT_EQ(rows.at("pipe").at("20").get<std::string>(), "named pipe");
+    EXPECT_EQ(rows.at("sock").at("20").get<std::string>(), "socket");
+    EXPECT_EQ(rows.at("link-to-folder").at("20").get<std::string>(), "symbolic link");
+    EXPECT_EQ(rows.at("dangling").at("20").get<std::string>(), "symbolic link");
+}
+
+TEST(CatalogListingTest, NoFolderAndNoPathGiveEmptyListings) {
+    vyrtest::CatalogueTree tree;
+    EXPECT_TRUE(ListCatalogFolder(tree / "clip.mov", kNameAndPath, {}).empty());
+    EXPECT_TRUE(ListCatalogFolder(tree / "missing", kNameAndPath, {}).empty());
+    EXPECT_TRUE(ListCatalogFolder(tree / "pipe", kNameAndPath, {}).empty());
+    EXPECT_TRUE(ListCatalogFolder("", kNameAndPath, {}).empty());
+}
+
+TEST(CatalogListingTest, AllColumnsOfATreeWithAFifoNeverBlock) {
+    vyrtest::CatalogueTree tree;
+    std::set<std::string> all;
+    for (const auto& column : Vyr::kMacDirectoryColumns) all.insert(column.key);
+    auto listing =
+        std::async(std::launch::async, [&] { return ListCatalogFolder(tree.path(), all, {}); });
+    if (listing.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        close(open((tree / "pipe").c_str(), O_RDWR | O_NONBLOCK));
+        FAIL() << "the listing blocked on the FIFO";
+    }
+    const auto rows = listing.get();
+    ASSERT_EQ(rows.count("pipe"), 1u);
+    EXPECT_EQ(rows.at("pipe").size(), all.size() - 1) << "every column but ExtraPath";
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+#include "providers/filesystem/mac_provider_directory.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/directory_contents.h"
+#include "framework/menu_command_ids.h"
+#include "framework/provider_constants.h"
+#include "framework/provider_content_request.h"
+#include "framework/provider_host.h"
+#include "framework/standard_provider_set.h"
+#include "platform/framewick/kpix.h"
+#include "platform/oxuui/os_menu.h"
+#include "tests/support/catalogue_tree.h"
+#include "tests/support/recording_directory_change_monitor.h"
+#include "tests/support/registry_test.h"
+
+namespace {
+
+using oxucore::string::UTF8to16;
+using Vyr::MacProviderDirectory;
+using Vyr::ProviderHost;
+
+int Score(const MacProviderDirectory& provider, const std::string& path) {
+    Vyr::DirectoryContents contents(UTF8to16(path));
+    return provider.CanProvideFor(path, any_value_t(), contents, {});
+}
+
+struct ScoreCase {
+    const char* name;
+    std::string path;
+    int score;
+    bool inFolder = true;  // path is relative to the test's folder
+};
+
+void PrintTo(const ScoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MacProviderDirectoryScoreTest : public ::testing::TestWithParam<ScoreCase> {};
+
+TEST_P(MacProviderDirectoryScoreTest, ClaimsOnlyOrdinaryVisibleFolders) {
+    vyrtest::TempDir folder;
+    for (const char* name :
+         {"Clips.app/Contents", "myapp", "Thing.bundle", ".secret", "Backups.backupdb"})
+        folder.MakeDir(name);
+    const auto& c = GetParam();
+    const std::string path = c.inFolder ? folder / c.path : c.path;
+    MacProviderDirectory provider;
+    EXPECT_EQ(Score(provider, path), c.score) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MacProviderDirectoryScoreTest,
+    ::testing::Values(
+        ScoreCase{"ordinary_folder", "myapp", 30}, ScoreCase{"application", "Clips.app", 0},
+        ScoreCase{"bundle", "Thing.bundle", 0}, ScoreCase{"hidden_folder", ".secret", 0},
+        ScoreCase{"trailing_slash", "myapp/", 0},
+        ScoreCase{"backups_deeper_down_is_ordinary", "Backups.backupdb", 30},
+        ScoreCase{"root_backups", "/Backups.backupdb", 0, false},
+        ScoreCase{"missing", "nothing-here", 0}, ScoreCase{"root", "/", 30, false},
+        ScoreCase{"virtual_root", "favorites:", 0, false},
+        ScoreCase{"relative", "relative/path", 0, false}, ScoreCase{"empty", "", 0, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(MacProviderDirectoryTest, FilesLinksAndFifosAreNotClaimedButLinkedFoldersAre) {
+    vyrtest::CatalogueTree tree;
+    MacProviderDirectory provider;
+    EXPECT_EQ(Score(provider, tree / "clip.mov"), 0);
+    EXPECT_EQ(Score(provider, tree / "pipe"), 0);
+    EXPECT_EQ(Score(provider, tree / "dangling"), 0);
+    EXPECT_EQ(Score(provider, tree / "link-to-folder"), 30);
+    EXPECT_EQ(Score(provider, tree / "folder"), 30);
+}
+
+TEST(MacProviderDirectoryTest, DescribesItsColumnsAndItself) {
+    MacProviderDirectory provider;
+    const auto fields = provider.GetFieldList();
+    EXPECT_EQ(fields.size(), 86u);
+    EXPECT_TRUE(fields.count("Name") && fields.count("84") && fields.count("Bundle"));
+    EXPECT_EQ(provider.GetDefaultFieldList(), (std::vector<std::string>{"Name", "Path"}));
+    const auto labels = provider.GetFieldLabelList();
+    EXPECT_EQ(labels.size(), 86u);
+    EXPECT_EQ(labels.at("61"),
+              "$$$/Stravo/Provider/MacDirectory/Column/VeriticalScroll=Vertical Scroll");
+    EXPECT_EQ(labels.at("Path"), "$$$/Stravo/Provider/MacDirectory/Column/FilePath=File Path");
+    EXPECT_EQ(provider.GetIdentification(), Vyr::kProviderDirectoryID);
+    EXPECT_EQ(provider.GetUIString(), "File Directory");
+    EXPECT_TRUE(provider.IsDefaultDirectoryAssetProvider());
+    EXPECT_TRUE(provider.ShouldCheckFilter());
+    EXPECT_TRUE(provider.IsSelectable());
+    EXPECT_EQ(provider.GetMaximumThumbnailHeight(77), 77u);
+    EXPECT_EQ(provider.GetMaximumThumbnailHeight(5000), 5000u);
+    const Vyr::Provider& base = provider;
+    EXPECT_NE(dynamic_cast<const Vyr::MenuProviderInterface*>(&base), nullptr);
+}
+
+TEST(MacProviderDirectoryTest, ListsRowsKeyedByEntryNameWithoutARequest) {
+    vyrtest::CatalogueTree tree;
+    MacProviderDirectory provider;
+    const auto rows = provider.GetContent(tree.path(), any_value_t(), {"Name", "Path"}, nullptr);
+    std::vector<std::string> keys;
+    for (const auto& [key, row] : rows) keys.push_back(key);
+    EXPECT_EQ(keys, tree.VisibleNames());
+    EXPECT_EQ(rows.at("clip.mov").at("Path").get<std::string>(), tree / "clip.mov");
+    EXPECT_EQ(rows.at("clip.mov").at("Name").get<std::string>(), "clip.mov");
+}
+
+TEST(MacProviderDirectoryTest, AnAbortedRequestListsNothingAndDrawsNothing) {
+    vyrtest::CatalogueTree tree;
+    MacProviderDirectory provider;
+    auto request = Vyr::ProviderContentRequest::Create();
+    request->Abort();
+    EXPECT_TRUE(provider.GetContent(tree.path(), any_value_t(), {"Name"}, request.Get()).empty());
+    EXPECT_EQ(provider.GetThumbnail(tree.path(), "clip.mov", any_value_t(), 32, 32, request.Get()),
+              nullptr);
+}
+
+TEST(MacProviderDirectoryTest, ThumbnailIsTheEntrysFileIcon) {
+    vyrtest::CatalogueTree tree;
+    MacProviderDirectory provider;
+    for (const char* name : {"clip.mov", "folder", vyrtest::CatalogueTree::kInvalidUtf8Name}) {
+        Kpix** pix = provider.GetThumbnail(tree.path(), name, any_value_t(), 32, 64, nullptr);
+        ASSERT_NE(pix, nullptr) << name;
+        const KpixRect bounds = kpixGetBounds(pix);
+        EXPECT_EQ(bounds.right - bounds.left, 32) << name;
+        EXPECT_EQ(bounds.bottom - bounds.top, 32) << name;
+        kpixDispose(pix);
+    }
+    EXPECT_EQ(provider.GetThumbnail(tree.path(), "missing", any_value_t(), 32, 32, nullptr),
+              nullptr);
+}
+
+TEST(MacProviderDirectoryTest, MonitorsTheFoldersItIsAskedToWatch) {
+    vyrtest::RecordingDirectoryChangeMonitor monitor;
+    MacProviderDirectory provider;
+    provider.MonitorPath(u"/media/clips", any_value_t());
+    provider.StopMonitoringPath(u"/media/clips", any_value_t());
+    const std::vector<vyrtest::MonitorCall> expected = {
+        vyrtest::MonitorCall::Monitor(u"/media/clips"),
+        vyrtest::MonitorCall::Stop(u"/media/clips")};
+    EXPECT_EQ(monitor.Calls(), expected);
+}
+
+TEST(MacProviderDirectoryTest, IsTheFirstStandardProvider) {
+    const auto& first = Vyr::StandardProviders().front();
+    EXPECT_EQ(first.name, "MacProviderDirectory");
+    ASSERT_TRUE(first.make);
+    const auto provider = first.make();
+    EXPECT_NE(dynamic_cast<MacProviderDirectory*>(provider.get()), nullptr);
+    EXPECT_FALSE(first.fullSetOnly);
+}
+
+class MacProviderDirectoryMenuTest : public vyrtest::RegistryTest {
+  protected:
+    void SetUp() override {
+        RegistryTest::SetUp();
+        AddProvider("com.vornic.Stravo.Favorites").provider->scores = {{"favorites:", 100}};
+        Start();
+        menu = new oxuui::utility::OS_Menu;
+    }
+
+    std::vector<UTF16String> Paths(const std::vector<std::string>& names) const {
+        std::vector<UTF16String> paths;
+        for (const auto& name : names) paths.push_back(UTF8to16(tree / name));
+        return paths;
+    }
+
+    vyrtest::CatalogueTree tree;
+    MacProviderDirectory provider;
+    boost::intrusive_ptr<oxuui::utility::OS_Menu> menu;
+    const std::vector<any_value_t> noStates;
+};
+
+TEST_F(MacProviderDirectoryMenuTest, AnEmptySelectionGetsNoItem) {
+    provider.PostProcessContextMenu(menu, {}, {});
+    EXPECT_EQ(menu->GetItemCount(), 0u);
+}
+
+TEST_F(MacProviderDirectoryMenuTest, OnlyFilesGiveADisabledItemThatChangesNothing) {
+    const auto files = Paths({"clip.mov", "pipe", "link-to-file"});
+    provider.PostProcessContextMenu(menu, files, noStates);
+    ASSERT_EQ(menu->GetItemCount(), 1u);
+    EXPECT_EQ(menu->GetItemAt(0)->GetCommandID(), Vyr::kMenuCommandAddToFavorites);
+    EXPECT_EQ(menu->GetItemAt(0)->GetLabel(), u"Add to Favorites");
+    EXPECT_FALSE(menu->GetItemAt(0)->IsEnabled());
+    EXPECT_TRUE(provider.OnMenuItemID(Vyr::kMenuCommandAddToFavorites, files, noStates));
+    EXPECT_TRUE(ProviderHost::GetFavorites().empty());
+    oxucore::messaging::DeliverAll();
+}
+
+TEST_F(MacProviderDirectoryMenuTest, AddsOnlyTheFoldersItWouldServeInSelectionOrder) {
+    vyrtest::TempDir extra;
+    extra.MakeDir("Tool.app");
+    const auto selection = std::vector<UTF16String>{
+        UTF8to16(tree / "clip.mov"), UTF8to16(tree / "folder"), UTF8to16(extra / "Tool.app"),
+        UTF8to16(tree / ".hidden-folder"), UTF8to16(tree / "link-to-folder")};
+    provider.PostProcessContextMenu(menu, selection, noStates);
+    ASSERT_EQ(menu->GetItemCount(), 1u);
+    EXPECT_TRUE(menu->GetItemAt(0)->IsEnabled());
+    EXPECT_TRUE(provider.OnMenuItemID(Vyr::kMenuCommandAddToFavorites, selection, noStates));
+    const std::vector<UTF16String> expected = {UTF8to16(tree / "folder"),
+                                               UTF8to16(tree / "link-to-folder")};
+    EXPECT_EQ(ProviderHost::GetFavorites(), expected);
+    oxucore::messaging::DeliverAll();
+}
+
+TEST_F(MacProviderDirectoryMenuTest, RemoveCommandRemovesTheSelectionFromTheFavorites) {
+    ProviderHost::ModifyFavorites(Paths({"folder", "link-to-folder"}), Vyr::kFavoriteOperation_Add);
+    EXPECT_TRUE(
+        provider.OnMenuItemID(Vyr::kMenuCommandRemoveFromFavorites, Paths({"folder"}), noStates));
+    EXPECT_EQ(ProviderHost::GetFavorites(), Paths({"link-to-folder"}));
+    oxucore::messaging::DeliverAll();
+}
+
+TEST_F(MacProviderDirectoryMenuTest, OtherCommandsAreNotItsOwn) {
+    bool enabled = true;
+    EXPECT_FALSE(provider.OnMenuItemID(Vyr::kMenuCommandHost31001, Paths({"folder"}), noStates));
+    EXPECT_FALSE(provider.OnMenuItemIDStatus(Vyr::kMenuCommandRemoveFromFavorites,
+                                             Paths({"folder"}), noStates, enabled));
+    EXPECT_TRUE(enabled) << "left alone";
+    EXPECT_TRUE(
+        provider.OnMenuItemIDStatus(Vyr::kMenuCommandAddToFavorites, {}, noStates, enabled));
+    EXPECT_FALSE(enabled);
+}
+
+}  // namespace

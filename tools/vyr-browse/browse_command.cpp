@@ -1,0 +1,129 @@
+#include "tools/vyr-browse/browse_command.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "framework/provider_constants.h"
+#include "framework/result_codes.h"
+#include "platform/oxucore/debug_database.h"
+#include "tools/vyr-browse/browse_options.h"
+#include "tools/vyr-browse/column_choice.h"
+#include "tools/vyr-browse/content_listing.h"
+#include "tools/vyr-browse/diagnostics.h"
+#include "tools/vyr-browse/host_session.h"
+#include "tools/vyr-browse/interrupt.h"
+#include "tools/vyr-browse/listing_summary.h"
+#include "tools/vyr-browse/provider_claims.h"
+#include "tools/vyr-browse/thumbnail_export.h"
+
+namespace vyrbrowse {
+namespace {
+
+void LoadSettings(const std::string& file) {
+    int badLines = 0;
+    if (!oxucore::debug::DebugDatabase::LoadFromFile(file, &badLines))
+        throw UsageError("--settings: cannot read " + file);
+    if (badLines > 0)
+        PrintWarning(file + ": " + std::to_string(badLines) +
+                     " lines are not key=value and were skipped");
+}
+
+void PrepareThumbnailFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder, error))
+        throw UsageError("--thumbnails: " + folder + " is not a folder that can be made");
+}
+
+std::string ResultText(int32_t result) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", unsigned(result));
+    return text;
+}
+
+std::vector<ClaimSummary> Summaries(const std::vector<Claim>& claims) {
+    std::vector<ClaimSummary> summaries;
+    for (const Claim& claim : claims)
+        summaries.push_back(ClaimSummary{claim.wrapper->GetIdentification(),
+                                         claim.wrapper->GetUIString(), claim.score});
+    return summaries;
+}
+
+int Browse(const BrowseOptions& options) {
+    ListingSummary summary;
+    summary.path = oxucore::string::UTF8to16(
+        ListingPath(options.path, std::filesystem::current_path().string()));
+    const std::string shownPath = Printable(summary.path);
+
+    std::vector<Claim> claims = CollectClaims(summary.path, {}, &Interrupted);
+    if (claims.empty()) {
+        PrintError("no provider claims " + shownPath);
+        return kExitFailed;
+    }
+    const Claim& chosen = ChooseClaim(claims, options.provider);
+    summary.claims = Summaries(claims);
+    summary.provider = chosen.wrapper->GetIdentification();
+    summary.columns = ChooseColumns(
+        options, {chosen.wrapper->GetFieldList(), chosen.wrapper->GetDefaultFieldList()});
+
+    Vyr::FieldSet fields(summary.columns.begin(), summary.columns.end());
+    if (!options.thumbnailDir.empty()) fields.insert(Vyr::kStateField);
+    ContentResult listing = ListContent(*chosen.wrapper, summary.path, {}, fields);
+    if (listing.result == Vyr::kResultAborted) {
+        PrintError("the listing of " + shownPath + " was aborted");
+        return kExitFailed;
+    }
+    if (listing.result != Vyr::kResultSuccess) {
+        PrintError("the listing of " + shownPath + " failed (result " + ResultText(listing.result) +
+                   ")");
+        return kExitFailed;
+    }
+    summary.contents = std::move(listing.contents);
+
+    int status = kExitListed;
+    if (!options.thumbnailDir.empty()) {
+        ThumbnailExport thumbnails =
+            ExportThumbnails(*chosen.wrapper, summary.path, summary.contents, options.thumbnailDir);
+        summary.thumbnails = std::move(thumbnails.written);
+        if (thumbnails.aborted) PrintError("drawing the thumbnails was aborted");
+        if (thumbnails.aborted || thumbnails.failed > 0) status = kExitFailed;
+    }
+
+    std::string out = options.json ? FormatListingJSON(summary) : FormatListingText(summary);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+    return status;
+}
+
+}  // namespace
+
+int RunBrowse(int argc, const char* const* argv) {
+    try {
+        std::vector<std::string_view> args(argv + 1, argv + argc);
+        BrowseOptions options = ParseBrowseOptions(args);
+        if (options.help) {
+            std::fputs(BrowseUsage().c_str(), stdout);
+            return kExitListed;
+        }
+        if (!options.settingsFile.empty()) LoadSettings(options.settingsFile);
+        if (!options.thumbnailDir.empty()) PrepareThumbnailFolder(options.thumbnailDir);
+        CatchInterrupt();
+        HostSession session;
+        return Browse(options);
+    } catch (const UsageError& error) {
+        PrintError(error.what());
+        std::fputs("run vyr-browse --help for the options\n", stderr);
+        return kExitUsage;
+    } catch (const std::exception& error) {
+        PrintError(error.what());
+        return kExitFailed;
+    } catch (...) {
+        PrintError("the library failed to start or to answer");
+        return kExitFailed;
+    }
+}
+
+}  // namespace vyrbrowse

@@ -1,0 +1,18 @@
+#pragma once
+// A listing as an aligned table for people: a header line of column names,
+// a rule, then one line per item in key order. Cells are separated by two
+// spaces and padded to the widest cell of their column (the last column is
+// not padded); a Name cell falls back to the item key when the item has no
+// Name. Pure; any thread.
+
+#include <string>
+#include <vector>
+
+#include "framework/provider_types.h"
+
+namespace vyrbrowse {
+
+std::string FormatContentTable(const Vyr::ContentMap& contents,
+                               const std::vector<UTF16String>& columns);
+
+}  // namespace vyrbrowse

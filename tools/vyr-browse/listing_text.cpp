@@ -1,0 +1,43 @@
+#include <algorithm>
+
+#include "tools/vyr-browse/content_table.h"
+#include "tools/vyr-browse/listing_summary.h"
+#include "tools/vyr-browse/terminal_text.h"
+
+namespace vyrbrowse {
+namespace {
+
+std::string Padded(const std::string& text, size_t width) {
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
+std::string ClaimLines(const ListingSummary& summary) {
+    size_t scoreWidth = 5;
+    size_t idWidth = 0;
+    for (const ClaimSummary& claim : summary.claims)
+        idWidth = std::max(idWidth, ToTerminalText(claim.identification).width);
+    std::string out;
+    for (const ClaimSummary& claim : summary.claims) {
+        TerminalText id = ToTerminalText(claim.identification);
+        out += claim.identification == summary.provider ? "  * " : "    ";
+        out += Padded(std::to_string(claim.score), scoreWidth) + "  " + id.bytes;
+        out.append(idWidth - id.width + 2, ' ');
+        out += ToTerminalText(claim.name).bytes + '\n';
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string FormatListingText(const ListingSummary& summary) {
+    std::string out = "path: " + ToTerminalText(summary.path).bytes + "\n";
+    out += "providers (score, identification, name; * lists):\n" + ClaimLines(summary) + "\n";
+    out += FormatContentTable(summary.contents, summary.columns);
+    size_t count = summary.contents.size();
+    out += "\n" + std::to_string(count) + (count == 1 ? " item\n" : " items\n");
+    if (!summary.thumbnails.empty())
+        out += "thumbnails written: " + std::to_string(summary.thumbnails.size()) + "\n";
+    return out;
+}
+
+}  // namespace vyrbrowse

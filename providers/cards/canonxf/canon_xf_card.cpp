@@ -21,8 +21,8 @@ bool StartsWithDot(const UTF16String& leaf) {
     return leaf.starts_with(kHiddenPrefix);
 }
 
-// The leaf under which `folder` holds the fixed `name` on disk; the name
-// itself when nothing is there.
+// The leaf under which `folder` holds the fixed `name` on disk (a copied card
+// may say "Contents"); the name itself when nothing is there.
 UTF16String OnDiskLeaf(const UTF16String& folder, const UTF16String& name) {
     const UTF16String onDisk = Kel::PathUtils::GetOnDiskPath(JoinPath(folder, name));
     return onDisk.empty() ? name : Leaf(onDisk);
@@ -42,12 +42,12 @@ Listing ListOneLevel(const UTF16String& folder) {
 
 // One stray visible file is allowed; from two on, the first one that is not
 // the index makes the folder foreign.
-bool HasForeignFile(const std::vector<UTF16String>& files, const UTF16String& indexLeaf) {
+bool HasForeignFile(const std::vector<UTF16String>& files) {
     if (files.size() < 2) return false;
     for (const UTF16String& file : files) {
         const UTF16String leaf = Leaf(file);
         if (StartsWithDot(leaf)) continue;
-        if (leaf != indexLeaf) return true;
+        if (leaf != kIndex) return true;
     }
     return false;
 }
@@ -66,7 +66,7 @@ bool IsClipsStructure(const UTF16String& folder, const UTF16String& clips, NameR
     Kel::PathUtils::FilterHiddenFiles(listing.files);
     if (listing.folders.empty()) return false;
     if (!Kel::PathUtils::ExistsOnDisk(JoinPath(clips, kIndex), false)) return false;
-    foreign = HasForeignFile(listing.files, OnDiskLeaf(folder, kIndex));
+    foreign = HasForeignFile(listing.files);
     return AnyFolderNamed(listing.folders, subfolderRule);
 }
 
@@ -95,8 +95,21 @@ bool IsCardRoot(const UTF16String& root, DirectoryContents& contents,
     return true;
 }
 
-int Score(bool foreign) {
-    return foreign ? 40 : 100;
+// Scores a card whose clips folder CONTENTS/`clipsName` passes `checkClips`
+// (contents folder, clips folder, out foreign flag).
+template <class CheckClips>
+int ScoreCard(const ProviderPath& path, DirectoryContents& contents,
+              const boost::function<bool()>& abort, const UTF16String& clipsName,
+              CheckClips checkClips) {
+    const UTF16String root = oxucore::string::UTF8to16(path);
+    bool rootForeign = false;
+    if (!IsCardRoot(root, contents, abort, rootForeign)) return 0;
+    const UTF16String contentsFolder = JoinPath(root, kContents);
+    const UTF16String clips = JoinPath(contentsFolder, clipsName);
+    if (!Kel::Directory::IsDirectory(clips)) return 0;
+    bool foreign = false;
+    if (!checkClips(contentsFolder, clips, foreign)) return 0;
+    return rootForeign || foreign ? 40 : 100;
 }
 
 }  // namespace
@@ -110,29 +123,21 @@ bool IsCanonXFClipsFolder(const UTF16String& folder, bool pathIsContents, bool& 
 
 int CanonXFCardScore(const ProviderPath& path, DirectoryContents& contents,
                      const boost::function<bool()>& abort) {
-    const UTF16String root = oxucore::string::UTF8to16(path);
-    bool rootForeign = false;
-    if (!IsCardRoot(root, contents, abort, rootForeign)) return 0;
-    const UTF16String contentsFolder = JoinPath(root, kContents);
-    const UTF16String clips = JoinPath(contentsFolder, kClips);
-    if (!Kel::Directory::IsDirectory(clips)) return 0;
-    const bool flat = ListOneLevel(clips).folders.empty();
-    bool foreign = false;
-    if (!IsCanonXFClipsFolder(flat ? contentsFolder : clips, flat, foreign)) return 0;
-    return Score(rootForeign || foreign);
+    return ScoreCard(
+        path, contents, abort, kClips,
+        [](const UTF16String& contentsFolder, const UTF16String& clips, bool& foreign) {
+            const bool flat = ListOneLevel(clips).folders.empty();
+            return IsCanonXFClipsFolder(flat ? contentsFolder : clips, flat, foreign);
+        });
 }
 
 int CanonXFHEVCCardScore(const ProviderPath& path, DirectoryContents& contents,
                          const boost::function<bool()>& abort) {
-    const UTF16String root = oxucore::string::UTF8to16(path);
-    bool rootForeign = false;
-    if (!IsCardRoot(root, contents, abort, rootForeign)) return 0;
-    const UTF16String contentsFolder = JoinPath(root, kContents);
-    const UTF16String clips = JoinPath(contentsFolder, kHEVCClips);
-    if (!Kel::Directory::IsDirectory(clips)) return 0;
-    bool foreign = false;
-    if (!IsClipsStructure(contentsFolder, clips, IsCanonXFHEVCContainerName, foreign)) return 0;
-    return Score(rootForeign || foreign);
+    return ScoreCard(
+        path, contents, abort, kHEVCClips,
+        [](const UTF16String& contentsFolder, const UTF16String& clips, bool& foreign) {
+            return IsClipsStructure(contentsFolder, clips, IsCanonXFHEVCContainerName, foreign);
+        });
 }
 
 }  // namespace Vyr

@@ -6,9 +6,10 @@
 // (its lists honour the abort callback), a few folder tests and at most two
 // one-level listings, which run without a cancel callback. A folder that
 // cannot be listed counts as empty. Fixed names (CONTENTS, CLIPS001,
-// INDEX.MIF, ...) are found whatever their letter case, and the entry found
-// is the one that is not foreign; "Desktop" and the leading "." of hidden
-// names are compared exactly. No state; any thread; blocks on the disk.
+// INDEX.MIF, ...) are found whatever their letter case, and the root's
+// CONTENTS folder found so is not foreign; the other leaves ("Desktop",
+// "INDEX.MIF" and the leading "." of hidden names) are compared exactly. No
+// state; any thread; blocks on the disk.
 
 #include <boost/function.hpp>
 

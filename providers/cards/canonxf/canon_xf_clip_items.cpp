@@ -34,6 +34,24 @@ void AddCardFiles(CanonXFExtraPaths& paths, const UTF16String& clips) {
     paths.AddFolderWithFiles(JoinPath(clips, kJournal));
 }
 
+// Where a Canon XF clip's companion files lie: in its clip folder (named by
+// the title's first 6 code units), else, in the flat layout, in the clips
+// folder under the title's first 26 units.
+struct CompanionPlace {
+    bool inClipFolder;
+    UTF16String folder;
+    UTF16String base;   // upper-cased
+    size_t baseLength;  // a ".SIF" file's title cut to this length is the base
+    size_t clipNameLength;
+};
+
+CompanionPlace CompanionPlaceOf(const UTF16String& clips, const UTF16String& title) {
+    const UTF16String clipName = UpperPrefix(title, 6);
+    const UTF16String clipFolder = JoinPath(clips, clipName);
+    if (Kel::PathUtils::IsDirectory(clipFolder)) return {true, clipFolder, clipName, 6, 6};
+    return {false, clips, UpperPrefix(title, 26), 26, 24};
+}
+
 template <class AddExtraPaths>
 void BuildRow(ProviderContentMap& items, XMPColumnCache& cache, const UTF16String& firstSpan,
               const UTF16String& title, AddExtraPaths addExtraPaths) {
@@ -55,20 +73,15 @@ void BuildCanonXFClipItems::operator()(const UTF16String& firstSpan) const {
     BuildRow(items, cache, firstSpan, title, [&](CanonXFExtraPaths& paths) {
         const UTF16String clips = JoinPath(JoinPath(root, kContents), kClips);
         AddCardFiles(paths, clips);
-        UTF16String companionBase = UpperPrefix(title, 6);
-        const UTF16String clipFolder = JoinPath(clips, companionBase);
-        const bool inClipFolder = Kel::PathUtils::IsDirectory(clipFolder);
-        if (!inClipFolder) companionBase = UpperPrefix(title, 26);
-        const UTF16String searchFolder = inClipFolder ? clipFolder : clips;
-        const size_t companionLength = inClipFolder ? 6 : 26;
-        if (inClipFolder) paths.AddIfExists(clipFolder);
-        const UTF16String base = JoinPath(searchFolder, companionBase);
+        const CompanionPlace place = CompanionPlaceOf(clips, title);
+        if (place.inClipFolder) paths.AddIfExists(place.folder);
+        const UTF16String base = JoinPath(place.folder, place.base);
         for (const UTF16String* extension : {&kCIF, &kCPF, &kXML, &kXMP, &kTHM})
             paths.AddIfExists(base + *extension);
-        paths.AddFilesWhere(searchFolder, kSIF, [&](const UTF16String& other) {
-            return UpperPrefix(other, companionLength) == companionBase;
+        paths.AddFilesWhere(place.folder, kSIF, [&](const UTF16String& other) {
+            return UpperPrefix(other, place.baseLength) == place.base;
         });
-        AddFurtherSpans(paths, searchFolder, title, inClipFolder ? 6 : 24, GetCanonXFSpanNumber);
+        AddFurtherSpans(paths, place.folder, title, place.clipNameLength, GetCanonXFSpanNumber);
     });
 }
 

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClaimCase{"missing_clips_folder", {"CONTENTS/OTHER/"}, 0},
         ClaimCase{"missing_contents", {"CLIPS001/INDEX.MIF", "CLIPS001/AA0001/"}, 0},
         ClaimCase{"empty_folder", {}, 0}, ClaimCase{"files_only", {"A.MXF"}, 0},
-        ClaimCase{"fixed_names_in_other_letter_case",
+        ClaimCase{"contents_in_other_letter_case_is_not_foreign",
                   {"Contents/Clips001/index.mif", "Contents/Clips001/AA0001/"},
                   100},
         ClaimCase{"both_letter_cases_of_contents_make_one_foreign",
@@ -158,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClaimCase{"missing_index", {"CONTENTS/HEVC_001/A.MXF"}, 0},
         ClaimCase{"xf_card_is_not_hevc", kCard, 0},
         ClaimCase{"missing_contents", {"HEVC_001/INDEX.MIF"}, 0},
-        ClaimCase{"fixed_names_in_other_letter_case", {"contents/hevc_001/Index.Mif"}, 100}),
+        ClaimCase{
+            "contents_in_other_letter_case_is_not_foreign", {"contents/hevc_001/Index.Mif"}, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CanonXFHEVCClaim, XFProviderDoesNotClaimAnHEVCCard) {

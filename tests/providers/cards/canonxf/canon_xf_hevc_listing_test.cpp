@@ -19,13 +19,6 @@ using Strings = std::vector<std::string>;
 const std::string kClip = "A001C001_220101AB_CANON_";
 const std::string kClips = "CONTENTS/HEVC_001/";
 
-Strings PathsOf(const Provider::Value_t& row) {
-    Strings paths;
-    for (const any_value_t& value : row.at("ExtraPath").get<array_t>())
-        paths.push_back(value.get<std::string>());
-    return paths;
-}
-
 class CanonXFHEVCListingTest : public ::testing::Test {
   protected:
     Provider::ContentMap List(const std::set<std::string>& fields) const {
@@ -48,10 +41,11 @@ TEST_F(CanonXFHEVCListingTest, FirstSpanGivesTheRowAndTheClipsOtherSpansFollowIt
     const Provider::Value_t& row = items.at(kClip + "01");
     EXPECT_EQ(row.at("Path").get<std::string>(), At(kClips + kClip + "01.MXF"));
     EXPECT_EQ(row.at("Name").get<std::string>(), kClip + "01");
-    EXPECT_EQ(PathsOf(row), (Strings{At(kClips + "INDEX.MIF"), At(kClips + "JOURNAL"),
-                                     At(kClips + "JOURNAL/J1.BIN"), At(kClips + kClip + "01.XML"),
-                                     At(kClips + kClip + "01.XMP"), At(kClips + kClip + "00.MXF"),
-                                     At(kClips + kClip + "02.MXF")}));
+    EXPECT_EQ(
+        canonxftest::ExtraPathsOf(row),
+        (Strings{At(kClips + "INDEX.MIF"), At(kClips + "JOURNAL"), At(kClips + "JOURNAL/J1.BIN"),
+                 At(kClips + kClip + "01.XML"), At(kClips + kClip + "01.XMP"),
+                 At(kClips + kClip + "00.MXF"), At(kClips + kClip + "02.MXF")}));
 }
 
 TEST_F(CanonXFHEVCListingTest, OnlyTitlesOf26UnitsEndingIn01GiveRows) {

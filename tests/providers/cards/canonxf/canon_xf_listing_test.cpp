@@ -19,13 +19,6 @@ using Strings = std::vector<std::string>;
 // A long (flat-layout) clip name of 24 code units.
 const std::string kLongClip = "A001C001_220101AB_CANON_";
 
-Strings PathsOf(const Provider::Value_t& row) {
-    Strings paths;
-    for (const any_value_t& value : row.at("ExtraPath").get<array_t>())
-        paths.push_back(value.get<std::string>());
-    return paths;
-}
-
 std::string TextOf(const Provider::Value_t& row, const std::string& field) {
     return row.at(field).get<std::string>();
 }
@@ -51,7 +44,7 @@ TEST_F(CanonXFListingTest, ClipFolderGivesOneRowWithItsCompanionsAndFurtherSpans
     const Provider::Value_t& row = items.at("AA000101");
     EXPECT_EQ(TextOf(row, "Path"), At("CONTENTS/CLIPS001/AA0001/AA000101.MXF"));
     EXPECT_EQ(TextOf(row, "Name"), "AA000101");
-    EXPECT_EQ(PathsOf(row),
+    EXPECT_EQ(canonxftest::ExtraPathsOf(row),
               (Strings{At("CONTENTS/CLIPS001/INDEX.MIF"), At("CONTENTS/CLIPS001/AA0001"),
                        At("CONTENTS/CLIPS001/AA0001/AA0001.CIF"),
                        At("CONTENTS/CLIPS001/AA0001/AA0001.XML"),
@@ -71,7 +64,7 @@ TEST_F(CanonXFListingTest, ExtraPathHoldsEveryCompanionKindInItsOrder) {
     ASSERT_EQ(items.size(), 1u);
     const std::string clip = "CONTENTS/CLIPS001/AB0002/";
     EXPECT_EQ(
-        PathsOf(items.at("AB000201")),
+        canonxftest::ExtraPathsOf(items.at("AB000201")),
         (Strings{At("CONTENTS/CLIPS001/INDEX.MIF"), At("CONTENTS/CLIPS001/JOURNAL"),
                  At("CONTENTS/CLIPS001/JOURNAL/.J0"), At("CONTENTS/CLIPS001/JOURNAL/J1.BIN"),
                  At("CONTENTS/CLIPS001/AB0002"), At(clip + "AB0002.CIF"), At(clip + "AB0002.CPF"),
@@ -88,7 +81,7 @@ TEST_F(CanonXFListingTest, FlatClipsFolderListsLongTitlesWithTheirSpans) {
          clips + "B001C001_220101AB_CANON_01.MXF", clips + "AA000101.MXF", clips + "SHORT01.MXF"});
     const Provider::ContentMap items = List({"ExtraPath"});
     ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(PathsOf(items.at(kLongClip + "01")),
+    EXPECT_EQ(canonxftest::ExtraPathsOf(items.at(kLongClip + "01")),
               (Strings{At(clips + "INDEX.MIF"), At(clips + kLongClip + "01.XML"),
                        At(clips + kLongClip + "01.SIF"), At(clips + kLongClip + "02.MXF")}));
     EXPECT_EQ(items.count("AA000101"), 1u);
@@ -122,7 +115,7 @@ TEST_F(CanonXFListingTest, MissingClipsFolderOrSpanFilesGiveNoRows) {
 TEST_F(CanonXFListingTest, ExtraPathOnlyWhenAskedAndWithoutAMissingIndex) {
     canonxftest::MakeTree(root_, {"CONTENTS/CLIPS001/AA0001/AA000101.MXF"});
     EXPECT_EQ(List({"Name"}).at("AA000101").count("ExtraPath"), 0u);
-    EXPECT_EQ(PathsOf(List({"ExtraPath"}).at("AA000101")),
+    EXPECT_EQ(canonxftest::ExtraPathsOf(List({"ExtraPath"}).at("AA000101")),
               (Strings{At("CONTENTS/CLIPS001/AA0001")}));
 }
 
@@ -134,7 +127,7 @@ TEST_F(CanonXFListingTest, FixedAndCompanionNamesAreFoundInAnyCaseAndGivenAsOnDi
     ASSERT_EQ(items.size(), 1u);
     const Provider::Value_t& row = items.at("aa000101");
     EXPECT_EQ(TextOf(row, "Path"), At("Contents/Clips001/aa0001/aa000101.mxf"));
-    EXPECT_EQ(PathsOf(row),
+    EXPECT_EQ(canonxftest::ExtraPathsOf(row),
               (Strings{At("Contents/Clips001/index.mif"), At("Contents/Clips001/aa0001"),
                        At("Contents/Clips001/aa0001/aa0001.xml"),
                        At("Contents/Clips001/aa0001/aa000102.MXF")}));

@@ -1,7 +1,8 @@
 // Thumbnails per second from a folder of JPEG and PNG photos at 256 px:
 // RenderThumbnail against a plain decode-and-scale of the same files with the
-// same libraries (libjpeg, cairo's PNG reader and cairo scaling). The second
-// benchmark reports its time per picture as a ratio to the first.
+// same libraries (libjpeg, cairo's PNG reader and cairo scaling), per format
+// (format:0 the JPEGs, format:1 the PNGs). The second benchmark reports its
+// time per picture as a ratio to the first's for the same format.
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -82,7 +83,13 @@ class PhotoFolder {
         }
     }
     ~PhotoFolder() { std::filesystem::remove_all(dir_); }
-    const std::vector<std::string>& Files() const { return files_; }
+    // The photos of one format: ".jpg" or ".png".
+    std::vector<std::string> Files(const std::string& extension) const {
+        std::vector<std::string> chosen;
+        for (const std::string& file : files_)
+            if (file.ends_with(extension)) chosen.push_back(file);
+        return chosen;
+    }
 
   private:
     template <class Writer>
@@ -146,11 +153,17 @@ void PlainThumbnail(const std::string& path) {
     cairo_surface_destroy(picture);
 }
 
-double gPlainSecondsPerPicture = 0;
+// Per format (the benchmark argument: 0 JPEG, 1 PNG), the peer's time per
+// picture, which the second benchmark divides its own by.
+double gPlainSecondsPerPicture[2] = {0, 0};
+
+const char* ExtensionOf(const benchmark::State& state) {
+    return state.range(0) == 0 ? ".jpg" : ".png";
+}
 
 template <class Make>
 double SecondsPerPicture(benchmark::State& state, Make make) {
-    const auto& files = Photos().Files();
+    const std::vector<std::string> files = Photos().Files(ExtensionOf(state));
     size_t pictures = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -163,7 +176,7 @@ double SecondsPerPicture(benchmark::State& state, Make make) {
 }
 
 void BM_PlainDecodeAndScale(benchmark::State& state) {
-    gPlainSecondsPerPicture = SecondsPerPicture(state, PlainThumbnail);
+    gPlainSecondsPerPicture[state.range(0)] = SecondsPerPicture(state, PlainThumbnail);
 }
 
 void BM_RenderThumbnail(benchmark::State& state) {
@@ -172,11 +185,11 @@ void BM_RenderThumbnail(benchmark::State& state) {
         benchmark::DoNotOptimize(pix);
         kpixDispose(pix);
     });
-    if (gPlainSecondsPerPicture > 0)
-        state.counters["time_vs_plain"] = ours / gPlainSecondsPerPicture;
+    const double plain = gPlainSecondsPerPicture[state.range(0)];
+    if (plain > 0) state.counters["time_vs_plain"] = ours / plain;
 }
 
 }  // namespace
 
-BENCHMARK(BM_PlainDecodeAndScale)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderThumbnail)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainDecodeAndScale)->ArgName("format")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderThumbnail)->ArgName("format")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "framework/provider_wrapper.h"
 #include "providers/cards/canonxf/provider_canon_xf.h"
 #include "providers/cards/canonxf/provider_canon_xf_hevc.h"
+#include "providers/cards/p2/provider_p2.h"
 #include "providers/filesystem/mac_provider_directory.h"
 #include "providers/filesystem/mac_provider_network_volume.h"
 #include "providers/filesystem/mac_provider_volume.h"
@@ -45,7 +46,7 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"ProviderCanonXFHEVC", 11, false, &Make<ProviderCanonXFHEVC>},
         {"ProviderXDCAM", 12, false, nullptr},
         {"ProviderXDCAMEX", 13, false, nullptr},
-        {"ProviderP2", 14, false, nullptr},
+        {"ProviderP2", 14, false, &Make<ProviderP2>},
         {"ProviderSonyHDV", 15, false, nullptr},
         {"ProviderGoogleDrive", 19, false, &Make<ProviderGoogleDrive>},
         {"ProviderRED", 20, true, nullptr},

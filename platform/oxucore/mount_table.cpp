@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <utility>
 
@@ -90,9 +92,15 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
 
 // Fields: id parent major:minor root mount-point options [optional...] - type
 // source super-options. Answers false for a line not of that shape.
+bool ParseNumber(std::string_view field, int& number) {
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
+    return error == std::errc() && end == field.data() + field.size();
+}
+
 bool ParseLine(std::string_view line, MountEntry& entry) {
     const std::vector<std::string_view> fields = SplitFields(line);
     if (fields.size() < 9) return false;
+    if (!ParseNumber(fields[0], entry.id) || !ParseNumber(fields[1], entry.parentId)) return false;
     const auto separator = std::find(fields.begin() + 6, fields.end(), "-");
     if (fields.end() - separator < 3) return false;
     entry.root = DecodeField(fields[3]);
@@ -107,6 +115,72 @@ std::string LeafName(const std::string& mountPoint) {
     const std::string leaf = mountPoint.substr(slash + 1);
     return leaf.empty() ? std::string(kRootVolumeName) : leaf;
 }
+
+// The folders above a mount point, nearest first ("/a/b/c" gives "/a/b",
+// "/a" and "/").
+std::vector<std::string> FoldersAbove(const std::string& mountPoint) {
+    std::vector<std::string> folders;
+    for (std::size_t slash = mountPoint.find_last_of('/'); slash != std::string::npos && slash > 0;
+         slash = mountPoint.find_last_of('/', slash - 1))
+        folders.push_back(mountPoint.substr(0, slash));
+    if (mountPoint != "/") folders.emplace_back("/");
+    return folders;
+}
+
+// What a mount point shows is its topmost mount: a mount is hidden when a
+// mount on the same parent sits on a folder above its mount point, or one is
+// stacked on it at its own mount point; what is mounted inside a hidden mount
+// is hidden too, except the stacked mount itself and what is inside it. The
+// lines' order says nothing (the kernel may list a child before its parent).
+class MountVisibility {
+  public:
+    explicit MountVisibility(const std::vector<MountEntry>& entries) : entries_(entries) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            ++mountsAt_[{entries[i].parentId, entries[i].mountPoint}];
+            indexOfId_.emplace(entries[i].id, i);
+        }
+    }
+
+    bool IsHidden(std::size_t index) const {
+        const MountEntry* child = nullptr;
+        std::size_t at = index;
+        // At most one step per mount, so that a table whose parents loop ends.
+        for (std::size_t steps = 0; steps <= entries_.size(); ++steps) {
+            const MountEntry& mount = entries_[at];
+            if (IsCoveredBySibling(mount) || StackedOtherThan(mount, child) > 0) return true;
+            const auto parent = indexOfId_.find(mount.parentId);
+            if (parent == indexOfId_.end() || parent->second == at) return false;
+            child = &mount;
+            at = parent->second;
+        }
+        return false;
+    }
+
+  private:
+    int MountsAt(int parentId, std::string_view mountPoint) const {
+        const auto found = mountsAt_.find({parentId, mountPoint});
+        return found == mountsAt_.end() ? 0 : found->second;
+    }
+
+    bool IsCoveredBySibling(const MountEntry& mount) const {
+        for (const std::string& folder : FoldersAbove(mount.mountPoint))
+            if (MountsAt(mount.parentId, folder) > 0) return true;
+        return false;
+    }
+
+    // The mounts stacked on `mount` at its own mount point, `child` (and, in
+    // a bad table, `mount` itself as its own parent) left out.
+    int StackedOtherThan(const MountEntry& mount, const MountEntry* child) const {
+        const auto isStacked = [&](const MountEntry* other) {
+            return other && other->parentId == mount.id && other->mountPoint == mount.mountPoint;
+        };
+        return MountsAt(mount.id, mount.mountPoint) - isStacked(child) - isStacked(&mount);
+    }
+
+    const std::vector<MountEntry>& entries_;
+    std::map<std::pair<int, std::string_view>, int> mountsAt_;
+    std::map<int, std::size_t> indexOfId_;
+};
 
 std::mutex gPathMutex;
 std::string gMountTablePath(kDefaultMountTablePath);
@@ -132,13 +206,13 @@ std::vector<MountEntry> ParseMountInfo(std::string_view text) {
 }
 
 std::vector<MountedVolume> VolumesOfMountTable(const std::vector<MountEntry>& entries) {
+    const MountVisibility visibility(entries);
     std::vector<MountedVolume> volumes;
-    for (const MountEntry& entry : entries) {
-        // A later mount on the same point hides the earlier one.
-        std::erase_if(volumes,
-                      [&](const MountedVolume& v) { return v.mountPoint == entry.mountPoint; });
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const MountEntry& entry = entries[i];
         const FileSystemKind kind = ClassifyFileSystemType(entry.type);
-        if (kind == FileSystemKind::kPseudo || entry.root != "/") continue;
+        if (visibility.IsHidden(i) || kind == FileSystemKind::kPseudo || entry.root != "/")
+            continue;
         volumes.push_back(
             {entry.mountPoint, LeafName(entry.mountPoint), kind == FileSystemKind::kLocal});
     }

@@ -26,6 +26,8 @@ FileSystemKind ClassifyFileSystemType(std::string_view type);
 
 // One line of a mountinfo table, escapes (\040 for a space, ...) decoded.
 struct MountEntry {
+    int id = 0;
+    int parentId = 0;        // the mount this one is mounted in
     std::string root;        // the part of the file system mounted, "/" for its root
     std::string mountPoint;  // absolute
     std::string type;        // file-system type, subtype included ("fuse.sshfs")
@@ -44,8 +46,9 @@ struct MountedVolume {
     bool operator==(const MountedVolume&) const = default;
 };
 
-// The volumes of a table, in table order. A mount point mounted over again
-// appears once, with the kind of its last (visible) mount.
+// The volumes of a table, in table order. A mount that another mount covers
+// (mounted over it, or over a folder above its mount point) is no volume:
+// the mount point shows the other one's files.
 std::vector<MountedVolume> VolumesOfMountTable(const std::vector<MountEntry>& entries);
 
 // The volumes of the process's mount table: the file set by SetMountTablePath,

@@ -1,6 +1,8 @@
 #include "providers/filesystem/catalog_listing.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +37,24 @@ void TraceReadError(const std::string& folderPath, OSErr status) {
         "listing ended early, error " + std::to_string(status) + ", for path: " + folderPath);
 }
 
+using Row = std::pair<std::string, ProviderValue>;
+
+// The rows by name, a later row replacing an earlier one of the same name.
+// Sorting first fills the map in order, which a large folder's rows in
+// directory order would not.
+ProviderContentMap ContentMapOf(std::vector<Row> rows) {
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.first < b.first; });
+    ProviderContentMap map;
+    for (auto& row : rows) {
+        if (!map.empty() && std::prev(map.end())->first == row.first)
+            std::prev(map.end())->second = std::move(row.second);
+        else
+            map.emplace_hint(map.end(), std::move(row.first), std::move(row.second));
+    }
+    return map;
+}
+
 // One listing's state: its iterator, its buffers (allocated once) and its rows.
 class Listing {
   public:
@@ -56,7 +76,7 @@ class Listing {
         FSCloseIterator(iterator_);
         if (status == userCanceledErr) return {};
         if (status != noErr) TraceReadError(folderPath_, status);
-        return std::move(rows_);
+        return ContentMapOf(std::move(rows_));
     }
 
   private:
@@ -95,7 +115,7 @@ class Listing {
         if (rootLike_ && IsHiddenSystemEntry(name)) return;
         ProviderValue row;
         if (BuildCatalogInfoRow(name, columns_, folderPath_, info, row, cache_))
-            rows_.insert_or_assign(name, std::move(row));
+            rows_.emplace_back(name, std::move(row));
     }
 
     const std::string& folderPath_;
@@ -108,7 +128,7 @@ class Listing {
     std::vector<HFSUniStr255> names_;
     FSRef ref_;
     FSIterator iterator_;
-    ProviderContentMap rows_;
+    std::vector<Row> rows_;
 };
 
 }  // namespace

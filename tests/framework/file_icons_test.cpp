@@ -24,16 +24,12 @@ bool HasVisiblePixels(KpixHandle pix) {
 
 class FileIconTest : public testing::Test {
   protected:
-    void SetUp() override {
-        live_ = FW::LiveKpixCount();
-        dir_.WriteFile("notes.txt", "hello");
-    }
-    void TearDown() override { EXPECT_EQ(FW::LiveKpixCount(), live_) << "pixel buffers leaked"; }
+    void SetUp() override { dir_.WriteFile("notes.txt", "hello"); }
 
     vyrtest::TempDir dir_;
 
   private:
-    size_t live_ = 0;
+    vyrtest::KpixLeakCheck leaks_;
 };
 
 struct SizeCase {

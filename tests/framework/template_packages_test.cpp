@@ -50,9 +50,6 @@ std::string Description(const std::string& fontsJson = "[]") {
 
 class TemplatePackageTest : public testing::Test {
   protected:
-    void SetUp() override { live_ = FW::LiveKpixCount(); }
-    void TearDown() override { EXPECT_EQ(FW::LiveKpixCount(), live_) << "pixel buffers leaked"; }
-
     std::string WritePackage(const std::string& name, const std::string& json,
                              const std::vector<uint8_t>& png) {
         const std::string path = dir_ / name;
@@ -63,7 +60,7 @@ class TemplatePackageTest : public testing::Test {
     vyrtest::TempDir dir_;
 
   private:
-    size_t live_ = 0;
+    vyrtest::KpixLeakCheck leaks_;
 };
 
 TEST_F(TemplatePackageTest, ThumbnailComesAtItsOwnSizeUpright) {

@@ -50,17 +50,15 @@ class ThemeThumbnailTest : public vyrtest::PlatformTest {
   protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        live_ = FW::LiveKpixCount();
         Vyr::InitializeThumbnailImageProvider();
     }
     void TearDown() override {
         Vyr::ShutdownThumbnailImageProvider();
-        EXPECT_EQ(FW::LiveKpixCount(), live_) << "pixel buffers leaked";
         PlatformTest::TearDown();
     }
 
   private:
-    size_t live_ = 0;
+    vyrtest::KpixLeakCheck leaks_;
 };
 
 struct ArtCase {

@@ -21,12 +21,8 @@ using Buffer = vyrtest::KpixBuffer;
 
 // Every test must give back every buffer it was handed.
 class ThumbnailRenderingTest : public testing::Test {
-  protected:
-    void SetUp() override { live_ = FW::LiveKpixCount(); }
-    void TearDown() override { EXPECT_EQ(FW::LiveKpixCount(), live_) << "pixel buffers leaked"; }
-
   private:
-    size_t live_ = 0;
+    vyrtest::KpixLeakCheck leaks_;
 };
 
 using Encoder = std::vector<unsigned char> (*)(int, int, const vyrtest::PixelFunction&);

@@ -33,14 +33,19 @@ std::string NameOf(const HFSUniStr255& name) {
     return oxucore::string::UTF16to8(std::u16string_view(name.unicode, name.length));
 }
 
-Listing ListFolder(const std::string& path, FSCatalogInfoBitmap which, ItemCount batch = 64) {
-    Listing listing;
+FSIterator OpenFolder(const std::string& path) {
     FSRef ref;
     bool isDirectory = false;
     EXPECT_EQ(FSPathMakeRef(path, &ref, &isDirectory), noErr);
     EXPECT_TRUE(isDirectory);
     FSIterator iterator;
     EXPECT_EQ(FSOpenIterator(ref, kFSIterateFlat, &iterator), noErr);
+    return iterator;
+}
+
+Listing ListFolder(const std::string& path, FSCatalogInfoBitmap which, ItemCount batch = 64) {
+    Listing listing;
+    FSIterator iterator = OpenFolder(path);
     std::vector<FSCatalogInfo> infos(batch);
     std::vector<HFSUniStr255> names(batch);
     OSErr status = noErr;
@@ -136,11 +141,8 @@ TEST(CatalogReaderTest, EachPartMatchesLstatOfTheSameEntry) {
 
 TEST(CatalogReaderTest, PartsNotAskedForAreLeftAlone) {
     CatalogueTree tree;
-    FSRef ref;
-    bool isDirectory = false;
-    ASSERT_EQ(FSPathMakeRef(tree.path(), &ref, &isDirectory), noErr);
-    FSIterator iterator;
-    ASSERT_EQ(FSOpenIterator(ref, kFSIterateFlat, &iterator), noErr);
+    FSIterator iterator = OpenFolder(tree.path());
+    ASSERT_TRUE(iterator);
     std::vector<FSCatalogInfo> infos(64);
     for (auto& info : infos) info.dataLogicalSize = 12345;
     std::vector<HFSUniStr255> names(64);
@@ -165,11 +167,8 @@ TEST(CatalogReaderTest, NeverBlocksOnAFifoWhateverIsAsked) {
 
 TEST(CatalogReaderTest, ReportsAFolderChangedDuringTheIteration) {
     CatalogueTree tree;
-    FSRef ref;
-    bool isDirectory = false;
-    ASSERT_EQ(FSPathMakeRef(tree.path(), &ref, &isDirectory), noErr);
-    FSIterator iterator;
-    ASSERT_EQ(FSOpenIterator(ref, kFSIterateFlat, &iterator), noErr);
+    FSIterator iterator = OpenFolder(tree.path());
+    ASSERT_TRUE(iterator);
     HFSUniStr255 names[2];
     ItemCount count = 0;
     bool changed = true;

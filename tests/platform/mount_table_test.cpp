@@ -95,6 +95,7 @@ TEST(MountTableTest, MalformedLinesAreSkipped) {
         "1 2 3:4 / /no/separator rw ext4 /dev/x rw more fields here\n"
         "1 2 3:4 / relative rw - ext4 /dev/x rw\n"
         "1 2 3:4 / /short rw - ext4\n"
+        "x 2 3:4 / /no/id rw - ext4 /dev/x rw\n"
         "   70   32 8:1 /   /media/ok   rw   -   ext4 /dev/sdb1 rw");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].mountPoint, "/media/ok");
@@ -119,6 +120,37 @@ TEST(MountTableTest, MountOverAVolumeHidesIt) {
         "44 32 8:18 / /mnt/disk rw - ext4 /dev/sdc1 rw\n"
         "45 44 0:61 / /mnt/disk rw - nfs server:/x rw\n");
     EXPECT_EQ(volumes, (std::vector<MountedVolume>{{"/mnt/disk", "disk", false}}));
+}
+
+TEST(MountTableTest, MountOverAFolderAboveHidesTheMountsBelowIt) {
+    const auto volumes = VolumesOf(
+        "32 2 254:0 / / rw - ext4 /dev/vda rw\n"
+        "50 32 8:17 / /mnt/a/disk rw - ext4 /dev/sdb1 rw\n"
+        "51 32 0:60 / /mnt rw - ext4 /dev/sdc1 rw\n"
+        "52 51 8:33 / /mnt/b rw - ext4 /dev/sdd1 rw\n"
+        "53 50 8:34 / /mnt/a/disk/inner rw - ext4 /dev/sde1 rw\n");
+    const std::vector<MountedVolume> expected = {
+        {"/", "File System", true}, {"/mnt", "mnt", true}, {"/mnt/b", "b", true}};
+    EXPECT_EQ(volumes, expected);
+}
+
+TEST(MountTableTest, ChildListedBeforeItsParentIsKept) {
+    const auto volumes = VolumesOf(
+        "60 61 8:1 / /srv/media/x rw - ext4 /dev/sdb1 rw\n"
+        "61 32 8:2 / /srv/media rw - ext4 /dev/sdc1 rw\n"
+        "32 2 254:0 / / rw - ext4 /dev/vda rw\n");
+    EXPECT_EQ(volumes.size(), 3u);
+}
+
+TEST(MountTableTest, ParentLoopInABadTableEnds) {
+    const auto volumes = VolumesOf(
+        "70 71 8:1 / /a rw - ext4 /dev/sdb1 rw\n"
+        "71 70 8:2 / /b rw - ext4 /dev/sdc1 rw\n"
+        "72 72 8:3 / /c rw - ext4 /dev/sdd1 rw\n"
+        "73 72 8:4 / /c rw - ext4 /dev/sde1 rw\n");
+    const std::vector<MountedVolume> expected = {
+        {"/a", "a", true}, {"/b", "b", true}, {"/c", "c", true}};
+    EXPECT_EQ(volumes, expected);
 }
 
 TEST(MountTableTest, MountedVolumesComeFromTheTableFileThatIsSet) {

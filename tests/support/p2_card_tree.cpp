@@ -7,15 +7,22 @@ std::string Element(const std::string& name, const std::string& text) {
     return "<" + name + ">" + text + "</" + name + ">";
 }
 
+std::optional<std::string> OptionalText(const char* text) {
+    return text ? std::optional<std::string>(text) : std::nullopt;
+}
+
 std::string Link(const char* element, const P2Link& link) {
     if (!link.clipName && !link.globalClipID) return "";
     std::string body;
-    if (link.clipName) body += Element("ClipName", link.clipName);
-    if (link.globalClipID) body += Element("GlobalClipID", link.globalClipID);
+    if (link.clipName) body += Element("ClipName", *link.clipName);
+    if (link.globalClipID) body += Element("GlobalClipID", *link.globalClipID);
     return Element(element, body);
 }
 
 }  // namespace
+
+P2Link::P2Link(const char* name, const char* id)
+    : clipName(OptionalText(name)), globalClipID(OptionalText(id)) {}
 
 std::string P2ClipXML(const P2Clip& clip) {
     std::string relation;

@@ -2,6 +2,7 @@
 // Generated P2 card trees for tests: the card layout and clip XML written into
 // a temporary directory, one call per clip.
 
+#include <optional>
 #include <string>
 
 #include "tests/support/temp_dir.h"
@@ -10,8 +11,12 @@ namespace vyrtest {
 
 // One link of a clip's Connection element; absent when both texts are null.
 struct P2Link {
-    const char* clipName = nullptr;
-    const char* globalClipID = nullptr;
+    P2Link() = default;
+    // A null text leaves its element out.
+    P2Link(const char* name, const char* id);
+
+    std::optional<std::string> clipName;
+    std::optional<std::string> globalClipID;
 };
 
 struct P2Clip {

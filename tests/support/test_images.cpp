@@ -1,5 +1,6 @@
 #include "tests/support/test_images.h"
 
+#include <gtest/gtest.h>
 #include <png.h>
 // jpeglib.h needs FILE and size_t declared first.
 #include <cstdio>
@@ -128,6 +129,12 @@ Rgba PixelAt(KpixHandle pix, int x, int y) {
     const Rgba result{p[2], p[1], p[0], p[3]};
     kpixUnlockPixels(pix);
     return result;
+}
+
+KpixLeakCheck::KpixLeakCheck() : live_(FW::LiveKpixCount()) {}
+
+KpixLeakCheck::~KpixLeakCheck() {
+    EXPECT_EQ(FW::LiveKpixCount(), live_) << "pixel buffers leaked";
 }
 
 bool SamePixels(KpixHandle a, KpixHandle b) {

@@ -47,6 +47,19 @@ struct KpixDisposer {
 };
 using KpixBuffer = std::unique_ptr<Kpix*, KpixDisposer>;
 
+// Fails the running test when pixel buffers made while it lived are still
+// live when it goes: a fixture member, so it checks after TearDown.
+class KpixLeakCheck {
+  public:
+    KpixLeakCheck();
+    ~KpixLeakCheck();
+    KpixLeakCheck(const KpixLeakCheck&) = delete;
+    KpixLeakCheck& operator=(const KpixLeakCheck&) = delete;
+
+  private:
+    size_t live_;
+};
+
 // Whether two buffers (neither null) have the same size and bytes.
 bool SamePixels(KpixHandle a, KpixHandle b);
 

@@ -9,7 +9,9 @@ using vyrbrowse::ProviderColumns;
 
 namespace {
 
-const ProviderColumns kProvider{{u"Name", u"Size", u"Kind", u"Accessed"}, {u"Kind", u"Size"}};
+const ProviderColumns kProvider{{u"Name", u"Size", u"Kind", u"Accessed"},
+                                {u"Kind", u"Size"},
+                                {{u"Size", u"Data Size"}, {u"Kind", u"Kind"}}};
 
 BrowseOptions Choice(ColumnChoice choice, std::vector<std::string> columns = {}) {
     BrowseOptions options;
@@ -34,7 +36,7 @@ TEST(ChooseColumns, NameComesFirstThenTheChoiceWithoutRepeats) {
 }
 
 TEST(ChooseColumns, ADefaultColumnMissingFromTheFieldListIsStillKnown) {
-    ProviderColumns provider{{u"Name"}, {u"Path"}};
+    ProviderColumns provider{{u"Name"}, {u"Path"}, {}};
     EXPECT_EQ(ChooseColumns(Choice(ColumnChoice::kListed, {"Path"}), provider),
               (std::vector<UTF16String>{u"Name", u"Path"}));
 }
@@ -45,8 +47,8 @@ TEST(ChooseColumns, AnUnknownColumnIsABadOptionNamingTheColumnsThereAre) {
         FAIL() << "no error";
     } catch (const vyrbrowse::UsageError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "--columns: the provider has no column \"Colour\"; it has: Name, Kind, Size, "
-                  "Accessed");
+                  "--columns: the provider has no column \"Colour\"; it has: Name, Kind, Size "
+                  "(Data Size), Accessed");
     }
 }
 

@@ -13,7 +13,8 @@ TEST(ContentTable, ColumnsAlignOnTheWidestCellWhateverTheNames) {
         {u"b", {{u"Name", UTF16String(u"\u6620\u50cf.mov")}, {u"Size", any_value_t()}}},
         {u"c", {{u"Size", Vyr::Provider::ByteSize_t(1234567)}, {u"Kind", UTF16String(u"x")}}},
     };
-    std::string table = vyrbrowse::FormatContentTable(contents, {u"Name", u"Size", u"Kind"});
+    std::string table = vyrbrowse::FormatContentTable(contents, {u"Name", u"Size", u"Kind"},
+                                                      {u"Name", u"Size", u"Kind"});
     EXPECT_EQ(table,
               "Name      Size     Kind\n"
               "--------  -------  ----\n"
@@ -23,20 +24,31 @@ TEST(ContentTable, ColumnsAlignOnTheWidestCellWhateverTheNames) {
               "c         1234567  x\n");
 }
 
+TEST(ContentTable, HeadersAreTheLabelsAndWidenTheirColumns) {
+    Vyr::ContentMap contents{{u"k", {{u"Name", UTF16String(u"a")}, {u"02", UTF16String(u"x")}}}};
+    EXPECT_EQ(
+        vyrbrowse::FormatContentTable(contents, {u"Name", u"02"}, {u"Name", u"Text Encoding"}),
+        "Name  Text Encoding\n"
+        "----  -------------\n"
+        "a     x\n");
+}
+
 TEST(ContentTable, ControlCharactersInANameCannotBreakALine) {
     Vyr::ContentMap contents{{u"k", {{u"Name", UTF16String(u"two\nlines")}}}};
-    EXPECT_EQ(vyrbrowse::FormatContentTable(contents, {u"Name"}),
+    EXPECT_EQ(vyrbrowse::FormatContentTable(contents, {u"Name"}, {u"Name"}),
               "Name\n----------\ntwo\\nlines\n");
 }
 
 TEST(ContentTable, ANameThatWasNotUTF8PrintsAsItsOwnBytes) {
     UTF16String name = oxucore::string::UTF8to16("bad\xfe\xff");
     Vyr::ContentMap contents{{name, {{u"Name", name}}}};
-    EXPECT_EQ(vyrbrowse::FormatContentTable(contents, {u"Name"}), "Name\n-----\nbad\xfe\xff\n");
+    EXPECT_EQ(vyrbrowse::FormatContentTable(contents, {u"Name"}, {u"Name"}),
+              "Name\n-----\nbad\xfe\xff\n");
 }
 
 TEST(ContentTable, AnEmptyListingIsAHeaderAndARule) {
-    EXPECT_EQ(vyrbrowse::FormatContentTable({}, {u"Name", u"Size"}), "Name  Size\n----  ----\n");
+    EXPECT_EQ(vyrbrowse::FormatContentTable({}, {u"Name", u"Size"}, {u"Name", u"Size"}),
+              "Name  Size\n----  ----\n");
 }
 
 }  // namespace

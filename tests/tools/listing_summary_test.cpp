@@ -15,6 +15,7 @@ vyrbrowse::ListingSummary Summary() {
                       {u"com.vornic.Stravo.MacProviderDirectory", u"Folder", 30}};
     summary.provider = u"com.vornic.Stravo.MacProviderDirectory";
     summary.columns = {u"Name", u"Size", u"ExtraPath"};
+    summary.labels = {{u"Size", u"Data Size"}, {u"Bundle", u"Bundle"}};
     summary.contents = {
         {u"a \"quoted\".mov",
          {{u"Name", UTF16String(u"a \"quoted\".mov")},
@@ -35,6 +36,8 @@ TEST(ListingJSON, ADocumentThatParsesAndHoldsEveryPart) {
     EXPECT_EQ(doc["providers"][0]["name"], "P2");
     EXPECT_EQ(doc["providers"][0]["score"], 100);
     EXPECT_EQ(doc["columns"], nlohmann::json::parse(R"(["Name", "Size", "ExtraPath"])"));
+    EXPECT_EQ(doc["labels"], nlohmann::json::parse(R"({"Size": "Data Size"})"))
+        << "the labels of the shown columns only";
     ASSERT_EQ(doc["items"].size(), 2u);
     const nlohmann::json& a = doc["items"][0];
     EXPECT_EQ(a["key"], "a \"quoted\".mov");
@@ -79,7 +82,7 @@ TEST(ListingText, ShowsTheClaimantsTheListingOneMarkedAndTheCount) {
               "providers (score, identification, name; * lists):\n"
               "      100  com.vornic.Stravo.ProviderP2            P2\n"
               "  *    30  com.vornic.Stravo.MacProviderDirectory  Folder");
-    EXPECT_NE(text.find("\nName "), std::string::npos);
+    EXPECT_NE(text.find("  Data Size  ExtraPath\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\n2 items\nthumbnails written: 1\n"), std::string::npos) << text;
 }
 

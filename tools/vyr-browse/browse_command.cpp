@@ -9,6 +9,7 @@
 #include "framework/provider_constants.h"
 #include "framework/result_codes.h"
 #include "platform/oxucore/debug_database.h"
+#include "platform/oxucore/localizer.h"
 #include "tools/vyr-browse/browse_options.h"
 #include "tools/vyr-browse/column_choice.h"
 #include "tools/vyr-browse/content_listing.h"
@@ -27,8 +28,8 @@ void LoadSettings(const std::string& file) {
     if (!oxucore::debug::DebugDatabase::LoadFromFile(file, &badLines))
         throw UsageError("--settings: cannot read " + file);
     if (badLines > 0)
-        PrintWarning(file + ": " + std::to_string(badLines) +
-                     " lines are not key=value and were skipped");
+        PrintWarning(file + ": skipped " + std::to_string(badLines) +
+                     (badLines == 1 ? " line" : " lines") + " without key=value");
 }
 
 void PrepareThumbnailFolder(const std::string& folder) {
@@ -52,6 +53,14 @@ std::vector<ClaimSummary> Summaries(const std::vector<Claim>& claims) {
     return summaries;
 }
 
+// The provider's column labels, looked up as the browser shows them.
+std::map<UTF16String, UTF16String> Labels(const Vyr::ProviderWrapper& wrapper) {
+    std::map<UTF16String, UTF16String> labels;
+    for (const auto& [column, key] : wrapper.GetFieldLabelList())
+        labels[column] = oxucore::config::Localizer::Get().Localize(key);
+    return labels;
+}
+
 int Browse(const BrowseOptions& options) {
     ListingSummary summary;
     summary.path = oxucore::string::UTF8to16(
@@ -66,8 +75,10 @@ int Browse(const BrowseOptions& options) {
     const Claim& chosen = ChooseClaim(claims, options.provider);
     summary.claims = Summaries(claims);
     summary.provider = chosen.wrapper->GetIdentification();
+    summary.labels = Labels(*chosen.wrapper);
     summary.columns = ChooseColumns(
-        options, {chosen.wrapper->GetFieldList(), chosen.wrapper->GetDefaultFieldList()});
+        options,
+        {chosen.wrapper->GetFieldList(), chosen.wrapper->GetDefaultFieldList(), summary.labels});
 
     Vyr::FieldSet fields(summary.columns.begin(), summary.columns.end());
     if (!options.thumbnailDir.empty()) fields.insert(Vyr::kStateField);

@@ -23,8 +23,12 @@ std::string KnownColumnsText(const ProviderColumns& provider) {
     for (const UTF16String& column : provider.defaults) AddOnce(known, column);
     for (const UTF16String& column : provider.fields) AddOnce(known, column);
     std::string text;
-    for (const UTF16String& column : known)
+    for (const UTF16String& column : known) {
         text += (text.empty() ? "" : ", ") + oxucore::string::UTF16to8(column);
+        auto label = provider.labels.find(column);
+        if (label != provider.labels.end() && label->second != column)
+            text += " (" + oxucore::string::UTF16to8(label->second) + ")";
+    }
     return text;
 }
 

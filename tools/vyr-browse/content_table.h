@@ -1,6 +1,6 @@
 #pragma once
-// A listing as an aligned table for people: a header line of column names,
-// a rule, then one line per item in key order. Cells are separated by two
+// A listing as an aligned table for people: a header line (`headers`, one
+// per column), a rule, then one line per item in key order. Cells are separated by two
 // spaces and padded to the widest cell of their column (the last column is
 // not padded); a Name cell falls back to the item key when the item has no
 // Name. Pure; any thread.
@@ -13,6 +13,7 @@
 namespace vyrbrowse {
 
 std::string FormatContentTable(const Vyr::ContentMap& contents,
-                               const std::vector<UTF16String>& columns);
+                               const std::vector<UTF16String>& columns,
+                               const std::vector<UTF16String>& headers);
 
 }  // namespace vyrbrowse

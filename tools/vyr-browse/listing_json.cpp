@@ -130,7 +130,18 @@ std::string FormatListingJSON(const ListingSummary& summary) {
     out += ",\n  \"columns\": [";
     AppendList(out, summary.columns, ", ",
                [&](const UTF16String& column) { AppendString(out, column); });
-    out += "],\n  \"items\": ";
+    out += "],\n  \"labels\": {";
+    bool first = true;
+    for (const UTF16String& column : summary.columns) {
+        auto label = summary.labels.find(column);
+        if (label == summary.labels.end()) continue;
+        out += first ? "" : ", ";
+        first = false;
+        AppendString(out, column);
+        out += ": ";
+        AppendString(out, label->second);
+    }
+    out += "},\n  \"items\": ";
     AppendBlock(out, summary.contents,
                 [&](const auto& item) { AppendItem(out, summary, item.first, item.second); });
     out += "\n}\n";

@@ -25,23 +25,27 @@ struct ListingSummary {
     // The identification of the provider that listed the path.
     UTF16String provider;
     std::vector<UTF16String> columns;
+    // Column key to its label as the user reads it; columns without one go
+    // by their key.
+    std::map<UTF16String, UTF16String> labels;
     Vyr::ContentMap contents;
     // Item key to the thumbnail file written for it.
     std::map<UTF16String, std::string> thumbnails;
 };
 
 // The path, the claimants (the listing one marked), the table of the items
-// and their count.
+// headed by the column labels, and their count.
 std::string FormatListingText(const ListingSummary& summary);
 
 // One JSON object:
 //   {"path": ..., "provider": <identification>,
 //    "providers": [{"identification", "name", "score"}, ...],
-//    "columns": [...],
+//    "columns": [<key>, ...], "labels": {<key>: <label>, ...},
 //    "items": [{"key": ..., "fields": {<column>: <value>, ...},
 //               "thumbnail": <file>}, ...]}
 // Items come in key order; "fields" holds every shown column in column
-// order, null where the item has no value; "thumbnail" only where one was
+// order, null where the item has no value; "labels" holds the shown
+// columns that have a label; "thumbnail" only where one was
 // written. Values: strings, numbers for byte sizes and integers, true or
 // false, arrays, null for the empty value, "<type>" for values with no
 // text form.

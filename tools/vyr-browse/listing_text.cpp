@@ -32,7 +32,12 @@ std::string ClaimLines(const ListingSummary& summary) {
 std::string FormatListingText(const ListingSummary& summary) {
     std::string out = "path: " + ToTerminalText(summary.path).bytes + "\n";
     out += "providers (score, identification, name; * lists):\n" + ClaimLines(summary) + "\n";
-    out += FormatContentTable(summary.contents, summary.columns);
+    std::vector<UTF16String> headers;
+    for (const UTF16String& column : summary.columns) {
+        auto label = summary.labels.find(column);
+        headers.push_back(label == summary.labels.end() ? column : label->second);
+    }
+    out += FormatContentTable(summary.contents, summary.columns, headers);
     size_t count = summary.contents.size();
     out += "\n" + std::to_string(count) + (count == 1 ? " item\n" : " items\n");
     if (!summary.thumbnails.empty())

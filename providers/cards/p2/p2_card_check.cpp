@@ -76,8 +76,7 @@ bool HasNoLinks(const P2ClipRelations& r) {
 // The clip XML of a clip named in card XML; empty (a file that never exists)
 // for a name that would lead out of the clip folder.
 UTF16String ChainClipPath(const UTF16String& clipFolder, const UTF16String& clipName) {
-    static const UTF16String kUnsafe(u"/\0", 2);
-    if (clipName.find_first_of(kUnsafe) != UTF16String::npos) return {};
+    if (!IsLeafClipName(clipName)) return {};
     return JoinPath(clipFolder, clipName + kXMLExtension);
 }
 
@@ -168,14 +167,8 @@ P2ClipRelations ReadClipRelations(const UTF16String& clipXMLPath) {
     GetChildElementText(clip.clipContent, kGlobalClipIDElement, relations.globalClipID);
     xercesc::DOMElement* connection =
         FindChildElement(FindChildElement(clip.clipContent, kRelationElement), kConnectionElement);
-    if (xercesc::DOMElement* top = FindChildElement(connection, kTopElement)) {
-        GetChildElementText(top, kClipNameElement, relations.topClipName);
-        GetChildElementText(top, kGlobalClipIDElement, relations.topGlobalClipID);
-    }
-    if (xercesc::DOMElement* next = FindChildElement(connection, kNextElement)) {
-        GetChildElementText(next, kClipNameElement, relations.nextClipName);
-        GetChildElementText(next, kGlobalClipIDElement, relations.nextGlobalClipID);
-    }
+    ReadClipLink(connection, kTopElement, relations.topClipName, relations.topGlobalClipID);
+    ReadClipLink(connection, kNextElement, relations.nextClipName, relations.nextGlobalClipID);
     return relations;
 }
 

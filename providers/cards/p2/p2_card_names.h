@@ -51,6 +51,10 @@ inline bool MatchesCardName(const UTF16String& name, const UTF16String& cardName
     return oxucore::filesupport::CompareFileNames(name, cardName) == 0;
 }
 
+// Whether a clip name (from clip XML or an item key) stays one leaf name when
+// it is joined to a folder: no separator and no NUL.
+bool IsLeafClipName(const UTF16String& clipName);
+
 // The last component of a listed path (a trailing separator ignored).
 UTF16String LeafName(const UTF16String& path);
 

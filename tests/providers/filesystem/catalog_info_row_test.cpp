@@ -15,6 +15,7 @@
 #include "framework/provider.h"
 #include "platform/oxucore/debug_database.h"
 #include "platform/xmp/xmp_testing.h"
+#include "tests/support/scoped_time_zone.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xerces_session.h"
 #include "tests/support/xmp_packets.h"
@@ -28,26 +29,6 @@ using Vyr::ComputeRequestedColumns;
 using Vyr::ProviderValue;
 
 constexpr uint16_t kFolder = CoreServices::kFSNodeIsDirectoryMask;
-
-// Sets TZ for one test and puts the earlier zone back.
-class ScopedUTC {
-  public:
-    ScopedUTC() {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", "UTC", 1);
-        tzset();
-    }
-    ~ScopedUTC() {
-        if (old_)
-            setenv("TZ", old_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-  private:
-    std::optional<std::string> old_;
-};
 
 ProviderValue RowOf(const std::set<std::string>& fields, const FSCatalogInfo& info,
                     const std::string& folder = "/Users/me", const std::string& name = "a") {
@@ -81,7 +62,7 @@ class CatalogColumnValueTest : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(CatalogColumnValueTest, ShowsTheRecordAsText) {
     const auto& c = GetParam();
-    ScopedUTC utc;
+    vyrtest::ScopedTimeZone utc("UTC");
     FSCatalogInfo info;
     c.record(info);
     EXPECT_EQ(TextOf(RowOf({c.key}, info), c.key), c.text);

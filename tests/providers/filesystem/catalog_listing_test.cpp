@@ -78,6 +78,16 @@ TEST(CatalogListingTest, RestartsAreCappedSoAFolderWrittenAllTheTimeStillLists) 
     EXPECT_EQ(catalog.Openings(), Vyr::kMaxListingRestarts + 1);
 }
 
+TEST(CatalogListingTest, AnEntryReadTwiceKeepsItsLaterRow) {
+    ScriptedBatch first{{{u"b"}, {u"a"}}};
+    ScriptedBatch second{{{u"a", CoreServices::kFSNodeIsDirectoryMask}}, errFSNoMoreItems};
+    ScriptedCatalog catalog({{first, second}});
+    const auto rows = ListCatalogFolder("/m", {"Directory"}, {});
+    ASSERT_EQ(KeysOf(rows), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(rows.at("a").at("Directory").get<std::string>(), "directory");
+    EXPECT_EQ(rows.at("b").at("Directory").get<std::string>(), "");
+}
+
 TEST(CatalogListingTest, AFailedReopeningGivesAnEmptyListing) {
     auto first = ScriptedCatalog::Files(Numbered(u"f", 4), 2);
     first[1].changed = true;

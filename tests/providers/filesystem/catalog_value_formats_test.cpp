@@ -2,35 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
+#include "tests/support/scoped_time_zone.h"
+
 #include <string>
 
 namespace {
 
 using CoreServices::kUnixEpochInUTCDateTime;
 using CoreServices::UTCDateTime;
-
-// Sets TZ for one test and puts the earlier zone back.
-class ScopedTimeZone {
-  public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (old_)
-            setenv("TZ", old_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-  private:
-    std::optional<std::string> old_;
-};
 
 struct DateCase {
     const char* name;
@@ -47,7 +26,7 @@ class AppendUTCDateTimeTest : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(AppendUTCDateTimeTest, WritesTheLocalDateWithMilliseconds) {
     const auto& c = GetParam();
-    ScopedTimeZone zone(c.zone);
+    vyrtest::ScopedTimeZone zone(c.zone);
     std::string out = "x";
     Vyr::AppendUTCDateTime(out, c.instant);
     EXPECT_EQ(out, std::string("x") + c.text);

@@ -12,8 +12,12 @@ namespace {
 using Vyr::ProviderContentMap;
 using Vyr::ProviderValue;
 
+// A mountinfo line: the root file system is mount 1, every other mount a
+// mount of its own inside it.
 std::string Line(const std::string& mountPoint, const std::string& type) {
-    return "50 32 8:1 / " + mountPoint + " rw - " + type + " /dev/x rw\n";
+    static int nextId = 100;
+    const std::string ids = mountPoint == "/" ? "1 0" : std::to_string(nextId++) + " 1";
+    return ids + " 8:1 / " + mountPoint + " rw - " + type + " /dev/x rw\n";
 }
 
 class VolumeListTest : public ::testing::Test {

@@ -1,0 +1,121 @@
+#include "providers/cards/p2/p2_content_items.h"
+
+#include <algorithm>
+
+#include "framework/duration_timecode.h"
+#include "framework/provider_constants.h"
+#include "platform/kel/path_utils.h"
+#include "platform/oxucore/file_support.h"
+#include "providers/cards/p2/p2_card_file_index.h"
+#include "providers/cards/p2/p2_card_names.h"
+
+namespace Vyr::P2Utils {
+namespace {
+
+using oxucore::string::FoldCase;
+using oxucore::string::UTF16to8;
+using oxucore::string::UTF8to16;
+namespace X = XMPSupport;
+
+// Whether `path` lies in `folder` or below it, by whole path components and
+// ignoring letter case as the host's file system does.
+bool LiesInFolder(const UTF16String& path, const UTF16String& folder) {
+    const UTF16String prefix = Kel::PathUtils::AddTrailingSlash(folder);
+    return path.size() >= prefix.size() &&
+           oxucore::filesupport::CompareFileNames(
+               std::u16string_view(path).substr(0, prefix.size()), prefix) == 0;
+}
+
+// The shot's name: its XMP shot name unless that is just its identifier (the
+// clip name then says more), else its XMP name, else the clip name.
+std::string RowName(XMPColumnCache& cache, const std::string& clipPath, const std::string& key) {
+    std::string shotName;
+    if (GetXMPColumnString(cache, clipPath, X::kShotName, shotName) && !shotName.empty()) {
+        std::string identifier;
+        const bool isIdentifier = GetXMPColumnString(cache, clipPath, X::kIdentifier, identifier) &&
+                                  identifier == shotName;
+        return isIdentifier ? key : shotName;
+    }
+    std::string name;
+    if (GetXMPColumnString(cache, clipPath, X::kName, name) && !name.empty()) return name;
+    return key;
+}
+
+const char* PropertyOf(X::CrossReferenceEnum row) {
+    return X::kXMPCrossReference[row].property;
+}
+
+}  // namespace
+
+X::FieldBitSet P2ListingFields(const std::set<std::string>& wantedFields) {
+    X::FieldBitSet fields = X::ParseFields(wantedFields);
+    for (X::CrossReferenceEnum row : {X::kIdentifier, X::kRelation, X::kShotName, X::kFrameCount})
+        fields.set(row);
+    return fields;
+}
+
+std::vector<std::string> P2DefaultFieldList() {
+    std::vector<std::string> fields;
+    for (X::CrossReferenceEnum row : {X::kName, X::kCreateDate, X::kModifyDate, X::kStartTimecode,
+                                      X::kVideoFrameRate, X::kDuration, X::kGood})
+        fields.push_back(PropertyOf(row));
+    return fields;
+}
+
+UTF16String GetShotClipOnCard(const P2ContentBuilder& builder, const P2ShotInfo& shot) {
+    const UTF16String primary = Kel::PathUtils::ToNormalizedPath(shot.primaryClip);
+    const UTF16String folder = Kel::PathUtils::ToNormalizedPath(UTF8to16(builder.listedFolder));
+    if (folder.empty() || LiesInFolder(primary, folder)) return primary;
+    const auto onCard =
+        std::find_if(shot.otherClips.begin(), shot.otherClips.end(),
+                     [&](const UTF16String& clip) { return LiesInFolder(clip, folder); });
+    return onCard != shot.otherClips.end() ? *onCard : primary;
+}
+
+void BuildP2ContentItems(P2ContentBuilder& builder,
+                         std::pair<const std::string, P2ShotInfo>& entry) {
+    P2ShotInfo& shot = entry.second;
+    shot.representativeClip = GetShotClipOnCard(builder, shot);
+    const std::string clipPath = UTF16to8(shot.representativeClip);
+    const std::string key = UTF16to8(Kel::PathUtils::GetFilePart(shot.representativeClip));
+
+    ProviderValue row;
+    GetCachedXMPFields(*builder.cache, clipPath, row);
+    row[kSDKNameField] = RowName(*builder.cache, clipPath, key);
+    row[kSDKPathField] = UTF16to8(GetClipEssencePath(shot.representativeClip));
+    if (builder.cache->fields.test(X::kDuration) && shot.duration > 0) {
+        const std::string timecode =
+            X::GetTimecodeFromDuration(shot.duration, shot.editUnit, shot.dropFrameFlag);
+        if (!timecode.empty()) row[PropertyOf(X::kDuration)] = timecode;
+    }
+    if (builder.cache->fields.test(X::kExtraPath)) CollectClipExtraPaths(row, shot);
+    (*builder.result)[key] = std::move(row);
+}
+
+void CollectClipExtraPaths(ProviderValue& row, const P2ShotInfo& shot) {
+    const UTF16String essence = FoldCase(GetClipEssencePath(shot.representativeClip));
+    array_t paths;
+    std::vector<const UTF16String*> clips;
+    for (const UTF16String& clip : shot.otherClips) clips.push_back(&clip);
+    clips.push_back(&shot.primaryClip);
+    for (const UTF16String& root : shot.contentsRoots) {
+        P2CardFileIndex index;
+        IndexCardFiles(index, root);
+        for (const UTF16String* clip : clips) {
+            const auto files = index.find(Kel::PathUtils::GetFilePart(*clip));
+            if (files == index.end()) continue;
+            for (const UTF16String& file : files->second)
+                if (FoldCase(file) != essence) paths.emplace_back(UTF16to8(file));
+            index.erase(files);
+        }
+        for (const UTF16String* folder : {&kAudioFolder, &kClipFolder, &kIconFolder, &kProxyFolder,
+                                          &kVideoFolder, &kVoiceFolder, &kAVClipFolder}) {
+            const UTF16String path = Kel::PathUtils::CombinePaths(root, *folder);
+            if (Kel::PathUtils::ExistsOnDisk(path, false))
+                paths.emplace_back(UTF16to8(Kel::PathUtils::GetOnDiskPath(path)));
+        }
+    }
+    row[kSDKExtraPathField] = std::move(paths);
+}
+
+}  // namespace Vyr::P2Utils

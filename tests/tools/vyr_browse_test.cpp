@@ -1,0 +1,285 @@
+// vyr-browse end to end: the built binary run on trees made in the test,
+// checked by its exit status, its output and the files it writes.
+
+#include <fcntl.h>
+#include <png.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "tests/support/catalogue_tree.h"
+#include "tests/support/temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kDirectoryProvider = "com.vornic.Stravo.MacProviderDirectory";
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the binary with `args` in `workingDirectory`, stdout and stderr
+// caught in files.
+Outcome Browse(const std::vector<std::string>& args, const std::string& workingDirectory = "/") {
+    vyrtest::TempDir outputs;
+    const std::string out = outputs / "out", err = outputs / "err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
+    std::vector<char*> argv{const_cast<char*>(VYR_BROWSE_BINARY)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    Outcome run;
+    if (posix_spawn(&pid, VYR_BROWSE_BINARY, &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = ReadFile(out);
+    run.err = ReadFile(err);
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A small tree of plain names: two files and a folder.
+struct PlainTree {
+    PlainTree() {
+        dir.WriteFile("alpha.txt", "aaaa");
+        dir.WriteFile("beta clip.mov", std::string(1000, 'b'));
+        dir.MakeDir("gamma");
+    }
+    vyrtest::TempDir dir;
+    const std::vector<std::string> names{"alpha.txt", "beta clip.mov", "gamma"};
+};
+
+// Width and height of a PNG file, 0 x 0 when it does not decode whole.
+std::pair<uint32_t, uint32_t> PNGSize(const std::string& file) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, file.c_str())) return {0, 0};
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
+    std::pair<uint32_t, uint32_t> size{png.width, png.height};
+    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) size = {0, 0};
+    png_image_free(&png);
+    return size;
+}
+
+TEST(VyrBrowse, ListsAFolderAsAnAlignedTableWithItsClaimants) {
+    PlainTree tree;
+    Outcome run = Browse({tree.dir.path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_GE(lines.size(), 9u) << run.out;
+    EXPECT_EQ(lines[0], "path: " + tree.dir.path());
+    EXPECT_EQ(lines[2].rfind(std::string("  *    30  ") + kDirectoryProvider, 0), 0u) << lines[2];
+
+    // The header and the rule, then one line per entry in name order.
+    auto header = std::find_if(lines.begin(), lines.end(),
+                               [](const std::string& line) { return line.rfind("Name ", 0) == 0; });
+    ASSERT_NE(header, lines.end()) << run.out;
+    const std::string& rule = *(header + 1);
+    ASSERT_EQ(rule.find_first_not_of("- "), std::string::npos) << rule;
+    const size_t secondColumn = rule.find("  -") + 2;
+    for (size_t i = 0; i < tree.names.size(); ++i) {
+        const std::string& row = *(header + 2 + i);
+        EXPECT_EQ(row.rfind(tree.names[i] + " ", 0), 0u) << row;
+        ASSERT_GT(row.size(), secondColumn) << row;
+        EXPECT_EQ(row.substr(secondColumn - 2, 2), "  ") << row;
+        EXPECT_NE(row[secondColumn], ' ') << "misaligned: " << row;
+    }
+    EXPECT_EQ(lines.back(), "3 items");
+}
+
+TEST(VyrBrowse, JSONForEveryColumnParsesAndHoldsEveryEntry) {
+    PlainTree tree;
+    Outcome run = Browse({"--json", "--columns", "all", tree.dir.path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    nlohmann::json doc = nlohmann::json::parse(run.out);
+    EXPECT_EQ(doc["path"], tree.dir.path());
+    EXPECT_EQ(doc["provider"], kDirectoryProvider);
+    EXPECT_EQ(doc["providers"][0]["score"], 30);
+    EXPECT_GE(doc["columns"].size(), 86u) << "every catalogue column";
+    ASSERT_EQ(doc["items"].size(), tree.names.size());
+    for (size_t i = 0; i < tree.names.size(); ++i) {
+        const nlohmann::json& item = doc["items"][i];
+        EXPECT_EQ(item["key"], tree.names[i]);
+        EXPECT_EQ(item["fields"].size(), doc["columns"].size());
+        EXPECT_EQ(item["fields"]["Path"], tree.dir / tree.names[i]);
+    }
+}
+
+TEST(VyrBrowse, ChosenColumnsComeInTheOrderGiven) {
+    PlainTree tree;
+    Outcome run = Browse({"--json", "--columns=Path,Directory", tree.dir.path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    nlohmann::json doc = nlohmann::json::parse(run.out);
+    EXPECT_EQ(doc["columns"], nlohmann::json::parse(R"(["Name", "Path", "Directory"])"));
+}
+
+TEST(VyrBrowse, ARelativePathIsListedFromTheWorkingDirectory) {
+    PlainTree tree;
+    Outcome run = Browse({"--json", "."}, tree.dir.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["path"], tree.dir.path());
+}
+
+TEST(VyrBrowse, ThumbnailsAreWrittenAsValidPNGFilesOnePerRow) {
+    PlainTree tree;
+    vyrtest::TempDir out;
+    const std::string folder = out / "made/by/browse";
+    Outcome run = Browse({"--json", "--thumbnails", folder, tree.dir.path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    nlohmann::json doc = nlohmann::json::parse(run.out);
+    for (const nlohmann::json& item : doc["items"]) {
+        ASSERT_TRUE(item.contains("thumbnail")) << item.dump();
+        const std::string file = item["thumbnail"];
+        EXPECT_EQ(file, folder + "/" + item["key"].get<std::string>() + ".png");
+        EXPECT_EQ(PNGSize(file), (std::pair<uint32_t, uint32_t>{256, 256})) << file;
+    }
+}
+
+TEST(VyrBrowse, EveryKindOfEntryListsAndANameThatIsNotUTF8KeepsItsBytes) {
+    vyrtest::CatalogueTree tree;
+    Outcome table = Browse({"--columns", "all", tree.path()});
+    ASSERT_EQ(table.status, 0) << table.err;
+    // The Name column is the display name; the path keeps the bytes.
+    EXPECT_NE(table.out.find(tree / vyrtest::CatalogueTree::kInvalidUtf8Name + " "),
+              std::string::npos)
+        << "the name's own bytes";
+    EXPECT_NE(table.out.find(vyrtest::CatalogueTree::kNonAsciiName), std::string::npos);
+
+    Outcome json = Browse({"--json", tree.path()});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"key\": \"bad\\udcff\\udcfename.mov\""), std::string::npos)
+        << json.out;
+}
+
+TEST(VyrBrowse, AColumnOrProviderThePathDoesNotHaveIsABadOption) {
+    PlainTree tree;
+    Outcome column = Browse({"--columns", "Name,Colour", tree.dir.path()});
+    EXPECT_EQ(column.status, 2);
+    EXPECT_EQ(column.err.rfind("vyr-browse: --columns: the provider has no column \"Colour\"; it "
+                               "has: Name, Path (File Path),",
+                               0),
+              0u)
+        << column.err;
+    EXPECT_EQ(column.out, "");
+
+    Outcome provider = Browse({"--provider", "com.vornic.Stravo.ProviderP2", tree.dir.path()});
+    EXPECT_EQ(provider.status, 2);
+    EXPECT_EQ(provider.err.rfind(std::string("vyr-browse: --provider: com.vornic.Stravo.ProviderP2 "
+                                             "does not claim the path; its claimants are ") +
+                                     kDirectoryProvider + "\n",
+                                 0),
+              0u)
+        << provider.err;
+}
+
+TEST(VyrBrowse, AProviderChosenByIdentificationLists) {
+    PlainTree tree;
+    Outcome run = Browse({"--json", "--provider", kDirectoryProvider, tree.dir.path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["provider"], kDirectoryProvider);
+}
+
+TEST(VyrBrowse, ASettingsFileIsLoadedAndItsBadLinesAreNamed) {
+    PlainTree tree;
+    vyrtest::TempDir dir;
+    const std::string settings = dir.WriteFile("settings.txt",
+                                               "# widths of the workers\n"
+                                               "oxumediabrowser.threads.ContentHighPriority=2\n"
+                                               "no equals sign here\n");
+    Outcome run = Browse({"--settings", settings, tree.dir.path()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "vyr-browse: warning: " + settings + ": skipped 1 line without key=value\n");
+}
+
+TEST(VyrBrowse, VirtualRootsAreListedByTheirProviders) {
+    struct Case {
+        std::string root;
+        std::string provider;
+    };
+    const Case cases[] = {
+        {"volumes:", "com.vornic.Stravo.MacProviderVolume"},
+        {"networkvolumes:", "com.vornic.Stravo.MacProviderNetworkVolume"},
+        {"favorites:", "com.vornic.Stravo.ProviderFavorites"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = Browse({"--json", c.root});
+        ASSERT_EQ(run.status, 0) << c.root << ": " << run.err;
+        nlohmann::json doc = nlohmann::json::parse(run.out);
+        EXPECT_EQ(doc["path"], c.root);
+        EXPECT_EQ(doc["provider"], c.provider);
+        EXPECT_EQ(doc["providers"][0]["score"], 100) << c.root;
+        EXPECT_TRUE(doc["items"].is_array()) << c.root;
+    }
+}
+
+TEST(VyrBrowse, ABadCommandLineExitsWith2AndSaysWhy) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{}, "vyr-browse: no PATH to list"},
+        {{"--colour", "/tmp"}, "vyr-browse: unknown option \"--colour\""},
+        {{"/tmp", "--columns"}, "vyr-browse: --columns needs a value"},
+        {{"/tmp", "/usr"}, "vyr-browse: one PATH only"},
+        {{"/tmp", "--settings", "/nonexistent/settings.txt"},
+         "vyr-browse: --settings: cannot read /nonexistent/settings.txt"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = Browse(c.args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
+        EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << c.message;
+    }
+}
+
+TEST(VyrBrowse, HelpPrintsTheUsageAndExits0) {
+    Outcome run = Browse({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("usage: vyr-browse", 0), 0u) << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(VyrBrowse, APathNothingClaimsExits1AndSaysSo) {
+    // No provider of the library claims the collaboration-server list.
+    Outcome run = Browse({"ubservers:"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "vyr-browse: no provider claims ubservers:\n");
+    EXPECT_EQ(run.out, "");
+}
+
+}  // namespace

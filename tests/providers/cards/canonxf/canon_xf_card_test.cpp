@@ -111,6 +111,13 @@ TEST(CanonXFClaim, FilePathAndMissingPathAreNotACard) {
     EXPECT_EQ(ScoreOf(ProviderCanonXF(), "relative/path"), 0);
 }
 
+TEST(CanonXFClaim, AbortedRootListingIsNotACard) {
+    vyrtest::TempDir root;
+    canonxftest::MakeTree(root, kCard);
+    DirectoryContents contents(oxucore::string::UTF8to16(root.path()));
+    EXPECT_EQ(ProviderCanonXF().CanProvideFor(root.path(), {}, contents, [] { return true; }), 0);
+}
+
 TEST(CanonXFClaim, ClipsFolderTestClearsTheForeignFlagFirstAndKeepsItOnAFalseAnswer) {
     vyrtest::TempDir root;
     canonxftest::MakeTree(root, {"CONTENTS/CLIPS001/INDEX.MIF"});

@@ -1,6 +1,7 @@
 #include "providers/cards/canonxf/provider_canon_xf.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -222,6 +223,16 @@ TEST_F(CanonXFListingTest, HostileXMPInASpanFileGivesAPlainRow) {
         EXPECT_EQ(TextOf(row, "Name"), key);
         EXPECT_EQ(TextOf(row, "duration"), "");
     }
+}
+
+TEST_F(CanonXFListingTest, FifoNamedLikeASpanFileIsNeitherListedNorOpened) {
+    canonxftest::MakeTree(root_, {"CONTENTS/CLIPS001/INDEX.MIF", "CONTENTS/CLIPS001/AA0001/",
+                                  "CONTENTS/CLIPS001/BB0001/BB000101.MXF"});
+    ASSERT_EQ(mkfifo(At("CONTENTS/CLIPS001/AA0001/AA000101.MXF").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(At("CONTENTS/CLIPS001/BB0001/BB000101.XMP").c_str(), 0600), 0);
+    const Provider::ContentMap items = List({"Name", "duration"});
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(TextOf(items.at("BB000101"), "Name"), "BB000101");
 }
 
 TEST_F(CanonXFListingTest, EachFirstSpanFileXMPIsReadOnce) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "framework/directory_contents.h"
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
 #include "framework/xmp_cross_reference.h"
@@ -13,6 +16,8 @@
 #include "tests/support/registry_test.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_images.h"
+#include "tests/support/xerces_session.h"
+#include "tests/support/xmp_packets.h"
 
 namespace {
 
@@ -138,6 +143,34 @@ TEST(CanonXFProviders, NameThemselves) {
     EXPECT_EQ(ProviderCanonXF().GetUIString(), "Canon XF");
     EXPECT_EQ(ProviderCanonXFHEVC().GetIdentification(), "com.vornic.Stravo.ProviderCanonXFHEVC");
     EXPECT_EQ(ProviderCanonXFHEVC().GetUIString(), "Canon XFHEVC");
+}
+
+TEST(CanonXFConcurrency, OneProviderListsAndScoresACardFromManyThreadsAtOnce) {
+    vyrtest::XercesSession xerces;
+    vyrtest::TempDir card;
+    canonxftest::MakeTree(card, {"CONTENTS/CLIPS001/INDEX.MIF", "CONTENTS/CLIPS001/JOURNAL/J.BIN",
+                                 "CONTENTS/CLIPS001/AA0001/AA000102.MXF"});
+    for (const char* clip : {"AA0001/AA000101.MXF", "BB0001/BB000101.MXF", "CC0001/CC000101.MXF"})
+        card.WriteFile(std::string("CONTENTS/CLIPS001/") + clip,
+                       vyrtest::XMPPacket("", "xmpDM:shotName=\"S\""));
+    const ProviderCanonXF provider;
+    const std::set<std::string> fields = {"Name", "ExtraPath", "duration"};
+    const Provider::ContentMap expected = provider.GetContent(card.path(), {}, fields, nullptr);
+    ASSERT_EQ(expected.size(), 3u);
+    std::vector<std::thread> threads;
+    std::vector<int> mismatches(4, 0);
+    for (int& mismatched : mismatches) {
+        threads.emplace_back([&] {
+            for (int round = 0; round < 20; ++round) {
+                DirectoryContents contents(oxucore::string::UTF8to16(card.path()));
+                if (provider.GetContent(card.path(), {}, fields, nullptr) != expected ||
+                    provider.CanProvideFor(card.path(), {}, contents, {}) != 100)
+                    ++mismatched;
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(mismatches, std::vector<int>(4, 0));
 }
 
 class CanonXFRegistryTest : public vyrtest::RegistryTest {};

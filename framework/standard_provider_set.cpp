@@ -8,6 +8,9 @@
 #include "providers/cards/canonxf/provider_canon_xf.h"
 #include "providers/cards/canonxf/provider_canon_xf_hevc.h"
 #include "providers/cards/p2/provider_p2.h"
+#include "providers/cards/red/provider_red.h"
+#include "providers/cards/sequences/provider_cinema_dng.h"
+#include "providers/cards/sequences/provider_dpx.h"
 #include "providers/filesystem/mac_provider_directory.h"
 #include "providers/filesystem/mac_provider_network_volume.h"
 #include "providers/filesystem/mac_provider_volume.h"
@@ -49,11 +52,11 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"ProviderP2", 14, false, &Make<ProviderP2>},
         {"ProviderSonyHDV", 15, false, nullptr},
         {"ProviderGoogleDrive", 19, false, &Make<ProviderGoogleDrive>},
-        {"ProviderRED", 20, true, nullptr},
+        {"ProviderRED", 20, true, &Make<ProviderRED>},
         {"ProviderARRIRAW", 21, true, nullptr},
         {"ProviderCanonRAW", 22, true, nullptr},
-        {"ProviderCinemaDNG", 23, true, nullptr},
-        {"ProviderDPX", 24, true, nullptr},
+        {"ProviderCinemaDNG", 23, true, &Make<ProviderCinemaDNG>},
+        {"ProviderDPX", 24, true, &Make<ProviderDPX>},
     };
     return kProviders;
 }

@@ -147,4 +147,10 @@ FieldBitSet ParseFields(const std::set<std::string>& fields) {
     return bits;
 }
 
+std::set<std::string> AllFieldNames() {
+    std::set<std::string> names;
+    for (const XMPCrossReference& row : kXMPCrossReference) names.insert(row.property);
+    return names;
+}
+
 }  // namespace Vyr::XMPSupport

@@ -114,4 +114,8 @@ using FieldBitSet = std::bitset<kXMPCrossReferenceCount>;
 // names are ignored.
 VYR_EXPORT FieldBitSet ParseFields(const std::set<std::string>& fields);
 
+// Every row's property name: the field list of a provider that offers all
+// the XMP columns.
+VYR_EXPORT std::set<std::string> AllFieldNames();
+
 }  // namespace Vyr::XMPSupport

@@ -6,6 +6,8 @@
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
 #include "providers/cards/avchd/provider_avchd.h"
+#include "providers/cards/canonxf/provider_canon_xf.h"
+#include "providers/cards/canonxf/provider_canon_xf_hevc.h"
 #include "providers/cards/p2/provider_p2.h"
 #include "providers/cards/raw/provider_arriraw.h"
 #include "providers/cards/raw/provider_canon_raw.h"
@@ -20,7 +22,6 @@
 #include "providers/filesystem/provider_google_drive.h"
 
 namespace Vyr {
-
 namespace {
 
 template <class T>
@@ -47,8 +48,8 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"ProviderLocalCapsulesDirectory", 7, false, nullptr},
         {"ProviderNimLibraries", 8, false, nullptr},
         {"ProviderNimLibrary", 9, false, nullptr},
-        {"ProviderCanonXF", 10, false, nullptr},
-        {"ProviderCanonXFHEVC", 11, false, nullptr},
+        {"ProviderCanonXF", 10, false, &Make<ProviderCanonXF>},
+        {"ProviderCanonXFHEVC", 11, false, &Make<ProviderCanonXFHEVC>},
         {"ProviderXDCAM", 12, false, nullptr},
         {"ProviderXDCAMEX", 13, false, nullptr},
         {"ProviderP2", 14, false, &Make<ProviderP2>},

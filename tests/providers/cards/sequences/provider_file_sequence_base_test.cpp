@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "framework/directory_contents.h"
-#include "platform/kel/path_utils.h"
 #include "providers/cards/sequences/provider_dpx.h"
 #include "tests/support/idle_request.h"
 #include "tests/support/platform_test.h"
@@ -32,7 +31,7 @@ class TestSequenceProvider : public Vyr::ProviderFileSequenceBase {
         return nullptr;
     }
     bool IsSequenceFile(const UTF16String& name) const override {
-        return Kel::PathUtils::FileHasExtension(name, u".TST");
+        return HasFrameExtension(name, u".TST");
     }
 };
 

@@ -5,6 +5,8 @@
 #include "framework/provider.h"
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
+#include "providers/cards/canonxf/provider_canon_xf.h"
+#include "providers/cards/canonxf/provider_canon_xf_hevc.h"
 #include "providers/cards/p2/provider_p2.h"
 #include "providers/cards/red/provider_red.h"
 #include "providers/cards/sequences/provider_cinema_dng.h"
@@ -17,7 +19,6 @@
 #include "providers/filesystem/provider_google_drive.h"
 
 namespace Vyr {
-
 namespace {
 
 template <class T>
@@ -44,8 +45,8 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"ProviderLocalCapsulesDirectory", 7, false, nullptr},
         {"ProviderNimLibraries", 8, false, nullptr},
         {"ProviderNimLibrary", 9, false, nullptr},
-        {"ProviderCanonXF", 10, false, nullptr},
-        {"ProviderCanonXFHEVC", 11, false, nullptr},
+        {"ProviderCanonXF", 10, false, &Make<ProviderCanonXF>},
+        {"ProviderCanonXFHEVC", 11, false, &Make<ProviderCanonXFHEVC>},
         {"ProviderXDCAM", 12, false, nullptr},
         {"ProviderXDCAMEX", 13, false, nullptr},
         {"ProviderP2", 14, false, &Make<ProviderP2>},

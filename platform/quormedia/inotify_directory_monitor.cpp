@@ -111,7 +111,7 @@ class InotifyDirectoryMonitor::Directories {
 
     struct Folder {
         std::string path;
-        int depth = 0;       // below the watched path, for the first watch it served
+        int depth = 0;       // below the watched path, as last reached
         std::set<Key> keys;  // the watches this folder serves
     };
 

@@ -1,6 +1,7 @@
 #include "tests/support/platform_test.h"
 
 #include "platform/kel/directory_registry.h"
+#include "platform/lorbase/importable_file_types.h"
 #include "platform/lorbase/metadata_manager.h"
 #include "platform/oxucore/async_executor.h"
 #include "platform/oxucore/debug_database.h"
@@ -12,6 +13,7 @@
 #include "platform/oxucore/station.h"
 #include "platform/oxucore/trace.h"
 #include "platform/oxucore/ui_queue.h"
+#include "platform/oxuscripting/script_definitions.h"
 #include "platform/quormedia/directory_change_monitor.h"
 
 namespace vyrtest {
@@ -33,6 +35,8 @@ void ResetPlatform() {
     oxucore::filesupport::ResetFileSystem();
     Kel::DirectoryRegistry::Reset();
     LB::MetadataManager::SetAssociatedFilesSource({});
+    LB::ImportableFileTypeUtils::SetImportableFileExtensionsSource({});
+    oxuscripting::ScriptDefinitions::Get().Reset();
 }
 
 void PlatformTest::SetUp() {

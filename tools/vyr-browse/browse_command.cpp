@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,12 @@ int Browse(const BrowseOptions& options) {
     const std::string shownPath = Printable(summary.path);
 
     std::vector<Claim> claims = CollectClaims(summary.path, {}, &Interrupted);
+    // Providers may stop scoring early once interrupted: their silence then
+    // says nothing about the path.
+    if (Interrupted()) {
+        PrintError("choosing a provider for " + shownPath + " was aborted");
+        return kExitFailed;
+    }
     if (claims.empty()) {
         PrintError("no provider claims " + shownPath);
         return kExitFailed;

@@ -51,10 +51,7 @@ std::vector<std::string> ProviderFileSequenceBase::GetDefaultFieldList() const {
 }
 
 std::map<std::string, std::string> ProviderFileSequenceBase::GetFieldLabelList() const {
-    std::map<std::string, std::string> labels;
-    for (X::CrossReferenceEnum row : {X::kName, X::kPath})
-        labels[X::kXMPCrossReference[row].property] = X::kXMPCrossReference[row].label;
-    return labels;
+    return X::FieldLabels({X::kName, X::kPath});
 }
 
 int ProviderFileSequenceBase::CanProvideFor(const Path_t& path, const any_value_t&,

@@ -147,4 +147,17 @@ FieldBitSet ParseFields(const std::set<std::string>& fields) {
     return bits;
 }
 
+std::set<std::string> AllFieldNames() {
+    std::set<std::string> names;
+    for (const XMPCrossReference& row : kXMPCrossReference) names.insert(row.property);
+    return names;
+}
+
+std::map<std::string, std::string> FieldLabels(std::initializer_list<CrossReferenceEnum> rows) {
+    std::map<std::string, std::string> labels;
+    for (CrossReferenceEnum row : rows)
+        labels[kXMPCrossReference[row].property] = kXMPCrossReference[row].label;
+    return labels;
+}
+
 }  // namespace Vyr::XMPSupport

@@ -43,6 +43,7 @@ std::string DefaultFolder(std::string_view name) {
         return data.empty() ? "" : data + "/" + std::string(name);
     }
     if (name == "document.templates") return ResourceFolder() + "/templates";
+    if (name == "application") return ResourceFolder() + "/application";
     return "";
 }
 

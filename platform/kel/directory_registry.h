@@ -6,6 +6,8 @@
 //   "tutorialfootage"    the sample media: $XDG_DATA_HOME/vyr/tutorialfootage/
 //   "document.templates" the host's document templates (thumbnail art): the
 //                        "templates" folder of the library's resources
+//   "application"        the host application's bundle (the pictures it
+//                        lends): the "application" folder of the resources
 //
 // A found path always ends with one separator, so callers append a relative
 // path directly; an unknown name answers the empty path. Whether the folder

@@ -20,40 +20,25 @@ constexpr std::string_view kRootVolumeName = "File System";
 
 // Kernel and virtual file systems, and read-only system images (snaps): none
 // is a place where a user keeps media.
-constexpr std::array<std::string_view, 28> kPseudoTypes = {
+constexpr std::string_view kPseudoTypes[] = {
     "autofs",          "binfmt_misc", "bpf",        "cgroup",       "cgroup2", "configfs",
     "debugfs",         "devpts",      "devtmpfs",   "efivarfs",     "fusectl", "hugetlbfs",
     "mqueue",          "nsfs",        "proc",       "pstore",       "ramfs",   "rpc_pipefs",
     "securityfs",      "selinuxfs",   "squashfs",   "sysfs",        "tmpfs",   "tracefs",
     "fuse.gvfsd-fuse", "fuse.portal", "fuse.lxcfs", "fuse.snapfuse"};
 
-constexpr std::array<std::string_view, 24> kNetworkTypes = {"9p",
-                                                            "afs",
-                                                            "ceph",
-                                                            "cifs",
-                                                            "coda",
-                                                            "davfs",
-                                                            "glusterfs",
-                                                            "gpfs",
-                                                            "lustre",
-                                                            "ncpfs",
-                                                            "nfs",
-                                                            "nfs4",
-                                                            "smb3",
-                                                            "smbfs",
-                                                            "fuse.sshfs",
-                                                            "fuse.rclone",
-                                                            "fuse.s3fs",
-                                                            "fuse.glusterfs",
-                                                            "fuse.ceph-fuse",
-                                                            "fuse.davfs2",
-                                                            "fuse.curlftpfs",
-                                                            "fuse.gcsfuse",
-                                                            "fuse.goofys",
-                                                            "fuse.smbnetfs"};
+// Kernel clients of network file systems.
+constexpr std::string_view kNetworkTypes[] = {"9p",    "afs",       "ceph", "cifs",   "coda",
+                                              "davfs", "glusterfs", "gpfs", "lustre", "ncpfs",
+                                              "nfs",   "nfs4",      "smb3", "smbfs"};
+
+// FUSE clients of network file systems.
+constexpr std::string_view kNetworkFuseTypes[] = {
+    "fuse.sshfs",  "fuse.rclone",    "fuse.s3fs",    "fuse.glusterfs", "fuse.ceph-fuse",
+    "fuse.davfs2", "fuse.curlftpfs", "fuse.gcsfuse", "fuse.goofys",    "fuse.smbnetfs"};
 
 bool Contains(const auto& table, std::string_view type) {
-    return std::find(table.begin(), table.end(), type) != table.end();
+    return std::find(std::begin(table), std::end(table), type) != std::end(table);
 }
 
 bool IsOctalDigit(char c) {
@@ -189,7 +174,8 @@ std::string gMountTablePath(kDefaultMountTablePath);
 
 FileSystemKind ClassifyFileSystemType(std::string_view type) {
     if (Contains(kPseudoTypes, type)) return FileSystemKind::kPseudo;
-    if (Contains(kNetworkTypes, type)) return FileSystemKind::kNetwork;
+    if (Contains(kNetworkTypes, type) || Contains(kNetworkFuseTypes, type))
+        return FileSystemKind::kNetwork;
     return FileSystemKind::kLocal;
 }
 

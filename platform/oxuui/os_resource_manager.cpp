@@ -1,24 +1,47 @@
 #include "platform/oxuui/os_resource_manager.h"
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <filesystem>
 
 namespace oxuui::utility {
+namespace fs = std::filesystem;
+
 namespace {
 
 bool StaysInside(const std::string& relative) {
     if (relative.empty() || relative.front() == '/') return false;
-    for (const auto& component : std::filesystem::path(relative))
+    for (const auto& component : fs::path(relative))
         if (component == "." || component == "..") return false;
     return true;
+}
+
+// <prefix>/share/vyr for this library installed as <prefix>/lib/... or
+// <prefix>/lib/<arch>/..., wherever the installed tree was moved to; empty
+// when there is none.
+std::string BesideTheLibrary() {
+    Dl_info info;
+    if (!dladdr(reinterpret_cast<const void*>(&LibraryResourceDirectory), &info) || !info.dli_fname)
+        return {};
+    std::error_code error;
+    const fs::path libraryDir = fs::canonical(info.dli_fname, error).parent_path();
+    if (error) return {};
+    for (const fs::path& prefix :
+         {libraryDir.parent_path(), libraryDir.parent_path().parent_path()}) {
+        const fs::path resources = prefix / "share" / "vyr";
+        if (fs::is_directory(resources / "theme", error)) return resources.string();
+    }
+    return {};
 }
 
 }  // namespace
 
 std::string LibraryResourceDirectory() {
     if (const char* dir = std::getenv("VYR_RESOURCE_DIR"); dir && *dir) return dir;
+    if (std::string installed = BesideTheLibrary(); !installed.empty()) return installed;
     std::error_code error;
-    if (std::filesystem::is_directory(VYR_RESOURCE_DIR_BUILD, error)) return VYR_RESOURCE_DIR_BUILD;
+    if (fs::is_directory(VYR_RESOURCE_DIR_BUILD, error)) return VYR_RESOURCE_DIR_BUILD;
     return VYR_RESOURCE_DIR_INSTALL;
 }
 
@@ -30,7 +53,7 @@ std::string OS_ResourceManager::FindResource(const std::string& relativePath) co
     if (directory_.empty() || !StaysInside(relativePath)) return {};
     const std::string path = directory_ + "/" + relativePath;
     std::error_code error;
-    return std::filesystem::is_regular_file(path, error) ? path : std::string();
+    return fs::is_regular_file(path, error) ? path : std::string();
 }
 
 }  // namespace oxuui::utility

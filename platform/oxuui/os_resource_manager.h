@@ -2,10 +2,11 @@
 // oxuui::utility::OS_ResourceManager: finds the files of a resource bundle.
 //
 // The library's bundle ("com.vornic.VyrProvider.framework") is its resource
-// folder: $VYR_RESOURCE_DIR when set, else the source tree's resources/ when
-// the library runs from its build tree, else the folder installed beside the
-// library (<prefix>/share/vyr). Any other identifier names a bundle with no
-// files.
+// folder: $VYR_RESOURCE_DIR when set, else the share/vyr folder installed
+// beside the library (found from where the library itself lies, so a moved
+// installation still finds it), else the source tree's resources/ when the
+// library runs from its build tree, else the configured install folder. Any
+// other identifier names a bundle with no files.
 //
 // Immutable after construction; any thread. Lookups touch the disk (stat).
 

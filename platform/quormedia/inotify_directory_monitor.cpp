@@ -111,22 +111,31 @@ class InotifyDirectoryMonitor::Directories {
 
     struct Folder {
         std::string path;
-        int depth = 0;       // below the watched path, for the first watch it served
+        int depth = 0;       // below the watched path, as last reached
         std::set<Key> keys;  // the watches this folder serves
     };
 
-    // Called with the lock held.
-    void AddFolder(const Key& key, const std::string& path, int depth) {
+    // Watches `path` for the watch `key` and, for a recursive watch, the
+    // folders below it; each folder once per walk (`walked`), so bind mounts
+    // that loop cannot make the walk grow. Called with the lock held.
+    void AddFolder(const Key& key, const std::string& path, int depth, std::set<int>& walked) {
         Watch& watch = watches_.at(key);
         if (watch.folderCount >= kMaxFoldersPerWatch) return;
         const int wd = ::inotify_add_watch(inotify_.get(), path.c_str(), kWatchMask);
-        if (wd < 0) return;
-        Folder& folder = folders_.try_emplace(wd, Folder{path, depth, {}}).first->second;
-        if (!folder.keys.insert(key).second) return;
-        ++watch.folderCount;
+        if (wd < 0 || !walked.insert(wd).second) return;
+        Folder& folder = folders_[wd];
+        // A folder moved within the tree keeps its watch: it takes its new name.
+        folder.path = path;
+        folder.depth = depth;
+        if (folder.keys.insert(key).second) ++watch.folderCount;
         if (!key.second || depth >= kMaxDepth) return;
         for (const std::string& name : SubfolderNames(path))
-            AddFolder(key, path + "/" + name, depth + 1);
+            AddFolder(key, path + "/" + name, depth + 1, walked);
+    }
+
+    void AddFolder(const Key& key, const std::string& path, int depth) {
+        std::set<int> walked;
+        AddFolder(key, path, depth, walked);
     }
 
     void Run() {

@@ -1,5 +1,6 @@
 #include "providers/filesystem/volume_list_provider.h"
 
+#include "framework/file_icons.h"
 #include "framework/provider_request.h"
 #include "providers/filesystem/item_icon_thumbnail.h"
 #include "providers/filesystem/volume_list.h"
@@ -18,6 +19,9 @@ Kpix** VolumeListProvider::GetThumbnail(const Path_t&, const Path_t& itemKey, co
                                         unsigned width, unsigned height,
                                         ProviderRequest* request) const {
     if (IsRequestAborted(request)) return nullptr;
+    // Looking up a share's icon would stat its mount point, which hangs
+    // while the server is away: a share gets the folder icon untouched.
+    if (network_) return GetFolderIconThumbnail(width, GetMaximumThumbnailHeight(height));
     return ItemIconThumbnail(itemKey, IconFolderForm::kWithoutTrailingSlash, width,
                              GetMaximumThumbnailHeight(height));
 }

@@ -16,7 +16,8 @@ class VYR_EXPORT VolumeListProvider : public RootListProvider {
     ContentMap GetContent(const Path_t& path, const any_value_t& state,
                           const std::set<std::string>& wantedFields,
                           ProviderRequest* request) const override;
-    // The icon of the volume's folder in its parent, at the requested width.
+    // A local volume: the icon of its folder in its parent, at the requested
+    // width. A network volume: the folder icon, without touching the share.
     Kpix** GetThumbnail(const Path_t& containerPath, const Path_t& itemKey,
                         const any_value_t& state, unsigned width, unsigned height,
                         ProviderRequest* request) const override;

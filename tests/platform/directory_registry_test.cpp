@@ -35,6 +35,10 @@ TEST_F(DirectoryRegistryTest, KnownNamesEndWithOneSeparator) {
               "/data/share/vyr/tutorialfootage/");
     const std::string templates = UTF16to8(DirectoryRegistry::FindDirectory("document.templates"));
     EXPECT_EQ(templates.substr(templates.size() - 11), "/templates/");
+    const std::string application = UTF16to8(DirectoryRegistry::FindDirectory("application"));
+    EXPECT_EQ(application.substr(0, application.size() - 12),
+              templates.substr(0, templates.size() - 10));
+    EXPECT_EQ(application.substr(application.size() - 13), "/application/");
     EXPECT_TRUE(DirectoryRegistry::FindDirectory("no.such.folder").empty());
 }
 

@@ -126,6 +126,19 @@ TEST_F(InotifyDirectoryMonitorConcurrencyTest, RecursiveWatchFollowsNewFolders) 
     EXPECT_TRUE(told_.WaitForDirectory(Path("tree")));
 }
 
+TEST_F(InotifyDirectoryMonitorConcurrencyTest, FolderRenamedInsideARecursiveWatchIsStillFollowed) {
+    dir_.MakeDir("tree/old/sub");
+    monitor_.MonitorDirectory(Path("tree"), true, false);
+    std::filesystem::rename(dir_ / "tree/old", dir_ / "tree/new");
+    ASSERT_TRUE(told_.WaitForDirectory(Path("tree")));
+    told_.Clear();
+    dir_.MakeDir("tree/new/sub/later");  // watched only if "sub" is known by its new path
+    ASSERT_TRUE(told_.WaitForDirectory(Path("tree")));
+    told_.Clear();
+    dir_.WriteFile("tree/new/sub/later/file");
+    EXPECT_TRUE(told_.WaitForDirectory(Path("tree")));
+}
+
 TEST_F(InotifyDirectoryMonitorConcurrencyTest, WatchEndsWhenEveryStartIsStopped) {
     dir_.MakeDir("w");
     monitor_.MonitorDirectory(Path("w"), false, false);

@@ -3,20 +3,24 @@
 // claims.
 
 #include <gtest/gtest.h>
-#include <png.h>
 
-#include <cstring>
+#include <chrono>
+#include <csignal>
 #include <stdexcept>
+#include <thread>
 
 #include "framework/provider_host.h"
+#include "framework/provider_request.h"
 #include "framework/provider_wrapper.h"
 #include "framework/result_codes.h"
 #include "platform/framewick/kpix.h"
 #include "tests/support/platform_test.h"
+#include "tests/support/png_reader.h"
 #include "tests/support/scripted_provider.h"
 #include "tests/support/temp_dir.h"
 #include "tools/vyr-browse/browse_options.h"
 #include "tools/vyr-browse/content_listing.h"
+#include "tools/vyr-browse/interrupt.h"
 #include "tools/vyr-browse/progress_meter.h"
 #include "tools/vyr-browse/provider_claims.h"
 #include "tools/vyr-browse/thumbnail_export.h"
@@ -145,16 +149,34 @@ TEST_F(BrowseHostTest, ListingWithoutTheLibraryRunningIsAnErrorNotAHang) {
                  std::runtime_error);
 }
 
+TEST_F(BrowseHostTest, AnInterruptMidListingAbortsTheRequestAndTheResultSaysSo) {
+    // The interrupt flag stays set for the process's life: the test runs in
+    // a child process of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto* provider = Add("slow", 100);
+    provider->onGetContent = [](Vyr::ProviderRequest* request) {
+        std::raise(SIGINT);
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!Vyr::IsRequestAborted(request) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    provider->content = {{"never", {}}};
+    Vyr::ProviderHost::Initialize();
+    EXPECT_EXIT(
+        {
+            vyrbrowse::CatchInterrupt();
+            vyrbrowse::ContentResult result =
+                vyrbrowse::ListContent(Wrapper("slow"), u"scripted:place", {}, {u"Name"});
+            bool aborted = result.result == Vyr::kResultAborted && result.contents.empty();
+            Vyr::ProviderHost::Shutdown();
+            std::exit(aborted ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 std::vector<uint8_t> FirstPixel(const std::string& file) {
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, file.c_str())) return {};
-    png.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(png));
-    bool read = png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr);
-    png_image_free(&png);
-    return read ? std::vector<uint8_t>(rgba.begin(), rgba.begin() + 4) : std::vector<uint8_t>{};
+    std::vector<uint8_t> rgba = vyrtest::ReadPNGFile(file).rgba;
+    return rgba.size() < 4 ? rgba : std::vector<uint8_t>(rgba.begin(), rgba.begin() + 4);
 }
 
 TEST_F(BrowseHostTest, ThumbnailsOfMoreItemsThanRunAtOnceAreAllWrittenOnePNGEach) {

@@ -1,10 +1,10 @@
 #include "tools/vyr-browse/frame_png.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstring>
 
+#include "tests/support/png_reader.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -19,26 +19,6 @@ QM::VideoFrameRef Frame(int32_t width, int32_t height, const std::vector<Pixel>&
     return frame;
 }
 
-struct Decoded {
-    uint32_t width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-};
-
-Decoded ReadPNG(const std::string& path) {
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    Decoded decoded;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) return decoded;
-    png.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(png));
-    if (png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr)) {
-        decoded = {png.width, png.height, std::move(rgba)};
-    }
-    png_image_free(&png);
-    return decoded;
-}
-
 TEST(FramePNG, PremultipliedPixelsComeOutStraightAndTheTopRowFirst) {
     // Top row: opaque red, half-transparent green (premultiplied 128 of 255);
     // bottom row: fully transparent with stray colour, opaque blue.
@@ -50,7 +30,7 @@ TEST(FramePNG, PremultipliedPixelsComeOutStraightAndTheTopRowFirst) {
     vyrtest::TempDir dir;
     std::string error;
     ASSERT_TRUE(vyrbrowse::WriteFramePNG(*frame, dir / "f.png", error)) << error;
-    Decoded decoded = ReadPNG(dir / "f.png");
+    vyrtest::DecodedPNG decoded = vyrtest::ReadPNGFile(dir / "f.png");
     EXPECT_EQ(decoded.width, 2u);
     EXPECT_EQ(decoded.height, 2u);
     EXPECT_EQ(decoded.rgba, vyrbrowse::StraightRGBA(*frame));

@@ -2,19 +2,18 @@
 // checked by its exit status, its output and the files it writes.
 
 #include <fcntl.h>
-#include <png.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "tests/support/catalogue_tree.h"
+#include "tests/support/png_reader.h"
 #include "tests/support/temp_dir.h"
 
 extern char** environ;
@@ -79,20 +78,6 @@ struct PlainTree {
     vyrtest::TempDir dir;
     const std::vector<std::string> names{"alpha.txt", "beta clip.mov", "gamma"};
 };
-
-// Width and height of a PNG file, 0 x 0 when it does not decode whole.
-std::pair<uint32_t, uint32_t> PNGSize(const std::string& file) {
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, file.c_str())) return {0, 0};
-    png.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
-    std::pair<uint32_t, uint32_t> size{png.width, png.height};
-    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) size = {0, 0};
-    png_image_free(&png);
-    return size;
-}
 
 TEST(VyrBrowse, ListsAFolderAsAnAlignedTableWithItsClaimants) {
     PlainTree tree;
@@ -164,7 +149,9 @@ TEST(VyrBrowse, ThumbnailsAreWrittenAsValidPNGFilesOnePerRow) {
         ASSERT_TRUE(item.contains("thumbnail")) << item.dump();
         const std::string file = item["thumbnail"];
         EXPECT_EQ(file, folder + "/" + item["key"].get<std::string>() + ".png");
-        EXPECT_EQ(PNGSize(file), (std::pair<uint32_t, uint32_t>{256, 256})) << file;
+        vyrtest::DecodedPNG png = vyrtest::ReadPNGFile(file);
+        EXPECT_EQ(png.width, 256u) << file;
+        EXPECT_EQ(png.height, 256u) << file;
     }
 }
 
@@ -182,6 +169,16 @@ TEST(VyrBrowse, EveryKindOfEntryListsAndANameThatIsNotUTF8KeepsItsBytes) {
     ASSERT_EQ(json.status, 0) << json.err;
     EXPECT_NE(json.out.find("\"key\": \"bad\\udcff\\udcfename.mov\""), std::string::npos)
         << json.out;
+}
+
+TEST(VyrBrowse, AFolderWhoseOwnNameIsNotUTF8IsListed) {
+    vyrtest::TempDir dir;
+    const std::string folder = dir.MakeDir("dir\xff");
+    dir.WriteFile("dir\xff/clip\xfe.mov");
+    Outcome run = Browse({"--columns", "Path", folder});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("path: " + folder + "\n", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("  " + folder + "/clip\xfe.mov\n"), std::string::npos) << run.out;
 }
 
 TEST(VyrBrowse, AColumnOrProviderThePathDoesNotHaveIsABadOption) {
@@ -221,8 +218,7 @@ TEST(VyrBrowse, ASettingsFileIsLoadedAndItsBadLinesAreNamed) {
                                                "no equals sign here\n");
     Outcome run = Browse({"--settings", settings, tree.dir.path()});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "vyr-browse: warning: " + settings +
-                           ": 1 lines are not key=value and were skipped\n");
+    EXPECT_EQ(run.err, "vyr-browse: warning: " + settings + ": skipped 1 line without key=value\n");
 }
 
 TEST(VyrBrowse, VirtualRootsAreListedByTheirProviders) {
@@ -234,6 +230,8 @@ TEST(VyrBrowse, VirtualRootsAreListedByTheirProviders) {
         {"volumes:", "com.vornic.Stravo.MacProviderVolume"},
         {"networkvolumes:", "com.vornic.Stravo.MacProviderNetworkVolume"},
         {"favorites:", "com.vornic.Stravo.ProviderFavorites"},
+        {"cloudsync:", "com.vornic.Stravo.ProviderCloudSync"},
+        {"googledrive:", "com.vornic.Stravo.ProviderGoogleDrive"},
     };
     for (const Case& c : cases) {
         Outcome run = Browse({"--json", c.root});

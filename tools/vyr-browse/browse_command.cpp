@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -28,8 +29,8 @@ void LoadSettings(const std::string& file) {
     if (!oxucore::debug::DebugDatabase::LoadFromFile(file, &badLines))
         throw UsageError("--settings: cannot read " + file);
     if (badLines > 0)
-        PrintWarning(file + ": " + std::to_string(badLines) +
-                     " lines are not key=value and were skipped");
+        PrintWarning(file + ": skipped " + std::to_string(badLines) +
+                     (badLines == 1 ? " line" : " lines") + " without key=value");
 }
 
 void PrepareThumbnailFolder(const std::string& folder) {
@@ -68,6 +69,12 @@ int Browse(const BrowseOptions& options) {
     const std::string shownPath = Printable(summary.path);
 
     std::vector<Claim> claims = CollectClaims(summary.path, {}, &Interrupted);
+    // Providers may stop scoring early once interrupted: their silence then
+    // says nothing about the path.
+    if (Interrupted()) {
+        PrintError("choosing a provider for " + shownPath + " was aborted");
+        return kExitFailed;
+    }
     if (claims.empty()) {
         PrintError("no provider claims " + shownPath);
         return kExitFailed;

@@ -17,6 +17,22 @@ TerminalText Cell(const UTF16String& key, const Vyr::FieldMap& fields, const UTF
     return ToTerminalText(FieldValueText(ShowFieldValue(field->second)));
 }
 
+// Each item's cells are made once to measure them and once more to print
+// them, so that a long listing never holds all its cells at once.
+template <class Visit>
+void ForEachItemLine(const Vyr::ContentMap& contents, const std::vector<UTF16String>& columns,
+                     Visit visit) {
+    Line line(columns.size());
+    for (const auto& [key, fields] : contents) {
+        for (size_t i = 0; i < columns.size(); ++i) line[i] = Cell(key, fields, columns[i]);
+        visit(line);
+    }
+}
+
+void Widen(std::vector<size_t>& widths, const Line& line) {
+    for (size_t i = 0; i < line.size(); ++i) widths[i] = std::max(widths[i], line[i].width);
+}
+
 void AppendLine(std::string& out, const Line& line, const std::vector<size_t>& widths) {
     for (size_t i = 0; i < line.size(); ++i) {
         if (i > 0) out += "  ";
@@ -31,27 +47,18 @@ void AppendLine(std::string& out, const Line& line, const std::vector<size_t>& w
 std::string FormatContentTable(const Vyr::ContentMap& contents,
                                const std::vector<UTF16String>& columns,
                                const std::vector<UTF16String>& headers) {
-    std::vector<Line> lines;
-    lines.reserve(contents.size() + 1);
     Line header;
     for (const UTF16String& text : headers) header.push_back(ToTerminalText(text));
-    lines.push_back(std::move(header));
-    for (const auto& [key, fields] : contents) {
-        Line line;
-        for (const UTF16String& column : columns) line.push_back(Cell(key, fields, column));
-        lines.push_back(std::move(line));
-    }
-
     std::vector<size_t> widths(columns.size(), 0);
-    for (const Line& line : lines)
-        for (size_t i = 0; i < line.size(); ++i) widths[i] = std::max(widths[i], line[i].width);
+    Widen(widths, header);
+    ForEachItemLine(contents, columns, [&](const Line& line) { Widen(widths, line); });
 
     std::string out;
-    AppendLine(out, lines[0], widths);
+    AppendLine(out, header, widths);
     Line rule;
     for (size_t width : widths) rule.push_back(TerminalText{std::string(width, '-'), width});
     AppendLine(out, rule, widths);
-    for (size_t i = 1; i < lines.size(); ++i) AppendLine(out, lines[i], widths);
+    ForEachItemLine(contents, columns, [&](const Line& line) { AppendLine(out, line, widths); });
     return out;
 }
 

@@ -167,14 +167,8 @@ P2ClipRelations ReadClipRelations(const UTF16String& clipXMLPath) {
     GetChildElementText(clip.clipContent, kGlobalClipIDElement, relations.globalClipID);
     xercesc::DOMElement* connection =
         FindChildElement(FindChildElement(clip.clipContent, kRelationElement), kConnectionElement);
-    if (xercesc::DOMElement* top = FindChildElement(connection, kTopElement)) {
-        GetChildElementText(top, kClipNameElement, relations.topClipName);
-        GetChildElementText(top, kGlobalClipIDElement, relations.topGlobalClipID);
-    }
-    if (xercesc::DOMElement* next = FindChildElement(connection, kNextElement)) {
-        GetChildElementText(next, kClipNameElement, relations.nextClipName);
-        GetChildElementText(next, kGlobalClipIDElement, relations.nextGlobalClipID);
-    }
+    ReadClipLink(connection, kTopElement, relations.topClipName, relations.topGlobalClipID);
+    ReadClipLink(connection, kNextElement, relations.nextClipName, relations.nextGlobalClipID);
     return relations;
 }
 

@@ -42,9 +42,10 @@ class CardIndexWalk {
     explicit CardIndexWalk(P2CardFileIndex& index) : index_(index) {}
 
     void Visit(const Dir& folder, int depth) {
-        if (depth > kMaxCardIndexDepth) return;
+        if (depth > kMaxCardIndexDepth || foldersVisited_ >= kMaxCardIndexFolders) return;
         const auto identity = oxucore::filesupport::GetFileIdentity(folder.FullPath());
         if (identity && !seen_.insert(*identity).second) return;
+        ++foldersVisited_;
         const FolderKind kind = KindOf(folder);
         for (auto file = folder.BeginFiles(false, false), end = folder.EndFiles(); file != end;
              ++file) {
@@ -62,6 +63,7 @@ class CardIndexWalk {
   private:
     P2CardFileIndex& index_;
     std::set<FileIdentity> seen_;
+    int foldersVisited_ = 0;
     bool indexedAny_ = false;
 };
 

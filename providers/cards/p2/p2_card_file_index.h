@@ -4,8 +4,9 @@
 //
 // Runs on the listing's thread and blocks on the disk. The walk visits each
 // folder once (links that lead back up the tree are not followed again) and
-// goes at most kMaxCardIndexDepth folders deep, so a card tree that loops
-// ends.
+// goes at most kMaxCardIndexDepth folders deep and through at most
+// kMaxCardIndexFolders folders, so a card tree that loops, or links to a
+// large tree elsewhere, ends soon.
 
 #include <map>
 #include <vector>
@@ -18,6 +19,7 @@ namespace Vyr::P2Utils {
 using P2CardFileIndex = std::map<UTF16String, std::vector<UTF16String>>;
 
 inline constexpr int kMaxCardIndexDepth = 16;
+inline constexpr int kMaxCardIndexFolders = 1024;
 
 // Adds the files below `contentsRoot` to `index`: the files of AUDIO by the
 // first six characters of an eight-character title (the last two are the

@@ -42,15 +42,17 @@ bool ReadClipXML(const UTF16String& path, P2ClipInfo& info) {
     if (!connection) return true;
     if (xercesc::DOMElement* top = FindChildElement(connection, kTopElement))
         GetChildElementText(top, kGlobalClipIDElement, info.topGlobalClipID);
-    if (xercesc::DOMElement* previous = FindChildElement(connection, kPreviousElement)) {
-        GetChildElementText(previous, kGlobalClipIDElement, info.previousGlobalClipID);
-        GetChildElementText(previous, kClipNameElement, info.previousClipName);
-    }
-    if (xercesc::DOMElement* next = FindChildElement(connection, kNextElement)) {
-        GetChildElementText(next, kGlobalClipIDElement, info.nextGlobalClipID);
-        GetChildElementText(next, kClipNameElement, info.nextClipName);
-    }
+    ReadClipLink(connection, kPreviousElement, info.previousClipName, info.previousGlobalClipID);
+    ReadClipLink(connection, kNextElement, info.nextClipName, info.nextGlobalClipID);
     return true;
+}
+
+void ReadClipLink(xercesc::DOMElement* connection, const UTF16String& link, UTF16String& clipName,
+                  UTF16String& globalClipID) {
+    xercesc::DOMElement* element = FindChildElement(connection, link);
+    if (!element) return;
+    GetChildElementText(element, kClipNameElement, clipName);
+    GetChildElementText(element, kGlobalClipIDElement, globalClipID);
 }
 
 void ListClipXMLFiles(const UTF16String& cardFolder, std::vector<UTF16String>& out) {

@@ -49,6 +49,11 @@ struct ClipXMLDocument {
 // what the file gives (fields it lacks keep their values).
 bool ReadClipXML(const UTF16String& path, P2ClipInfo& info);
 
+// Reads the ClipName and GlobalClipID of the Connection's child `link` (Top,
+// Previous or Next); leaves both as they were when there is no such child.
+void ReadClipLink(xercesc::DOMElement* connection, const UTF16String& link, UTF16String& clipName,
+                  UTF16String& globalClipID);
+
 // Appends the visible ".XML" files (the host's extension test) of
 // <cardFolder>/CONTENTS/CLIP, full paths as on disk, in listing order;
 // nothing when the card has no clip folder.

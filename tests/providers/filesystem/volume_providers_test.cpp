@@ -105,14 +105,18 @@ TEST_F(VolumeProvidersTest, LocalProviderWatchesTheVolumeListNetworkProviderNoth
                                                           MonitorCall::StopVolumes()}));
 }
 
-TEST_F(VolumeProvidersTest, VolumeThumbnailIsTheFolderIconAtTheRequestedSize) {
+TEST_F(VolumeProvidersTest, VolumeThumbnailIsItsIconAndShareThumbnailNeverTouchesTheShare) {
     const std::string volume = dir_.MakeDir("Data");
     Kpix** icon = local_.GetThumbnail("volumes:", volume, {}, 32, 32, nullptr);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(vyrtest::WidthOf(icon), 32);
     kpixDispose(icon);
-    EXPECT_EQ(network_.GetThumbnail("networkvolumes:", dir_ / "missing", {}, 32, 32, nullptr),
-              nullptr);
+    // Out of reach (or gone): the share is never touched for its icon.
+    Kpix** shareIcon =
+        network_.GetThumbnail("networkvolumes:", dir_ / "missing", {}, 64, 32, nullptr);
+    ASSERT_NE(shareIcon, nullptr);
+    EXPECT_EQ(vyrtest::WidthOf(shareIcon), 32);
+    kpixDispose(shareIcon);
 }
 
 TEST_F(VolumeProvidersTest, AbortedRequestListsNothingAndDrawsNothing) {

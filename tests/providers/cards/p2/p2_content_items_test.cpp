@@ -202,6 +202,18 @@ TEST_F(P2ContentItemsTest, RegressionCardTreeThatLoopsIsIndexedOnce) {
                                         UTF8to16(dir_ / "card/CONTENTS/VIDEO/0001AB.MXF")}));
 }
 
+TEST_F(P2ContentItemsTest, RegressionCardFileIndexStopsInAWideTree) {
+    // A link to a large tree elsewhere must not make one row walk all of it.
+    for (int i = 0; i < Vyr::P2Utils::kMaxCardIndexFolders + 50; ++i)
+        dir_.MakeDir("wide/f" + std::to_string(i));
+    dir_.WriteFile("wide/f9999/late.txt");
+    dir_.MakeDir("card/CONTENTS/VIDEO");
+    std::filesystem::create_directory_symlink(dir_ / "wide", dir_ / "card/CONTENTS/VIDEO/wide");
+    Vyr::P2Utils::P2CardFileIndex index;
+    Vyr::P2Utils::IndexCardFiles(index, UTF8to16(dir_ / "card/CONTENTS/"));
+    EXPECT_EQ(index, (Vyr::P2Utils::P2CardFileIndex{{u"*Non-P2 File*", {}}}));
+}
+
 TEST_F(P2ContentItemsTest, CardFileIndexTitles) {
     dir_.WriteFile("CONTENTS/AUDIO/0001AB00.MXF");
     dir_.WriteFile("CONTENTS/AUDIO/0001AB.MXF");  // six characters in AUDIO: not indexed

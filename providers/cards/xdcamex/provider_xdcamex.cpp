@@ -14,6 +14,7 @@
 #include "providers/cards/card_paths.h"
 #include "providers/cards/xdcamex/ex_card_names.h"
 #include "providers/cards/xdcamex/ex_clip_candidates.h"
+#include "providers/cards/xdcamex/ex_clip_files.h"
 
 namespace Vyr {
 namespace {
@@ -122,6 +123,7 @@ Provider::ContentMap ProviderXDCAMEX::GetContent(const Path_t& path, const any_v
         row[kSDKPathField] = UTF16to8(mediaPath);
         row[kSDKNameField] =
             shotName.empty() ? UTF16to8(Kel::PathUtils::GetFilePart(mediaPath)) : shotName;
+        if (fields.test(X::kExtraPath)) row[kSDKExtraPathField] = ExClipExtraPaths(mediaPath);
         result[key] = std::move(row);
     }
     return result;

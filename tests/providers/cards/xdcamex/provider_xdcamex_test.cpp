@@ -217,6 +217,19 @@ TEST_F(ProviderXDCAMEXTest, NameIsTheShotNameUnlessTheShotNameIsAColumn) {
     EXPECT_EQ(Text(List("card", {"videoFrameRate"}).at(key), "videoFrameRate"), "25");
 }
 
+TEST_F(ProviderXDCAMEXTest, ExtraPathOnlyWhenAskedAlsoWhenEmpty) {
+    const std::string c1 = WriteExClip(dir_, "card", "C0001");
+    EXPECT_FALSE(List("card", {"Name"}).at(c1).contains("ExtraPath"));
+    EXPECT_EQ(List("card", {"ExtraPath"}).at(c1).at("ExtraPath"), any_value_t(array_t{}))
+        << "no card index: an empty list";
+    vyrtest::WriteExCardIndex(dir_, "card", {vyrtest::ExClipMaterial("C0001", "U1")});
+    const array_t expected = {
+        dir_ / "card/BPAV/CLPR/C0001/C0001M01.XML", dir_ / "card/BPAV/CLPR/C0001/C0001R01.BIM",
+        dir_ / "card/BPAV/CLPR/C0001/C0001I01.PPN", dir_ / "card/BPAV/CLPR/C0001/C0001.SMI",
+        dir_ / "card/BPAV/MEDIAPRO.XML"};
+    EXPECT_EQ(List("card", {"ExtraPath"}).at(c1).at("ExtraPath"), any_value_t(expected));
+}
+
 TEST_F(ProviderXDCAMEXTest, AnAbortedListingIsEmpty) {
     WriteExClip(dir_, "card", "C0001");
     auto request = vyrtest::MakeAbortedRequest();

@@ -9,6 +9,7 @@
 #include "providers/cards/red/provider_red.h"
 #include "providers/cards/sequences/provider_cinema_dng.h"
 #include "providers/cards/sequences/provider_dpx.h"
+#include "providers/cards/xdcam/provider_xdcam.h"
 #include "providers/filesystem/mac_provider_directory.h"
 #include "providers/filesystem/mac_provider_network_volume.h"
 #include "providers/filesystem/mac_provider_volume.h"
@@ -46,7 +47,7 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"ProviderNimLibrary", 9, false, nullptr},
         {"ProviderCanonXF", 10, false, nullptr},
         {"ProviderCanonXFHEVC", 11, false, nullptr},
-        {"ProviderXDCAM", 12, false, nullptr},
+        {"ProviderXDCAM", 12, false, &Make<ProviderXDCAM>},
         {"ProviderXDCAMEX", 13, false, nullptr},
         {"ProviderP2", 14, false, &Make<ProviderP2>},
         {"ProviderSonyHDV", 15, false, nullptr},

@@ -42,12 +42,12 @@ std::string ProavMediaFile(const std::string& stem, std::string_view tail = {}) 
     return stem + std::string(kAudioMediaSuffix) + std::string(tail);
 }
 
-// Whether the listed clip lies below a CLPR folder of the disc, not merely
-// below a folder of that name that holds the disc.
+// Whether the listed clip lies below a CLPR folder of the disc (whatever its
+// letter case on disk), not merely below a folder of that name that holds the
+// disc.
 bool IsProavKey(const std::string& containerPath, const std::string& itemKey) {
-    const UTF16String key = oxucore::string::FoldCase(UTF8to16(itemKey));
-    const std::size_t clpr = key.rfind(oxucore::string::FoldCase(XDCAM::kClprFolder));
-    return clpr != UTF16String::npos && clpr > UTF8to16(containerPath).size();
+    const std::size_t clpr = oxucore::string::UpperCase(itemKey).rfind("CLPR");
+    return clpr != std::string::npos && clpr > containerPath.size();
 }
 
 std::string ThumbnailMediaFile(const std::string& containerPath, const std::string& itemKey) {

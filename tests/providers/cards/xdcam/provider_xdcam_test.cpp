@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/directory_contents.h"
@@ -285,6 +288,10 @@ TEST_F(ProviderXDCAMTest, ThumbnailIsTheMediaFilesIconAtMost16High) {
     const std::string proav = vyrtest::MakeProavDisc(dir_, "proav");
     const std::string audio = vyrtest::AddProavClip(dir_, "proav", "C0002", "A01.MXF");
     const std::string missing = dir_.WriteFile("disc/Clip/C0009M01.XML");
+    const std::string lower = vyrtest::MakeProavDisc(dir_, "lower");
+    std::filesystem::rename(dir_ / "lower/PROAV/CLPR", dir_ / "lower/PROAV/clpr");
+    const std::string lowerKey = dir_.WriteFile("lower/PROAV/clpr/C0003/C0003M01.XML");
+    dir_.WriteFile("lower/PROAV/clpr/C0003/C0003V01.MXF");
     const struct {
         std::string container;
         std::string key;
@@ -315,6 +322,29 @@ TEST_F(ProviderXDCAMTest, ThumbnailOfADiscNamedCLPRIsClassic) {
     const std::string clip = vyrtest::AddClassicClip(dir_, "CLPR", "C0001");
     vyrtest::KpixBuffer icon(provider_.GetThumbnail(disc, clip, any_value_t(), 16, 16, nullptr));
     EXPECT_TRUE(icon);
+}
+
+TEST_F(ProviderXDCAMTest, ConcurrencyListingsOfOneDiscOnSeveralThreads) {
+    const std::string disc = vyrtest::MakeClassicDisc(dir_, "disc");
+    for (const char* clip : {"C0001", "C0002", "C0003"})
+        vyrtest::AddClassicClip(dir_, "disc", clip);
+    dir_.WriteFile("disc/MEDIAPRO.XML",
+                   "<MediaProfile><Contents><Material uri=\"./Clip/C0002.MXF\" title=\"Two\">"
+                   "<RelevantInfo uri=\"./Clip/C0002M01.XML\" type=\"XML\"/></Material>"
+                   "</Contents></MediaProfile>");
+    const std::set<std::string> fields = {"Name", "ExtraPath"};
+    const auto expected = provider_.GetContent(disc, any_value_t(), fields, nullptr);
+    ASSERT_EQ(expected.size(), 3u);
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> listers;
+    for (int t = 0; t < 4; ++t)
+        listers.emplace_back([&] {
+            for (int i = 0; i < 10; ++i)
+                if (provider_.GetContent(disc, any_value_t(), fields, nullptr) != expected)
+                    ++mismatches;
+        });
+    for (std::thread& lister : listers) lister.join();
+    EXPECT_EQ(mismatches, 0);
 }
 
 class ProviderXDCAMRegistryTest : public vyrtest::RegistryTest {

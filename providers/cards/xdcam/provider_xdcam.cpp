@@ -65,22 +65,13 @@ void AddMediaFile(Provider::Value_t& row, const UTF16String& media) {
 
 }  // namespace
 
-ProviderXDCAM::ProviderXDCAM()
-    : labelledFields_{"Name",
-                      "Path",
-                      "description",
-                      "CreateDate",
-                      "MetadataDate",
-                      "ModifyDate",
-                      "videoFrameRate",
-                      "videoFrameSize",
-                      "videoCompressor",
-                      "audioCompressor",
-                      "duration",
-                      "cameraModel",
-                      "SerialNumber",
-                      "Make",
-                      "Model"} {}
+ProviderXDCAM::ProviderXDCAM() {
+    for (X::CrossReferenceEnum row :
+         {X::kName, X::kPath, X::kDescription, X::kCreateDate, X::kMetadataDate, X::kModifyDate,
+          X::kVideoFrameRate, X::kVideoFrameSize, X::kVideoCompressor, X::kAudioCompressor,
+          X::kDuration, X::kCameraModel, X::kSerialNumber, X::kMake, X::kModel})
+        labelledFields_.insert(X::kXMPCrossReference[row].property);
+}
 
 std::string ProviderXDCAM::GetMediaFileForClipXml(const std::string& clipXmlPath) {
     const std::size_t at = clipXmlPath.rfind(kClipMetadataSuffix);
@@ -111,9 +102,9 @@ Provider::ContentMap ProviderXDCAM::GetContent(const Path_t& path, const any_val
         if (IsRequestAborted(request)) return {};
         const std::string key = UTF16toStdString(candidate);
         Value_t row = X::MakeValue(key, fields);
-        const std::string media = GetMediaFileForClipXml(key);
+        // Empty when the clip has no media file (the empty path names none).
         const UTF16String onDisk =
-            media.empty() ? UTF16String() : Kel::PathUtils::GetOnDiskPath(UTF8to16(media));
+            Kel::PathUtils::GetOnDiskPath(UTF8to16(GetMediaFileForClipXml(key)));
         if (!onDisk.empty()) {
             AddMediaFile(row, onDisk);
             if (fields.test(X::kExtraPath)) {

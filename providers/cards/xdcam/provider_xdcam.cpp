@@ -120,9 +120,7 @@ Provider::ContentMap ProviderXDCAM::GetContent(const Path_t& path, const any_val
 }
 
 std::set<std::string> ProviderXDCAM::GetFieldList() const {
-    std::set<std::string> fields;
-    for (const X::XMPCrossReference& row : X::kXMPCrossReference) fields.insert(row.property);
-    return fields;
+    return X::AllFieldNames();
 }
 
 std::vector<std::string> ProviderXDCAM::GetDefaultFieldList() const {

@@ -16,14 +16,8 @@
 namespace {
 
 using Vyr::ProviderValue;
+using vyrtest::ExtraPaths;
 using vyrtest::TempDir;
-
-std::vector<std::string> ExtraPaths(const ProviderValue& row) {
-    std::vector<std::string> paths;
-    for (const any_value_t& value : row.at("ExtraPath").get<array_t>())
-        paths.push_back(value.get<std::string>());
-    return paths;
-}
 
 std::string Mediapro(const std::string& materials) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

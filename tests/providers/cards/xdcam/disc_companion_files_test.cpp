@@ -143,7 +143,7 @@ TEST_F(DiscCompanionFilesTest, DiscRelativeUrisResolveBelowTheDiscRoot) {
         {"./sub/c0001s01.mxf", dir_ / "disc/Sub/C0001S01.MXF"},
         {"./Sub/a..b.MXF", dir_ / "disc/Sub/a..b.MXF"},
         {"./Sub/missing.MXF", ""},
-        // Regression: uris of a hostile index reached files outside the disc.
+        // A hostile index must not reach files outside the disc.
         {"../outside.MXF", ""},
         {"./../outside.MXF", ""},
         {"Sub/../../outside.MXF", ""},

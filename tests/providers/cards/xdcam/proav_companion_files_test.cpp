@@ -142,7 +142,7 @@ TEST_F(ProavCompanionFilesTest, TheClipTableNamesFilesOfTheClipsFolder) {
          "<clip clipId=\"C0001\" file=\"c0001c01.smi\"/>",
          {Clpr("C0001/C0001C01.SMI")}},
         {"a clipId in other letter case", "<clip clipId=\"c0001\" file=\"C0001C01.SMI\"/>", {}},
-        // Regression: names of a hostile clip table reached files outside the disc.
+        // A hostile clip table must not reach files outside the disc.
         {"a clipId climbing out", "<clip clipId=\"..\" file=\"outside.txt\"/>", {}},
         {"a clipId climbing out of the disc",
          "<clip clipId=\"C0001/../../../..\" file=\"outside.txt\"/>",

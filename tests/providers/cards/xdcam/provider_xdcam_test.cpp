@@ -134,6 +134,15 @@ TEST_F(ProviderXDCAMTest, ARootWithPROAVIsScoredAsPROAV) {
     EXPECT_EQ(Score(dir_ / "empty"), 0);
 }
 
+// Guards against comparing the entries with the path as typed: a disc asked
+// for in other letter case than its folder has on disk would score 0.
+TEST_F(ProviderXDCAMTest, ScoresADiscAskedForInOtherLetterCase) {
+    vyrtest::MakeClassicDisc(dir_, "classic");
+    vyrtest::MakeProavDisc(dir_, "proav");
+    EXPECT_EQ(Score(dir_ / "CLASSIC"), 100);
+    EXPECT_EQ(Score(dir_ / "Proav"), 100);
+}
+
 TEST_F(ProviderXDCAMTest, ScoresNothingThatIsNoFolder) {
     vyrtest::MakeClassicDisc(dir_, "disc");
     const std::string file = dir_.WriteFile("file.txt");

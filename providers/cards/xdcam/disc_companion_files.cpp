@@ -68,11 +68,14 @@ void AddDiscFiles(const UTF16String& root, array_t& list) {
 }
 
 // A disc-relative uri ("./Clip/C0001.MXF", "/Clip/C0001.MXF", ...) as a path
-// below the disc root; empty for a uri that would climb out of the disc.
+// below the disc root; empty for a uri that would climb out of the disc, and
+// for one that names no entry at all: the disc root itself would put the whole
+// disc into the item's files.
 UTF16String ResolveDiscUri(const UTF16String& root, const UTF16String& uri) {
     const UTF16String relative =
         StripLeadingSeparators(uri.starts_with(u'.') ? uri.substr(1) : uri);
-    return StaysInFolder(relative) ? JoinPath(root, relative) : UTF16String();
+    return !relative.empty() && StaysInFolder(relative) ? JoinPath(root, relative)
+                                                        : UTF16String();
 }
 
 void AddResolvedUri(const UTF16String& root, DOMElement* element, array_t& list) {

@@ -148,6 +148,12 @@ TEST_F(DiscCompanionFilesTest, DiscRelativeUrisResolveBelowTheDiscRoot) {
         {"./../outside.MXF", ""},
         {"Sub/../../outside.MXF", ""},
         {"/..", ""},
+        // Regression: a uri naming no entry made the disc root a companion,
+        // so copying the item copied the whole disc.
+        {"", ""},
+        {".", ""},
+        {"./", ""},
+        {"/", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.uri);
@@ -182,9 +188,15 @@ TEST_F(DiscCompanionFilesTest, AMetadataFileOfTypeXMLBringsItsXMPSidecar) {
     }
 }
 
-TEST_F(DiscCompanionFilesTest, AnElementWithoutUriAddsTheDiscRoot) {
-    WriteMediapro("<Material uri=\"./Clip/C0001.MXF\"><Proxy type=\"PD-Proxy\"/></Material>");
-    EXPECT_EQ(ExtraPaths(Collect()).back(), dir_ / "disc/");
+// Regression: an element without a uri made the disc root a companion, so
+// copying the item copied the whole disc.
+TEST_F(DiscCompanionFilesTest, AnElementWithoutUriAddsNothing) {
+    for (const char* element : {"Proxy", "RelevantInfo"}) {
+        SCOPED_TRACE(element);
+        WriteMediapro("<Material uri=\"./Clip/C0001.MXF\"><" + std::string(element) +
+                      " type=\"PD-Proxy\"/></Material>");
+        EXPECT_EQ(ExtraPaths(Collect()), DiscFiles());
+    }
 }
 
 TEST_F(DiscCompanionFilesTest, TheGeneralFolderAsDeepAsItGoes) {

@@ -22,4 +22,6 @@ class PixelAspectRatio {
     std::int32_t denominator_;
 };
 
+inline const PixelAspectRatio kPixelAspectRatio_Square{1, 1};
+
 }  // namespace oxumediatypes

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,17 +71,19 @@ class StandardSetChoiceTest : public vyrtest::RegistryTest {
         clip.globalClipID = "ID-0001AB";
         clip.duration = 300;
         clip.top = {"0001AB", "ID-0001AB"};
-        for (const char* card : {"p2", "p2extra"}) {
+        for (const char* card : {"p2", "p2extra", "p2red"}) {
             vyrtest::MakeP2Card(dir_, card);
             vyrtest::AddP2Clip(dir_, card, clip);
         }
         dir_.WriteFile("p2extra/notes.txt");
+        dir_.WriteFile("p2red/A001.RDC/A001_001.R3D");
 
-        for (const std::string root : {"avchd", "avchdparent/AVCHD"}) {
+        for (const std::string root : {"avchd", "avchdparent/AVCHD", "avchdcrowded/AVCHD"}) {
             vyrtest::AVCHDCard card(dir_, root);
             card.AddClip("00000");
             card.AddPlaylist("00000.MPL", {{"00000", 1}});
         }
+        dir_.WriteFile("avchdcrowded/notes.txt");
         vyrtest::AVCHDCard oddStream(dir_, "avchdextra");
         oddStream.AddClip("00000");
         oddStream.AddPlaylist("00000.MPL", {{"00000", 1}});
@@ -112,6 +115,8 @@ class StandardSetChoiceTest : public vyrtest::RegistryTest {
 
         dir_.WriteFile("dng/A001_000001.DNG");
         dir_.WriteFile("dpx/reel_0001.dpx");
+        dir_.WriteFile("dngdpx/A001_000001.DNG");
+        dir_.WriteFile("dngdpx/A001_000001.dpx");
         dir_.WriteFile("arri/A001C001.0000001.ari");
         dir_.WriteFile("canonraw/A001_0001.RMF");
         dir_.WriteFile("red/A001.RDC/A001_001.R3D");
@@ -150,36 +155,46 @@ struct Case {
     std::string path;  // under the tree, or a virtual root
     std::string first;
     int score;
-    bool directoryAfter;  // the plain directory provider claims it too, at 30
+    Strings others;  // the later claimants in order; the directory provider last, at 30
 };
 
+const Strings kThenDirectory = {kDirectory};
+
 const Case kCases[] = {
-    {"plain folder", "plain", kDirectory, 30, false},
-    {"P2 card", "p2", "ProviderP2", 100, true},
-    {"P2 card with a foreign root file", "p2extra", "ProviderP2", 40, true},
-    {"P2 card CONTENTS", "p2/CONTENTS", kDirectory, 30, false},
-    {"AVCHD card", "avchd", "ProviderAVCHD", 100, true},
-    {"AVCHD card with a stray stream file", "avchdextra", "ProviderAVCHD", 40, true},
-    {"folder holding only an AVCHD card", "avchdparent", "ProviderAVCHD", 100, true},
-    {"XDCAM HD classic disc", "classic", "ProviderXDCAM", 100, true},
-    {"XDCAM HD classic disc with a foreign entry", "classicextra", "ProviderXDCAM", 40, true},
-    {"XDCAM HD PROAV disc", "proav", "ProviderXDCAM", 100, true},
-    {"XDCAM EX card", "ex", "ProviderXDCAMEX", 100, true},
-    {"XDCAM EX card without a take folder", "exnotakes", "ProviderXDCAMEX", 40, true},
-    {"Canon XF card", "xf", "ProviderCanonXF", 100, true},
-    {"Canon XF card with a foreign root folder", "xfextra", "ProviderCanonXF", 40, true},
-    {"Canon XF-HEVC card", "xfhevc", "ProviderCanonXFHEVC", 100, true},
-    {"CinemaDNG frames", "dng", "ProviderCinemaDNG", 100, true},
-    {"DPX frames", "dpx", "ProviderDPX", 100, true},
-    {"ARRIRAW frames", "arri", "ProviderARRIRAW", 100, true},
-    {"Canon RAW frames", "canonraw", "ProviderCanonRAW", 100, true},
-    {"RED clip folder", "red", "ProviderRED", 100, true},
-    {"RED .RDC folder itself", "red/A001.RDC", kDirectory, 30, false},
-    {"volumes root", "volumes:", "MacProviderVolume", 100, false},
-    {"network volumes root", "networkvolumes:", "MacProviderNetworkVolume", 100, false},
-    {"favourites root", "favorites:", "ProviderFavorites", 100, false},
-    {"cloud-sync root", "cloudsync:", "ProviderCloudSync", 100, false},
-    {"cloud-drive root", "googledrive:", "ProviderGoogleDrive", 100, false},
+    {"plain folder", "plain", kDirectory, 30, {}},
+    {"P2 card", "p2", "ProviderP2", 100, kThenDirectory},
+    {"P2 card with a foreign root file", "p2extra", "ProviderP2", 40, kThenDirectory},
+    {"P2 card CONTENTS", "p2/CONTENTS", kDirectory, 30, {}},
+    {"AVCHD card", "avchd", "ProviderAVCHD", 100, kThenDirectory},
+    {"AVCHD card with a stray stream file", "avchdextra", "ProviderAVCHD", 40, kThenDirectory},
+    {"folder holding only an AVCHD card", "avchdparent", "ProviderAVCHD", 100, kThenDirectory},
+    {"folder holding an AVCHD card and a file", "avchdcrowded", kDirectory, 30, {}},
+    {"XDCAM HD classic disc", "classic", "ProviderXDCAM", 100, kThenDirectory},
+    {"XDCAM HD classic disc with a foreign entry", "classicextra", "ProviderXDCAM", 40,
+     kThenDirectory},
+    {"XDCAM HD PROAV disc", "proav", "ProviderXDCAM", 100, kThenDirectory},
+    {"XDCAM EX card", "ex", "ProviderXDCAMEX", 100, kThenDirectory},
+    {"XDCAM EX card without a take folder", "exnotakes", "ProviderXDCAMEX", 40, kThenDirectory},
+    {"Canon XF card", "xf", "ProviderCanonXF", 100, kThenDirectory},
+    {"Canon XF card with a foreign root folder", "xfextra", "ProviderCanonXF", 40, kThenDirectory},
+    {"Canon XF-HEVC card", "xfhevc", "ProviderCanonXFHEVC", 100, kThenDirectory},
+    {"CinemaDNG frames", "dng", "ProviderCinemaDNG", 100, kThenDirectory},
+    {"DPX frames", "dpx", "ProviderDPX", 100, kThenDirectory},
+    {"CinemaDNG and DPX frames in one folder",
+     "dngdpx",
+     "ProviderCinemaDNG",
+     100,
+     {"ProviderDPX", kDirectory}},
+    {"ARRIRAW frames", "arri", "ProviderARRIRAW", 100, kThenDirectory},
+    {"Canon RAW frames", "canonraw", "ProviderCanonRAW", 100, kThenDirectory},
+    {"RED clip folder", "red", "ProviderRED", 100, kThenDirectory},
+    {"P2 card holding a RED clip folder", "p2red", "ProviderRED", 100, {"ProviderP2", kDirectory}},
+    {"RED .RDC folder itself", "red/A001.RDC", kDirectory, 30, {}},
+    {"volumes root", "volumes:", "MacProviderVolume", 100, {}},
+    {"network volumes root", "networkvolumes:", "MacProviderNetworkVolume", 100, {}},
+    {"favourites root", "favorites:", "ProviderFavorites", 100, {}},
+    {"cloud-sync root", "cloudsync:", "ProviderCloudSync", 100, {}},
+    {"cloud-drive root", "googledrive:", "ProviderGoogleDrive", 100, {}},
 };
 
 TEST_F(StandardSetChoiceTest, EachKindOfFolderGoesToItsProviderWithItsScore) {
@@ -188,13 +203,17 @@ TEST_F(StandardSetChoiceTest, EachKindOfFolderGoesToItsProviderWithItsScore) {
         const std::string path = PathOf(c.path);
         const auto claimants = ProviderHost::GetProviderList(UTF8to16(path), any_value_t());
         Strings expected{Id(c.first)};
-        if (c.directoryAfter) expected.push_back(Id(kDirectory));
+        for (const std::string& other : c.others) expected.push_back(Id(other));
         EXPECT_EQ(Ids(claimants), expected);
         if (claimants.size() != expected.size()) continue;
-        EXPECT_EQ(Score(*claimants.front(), path), c.score);
-        if (c.directoryAfter) {
-            EXPECT_EQ(Score(*claimants.back(), path), 30);
+        std::vector<int> scores;
+        for (const ProviderWrapper* wrapper : claimants) scores.push_back(Score(*wrapper, path));
+        EXPECT_EQ(scores.front(), c.score);
+        if (!c.others.empty()) {
+            EXPECT_EQ(scores.back(), 30);
         }
+        EXPECT_TRUE(std::is_sorted(scores.rbegin(), scores.rend()))
+            << testing::PrintToString(scores);
     }
 }
 

@@ -22,6 +22,9 @@
 #include "providers/filesystem/provider_cloud_sync.h"
 #include "providers/filesystem/provider_favorites.h"
 #include "providers/filesystem/provider_google_drive.h"
+#include "providers/projects/nimlibraries/provider_nim_libraries.h"
+#include "providers/projects/nimlibraries/provider_nim_library.h"
+#include "providers/projects/templates/provider_local_capsules_directory.h"
 
 namespace Vyr {
 namespace {
@@ -47,9 +50,9 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"ProviderKineProject", 17, false, nullptr},
         {"ProviderBin", 18, false, nullptr},
         {"ProviderCloudSync", 6, false, &Make<ProviderCloudSync>},
-        {"ProviderLocalCapsulesDirectory", 7, false, nullptr},
-        {"ProviderNimLibraries", 8, false, nullptr},
-        {"ProviderNimLibrary", 9, false, nullptr},
+        {"ProviderLocalCapsulesDirectory", 7, false, &Make<ProviderLocalCapsulesDirectory>},
+        {"ProviderNimLibraries", 8, false, &Make<ProviderNimLibraries>},
+        {"ProviderNimLibrary", 9, false, &Make<ProviderNimLibrary>},
         {"ProviderCanonXF", 10, false, &Make<ProviderCanonXF>},
         {"ProviderCanonXFHEVC", 11, false, &Make<ProviderCanonXFHEVC>},
         {"ProviderXDCAM", 12, false, &Make<ProviderXDCAM>},

@@ -20,6 +20,7 @@ inline constexpr FrameRate kFrameRate_Video30 = kTicksPerSecond / 30;
 inline constexpr FrameRate kFrameRate_VideoPAL_HD = kTicksPerSecond / 50;
 inline constexpr FrameRate kFrameRate_VideoNTSC_HD = kTicksPerSecond * 1001 / 60000;
 inline constexpr FrameRate kFrameRate_Video60 = kTicksPerSecond / 60;
+inline constexpr FrameRate kFrameRate_Audio48000 = kTicksPerSecond / 48000;
 
 enum TimeDisplayType : std::int32_t {
     kTimeDisplay_24Timecode = 100,

@@ -9,6 +9,7 @@
 #include "framework/xmp_value.h"
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
+#include "providers/cards/named_folder_picture.h"
 
 namespace Vyr {
 namespace {
@@ -29,7 +30,8 @@ Provider::ContentMap ProviderFileSequenceBase::GetContent(const Path_t& path, co
     std::vector<UTF16String> names;
     FindFirstSequenceFile(UTF8to16(path), paths, names, MakeAbortTest(request));
     const X::FieldBitSet fields = X::ParseFields(wantedFields);
-    for (size_t i = 0; i < paths.size(); ++i) {
+    // An override may hand back lists of unequal length; only pairs count.
+    for (size_t i = 0; i < paths.size() && i < names.size(); ++i) {
         if (IsRequestAborted(request)) return {};
         const Path_t clipPath = UTF16to8(paths[i]);
         Value_t row = X::MakeValue(clipPath, fields);
@@ -50,10 +52,7 @@ std::vector<std::string> ProviderFileSequenceBase::GetDefaultFieldList() const {
 }
 
 std::map<std::string, std::string> ProviderFileSequenceBase::GetFieldLabelList() const {
-    std::map<std::string, std::string> labels;
-    for (X::CrossReferenceEnum row : {X::kName, X::kPath})
-        labels[X::kXMPCrossReference[row].property] = X::kXMPCrossReference[row].label;
-    return labels;
+    return X::FieldLabels({X::kName, X::kPath});
 }
 
 int ProviderFileSequenceBase::CanProvideFor(const Path_t& path, const any_value_t&,
@@ -98,6 +97,11 @@ void ProviderFileSequenceBase::FindFirstSequenceFile(const UTF16String& folder,
     paths.push_back(*first);
 }
 
+bool ProviderFileSequenceBase::HasFrameExtension(const UTF16String& name,
+                                                 const UTF16String& extension) {
+    return Kel::PathUtils::FileHasExtension(name, extension);
+}
+
 void ProviderFileSequenceBase::GetSequenceFrameFiles(Value_t& row, const Path_t& clipPath) const {
     SetFrameFilesAndCompanions(row, clipPath, {});
 }
@@ -118,6 +122,13 @@ void ProviderFileSequenceBase::SetFrameFilesAndCompanions(
         if (!onDisk.empty()) files.emplace_back(UTF16to8(onDisk));
     }
     row[kSDKExtraPathField] = std::move(files);
+}
+
+KpixHandle ProviderFileSequenceBase::RenderNamedFolderThumbnail(std::string_view folder,
+                                                                const UTF16String& relativePath,
+                                                                unsigned width,
+                                                                unsigned height) const {
+    return RenderNamedFolderPicture(folder, relativePath, width, GetMaximumThumbnailHeight(height));
 }
 
 }  // namespace Vyr

@@ -1,0 +1,187 @@
+#include "providers/cards/xdcamex/provider_xdcamex.h"
+
+#include <algorithm>
+
+#include "framework/directory_contents.h"
+#include "framework/file_icons.h"
+#include "framework/localized_ui_string.h"
+#include "framework/provider_constants.h"
+#include "framework/provider_request.h"
+#include "framework/xmp_cross_reference.h"
+#include "framework/xmp_value.h"
+#include "platform/kel/directory.h"
+#include "platform/kel/path_utils.h"
+#include "providers/cards/card_paths.h"
+#include "providers/cards/xdcamex/ex_card_names.h"
+#include "providers/cards/xdcamex/ex_clip_candidates.h"
+#include "providers/cards/xdcamex/ex_clip_files.h"
+
+namespace Vyr {
+namespace {
+
+using oxucore::string::UTF16to8;
+using oxucore::string::UTF8to16;
+using namespace XDCAMEXUtils;
+namespace X = XMPSupport;
+
+constexpr unsigned kMaximumThumbnailHeight = 16;
+
+constexpr X::CrossReferenceEnum kLabelledRows[] = {
+    X::kName,
+    X::kPath,
+    X::kDescription,
+    X::kCreateDate,
+    X::kMetadataDate,
+    X::kModifyDate,
+    X::kVideoFrameRate,
+    X::kVideoFrameSize,
+    X::kVideoPixelAspectRatio,
+    X::kVideoCompressor,
+    X::kAudioCompressor,
+    X::kDuration,
+    X::kShotName,
+    X::kCameraModel,
+    X::kSerialNumber,
+    X::kMake,
+    X::kModel,
+};
+
+UTF16String LeafName(const UTF16String& path) {
+    return Kel::PathUtils::GetFullFilePart(Kel::PathUtils::RemoveTrailingSlash(path));
+}
+
+// The card folder among the card root's entries, as it is named on disk;
+// empty when there is none.
+UTF16String FindCardFolder(const std::vector<UTF16String>& entries, const UTF16String& root) {
+    const UTF16String prefix = Kel::PathUtils::AddTrailingSlash(root);
+    const auto folder = std::find_if(entries.begin(), entries.end(), [&](const UTF16String& e) {
+        return e.starts_with(prefix) && MatchesExCardName(e.substr(prefix.size()), kCardFolder);
+    });
+    return folder == entries.end() ? UTF16String() : *folder;
+}
+
+// 100 for a card folder holding the card index, the clip folder and the take
+// folder among 3 to 6 visible entries; 40 without the take folder; else 0.
+int ScoreCardFolder(const UTF16String& cardFolder) {
+    std::vector<UTF16String> entries;
+    Kel::Directory::ConstructDirectory(cardFolder).GetContainedPaths(entries, false);
+    Kel::PathUtils::FilterHiddenFiles(entries);
+    if (entries.size() < 3 || entries.size() > 6) return 0;
+    bool index = false, clips = false, takes = false;
+    for (const UTF16String& entry : entries) {
+        const UTF16String name = LeafName(entry);
+        if (MatchesExCardName(name, kCardIndexFile))
+            index = true;
+        else if (MatchesExCardName(name, kClipFolder))
+            clips = true;
+        else if (MatchesExCardName(name, kTakeFolder))
+            takes = true;
+    }
+    if (!index || !clips) return 0;
+    return takes ? 100 : 40;
+}
+
+// The clip's media file <clip>.MP4 of its metadata file <clip>M01.XML, as
+// formed from the key; empty for a key of another form.
+std::string MediaPathOfKey(const std::string& key) {
+    const std::string suffix = UTF16to8(kClipMetadataSuffix);
+    if (key.size() <= suffix.size() || !EndsWithIgnoringASCIICase(key, suffix)) return {};
+    return key.substr(0, key.size() - suffix.size()) + UTF16to8(kMediaExtension);
+}
+
+// The shot name to show as the row's Name when the shot name is not a column
+// of its own: in that case the Name is the media file's name.
+std::string SeparateShotName(const std::string& key, const X::FieldBitSet& fields) {
+    if (fields.test(X::kShotName)) return {};
+    return ReadXMPColumnText(key, X::kShotName);
+}
+
+}  // namespace
+
+ProviderXDCAMEX::ProviderXDCAMEX() {
+    for (X::CrossReferenceEnum row : kLabelledRows)
+        labelledFields_.insert(X::kXMPCrossReference[row].property);
+}
+
+Provider::ContentMap ProviderXDCAMEX::GetContent(const Path_t& path, const any_value_t&,
+                                                 const std::set<std::string>& wantedFields,
+                                                 ProviderRequest* request) const {
+    const std::vector<UTF16String> clipFiles = ListExClipFiles(UTF8to16(path));
+    const X::FieldBitSet fields = X::ParseFields(wantedFields);
+    ContentMap result;
+    for (const UTF16String& clipFile : clipFiles) {
+        if (IsRequestAborted(request)) return {};
+        const Path_t key = UTF16to8(clipFile);
+        const std::string formedMediaPath = MediaPathOfKey(key);
+        if (formedMediaPath.empty()) continue;
+        // The media file as it is named on disk, whatever the letter case of
+        // its extension; a clip without one gets no row.
+        const UTF16String mediaPath = Kel::PathUtils::GetOnDiskPath(UTF8to16(formedMediaPath));
+        if (mediaPath.empty()) continue;
+        Value_t row = X::MakeValue(key, fields);
+        const std::string shotName = SeparateShotName(key, fields);
+        row[kSDKPathField] = UTF16to8(mediaPath);
+        row[kSDKNameField] =
+            shotName.empty() ? UTF16to8(Kel::PathUtils::GetFilePart(mediaPath)) : shotName;
+        if (fields.test(X::kExtraPath)) row[kSDKExtraPathField] = ExClipExtraPaths(mediaPath);
+        result[key] = std::move(row);
+    }
+    return result;
+}
+
+std::set<std::string> ProviderXDCAMEX::GetFieldList() const {
+    return X::AllFieldNames();
+}
+
+std::vector<std::string> ProviderXDCAMEX::GetDefaultFieldList() const {
+    return {kSDKNameField, kSDKPathField};
+}
+
+std::map<std::string, std::string> ProviderXDCAMEX::GetFieldLabelList() const {
+    std::map<std::string, std::string> labels;
+    for (const X::XMPCrossReference& row : X::kXMPCrossReference)
+        if (labelledFields_.contains(row.property)) labels[row.property] = row.label;
+    return labels;
+}
+
+int ProviderXDCAMEX::CanProvideFor(const Path_t& path, const any_value_t&,
+                                   DirectoryContents& contents,
+                                   const boost::function<bool()>& abort) const {
+    if (!contents.pathIsValid || !contents.isDirectory) return 0;
+    std::vector<UTF16String> entries;
+    contents.GetPathList(entries, abort);
+    const UTF16String cardFolder = FindCardFolder(entries, UTF8to16(path));
+    return cardFolder.empty() ? 0 : ScoreCardFolder(cardFolder);
+}
+
+std::string ProviderXDCAMEX::GetIdentification() const {
+    return "com.vornic.Stravo.ProviderXDCAMEX";
+}
+
+std::string ProviderXDCAMEX::GetUIString() const {
+    return LocalizedUIString("$$$/Stravo/Libraries/Vyr/XDCAMEXUIString=XDCAM-EX");
+}
+
+unsigned ProviderXDCAMEX::GetMaximumThumbnailHeight(unsigned requestedHeight) const {
+    return std::min(requestedHeight, kMaximumThumbnailHeight);
+}
+
+Kpix** ProviderXDCAMEX::GetThumbnail(const Path_t&, const Path_t& itemKey, const any_value_t&,
+                                     unsigned width, unsigned height, ProviderRequest*) const {
+    const unsigned h = GetMaximumThumbnailHeight(height);
+    const unsigned w = std::min(h, width);
+    // A zero size would ask the icon drawing for its largest icon.
+    if (w == 0) return nullptr;
+    const std::string formedMediaPath = MediaPathOfKey(itemKey);
+    if (formedMediaPath.empty()) return nullptr;
+    UTF16String mediaPath = UTF8to16(formedMediaPath);
+    if (UTF16String onDisk = Kel::PathUtils::GetOnDiskPath(mediaPath); !onDisk.empty())
+        mediaPath = std::move(onDisk);
+    const UTF16String folder =
+        StripTrailingPathSeparators(Kel::PathUtils::GetFullDirectoryPart(mediaPath));
+    return GetFileIconThumbnail(UTF16to8(folder),
+                                UTF16to8(Kel::PathUtils::GetFullFilePart(mediaPath)),
+                                static_cast<int32_t>(w), static_cast<int32_t>(h));
+}
+
+}  // namespace Vyr

@@ -4,6 +4,8 @@
 #include "platform/kel/directory_registry.h"
 #include "platform/lorbase/importable_file_types.h"
 #include "platform/lorbase/metadata_manager.h"
+#include "platform/nimlibraries/cloud_library_catalogue.h"
+#include "platform/nimlibraries/nim_libraries_local.h"
 #include "platform/oxucore/async_executor.h"
 #include "platform/oxucore/class_instance.h"
 #include "platform/oxucore/debug_database.h"
@@ -38,6 +40,8 @@ void ResetPlatform() {
     oxucore::filesupport::ResetFileSystem();
     Kel::DirectoryRegistry::Reset();
     oxuui::dialogs::ResetDialogHost();
+    QwixManager::ResetCloudLibraries();
+    NimLibrariesLocal::ResetCacheRoot();
     LB::MetadataManager::SetAssociatedFilesSource({});
     LB::ImportableFileTypeUtils::SetImportableFileExtensionsSource({});
     oxuscripting::ScriptDefinitions::Get().Reset();

@@ -13,6 +13,7 @@
 #include "platform/oxucapsule/capsule_zip.h"
 #include "platform/oxucore/locale.h"
 #include "platform/quormedia/directory_change_monitor.h"
+#include "providers/projects/name_path_fields.h"
 #include "providers/projects/templates/template_commands.h"
 #include "providers/projects/templates/templates_folder.h"
 
@@ -21,14 +22,6 @@ namespace {
 
 using oxucore::string::UTF16to8;
 using oxucore::string::UTF8to16;
-
-struct WantedFields {
-    explicit WantedFields(const std::set<std::string>& fields)
-        : name(fields.count(kSDKNameField) != 0),
-          path(fields.count(kSDKPathField) != 0),
-          extraPath(fields.count(kSDKExtraPathField) != 0) {}
-    bool name, path, extraPath;
-};
 
 // The name for the application language, else the American English one,
 // else the one of the smallest language code; empty for no names.
@@ -57,7 +50,7 @@ EntryDescription DescribeEntry(const UTF16String& entry) {
 
 Provider::ContentMap ListLocalTemplates(const std::set<std::string>& fields,
                                         const UTF16String& remainder) {
-    const WantedFields wanted(fields);
+    const NamePathFields wanted(fields);
     Provider::ContentMap result;
     const UTF16String templates = TemplatesFolder();
     if (templates.empty()) return result;

@@ -34,6 +34,21 @@ std::unique_ptr<Provider> Make() {
     return std::make_unique<T>();
 }
 
+// Builds the group's providers in construction order, wrapping each at once,
+// then registers them in the table's order. The unique pointers delete what
+// is not registered yet when a construction throws.
+void BuildAndRegister(const std::vector<const StandardProvider*>& group) {
+    std::vector<size_t> byConstruction(group.size());
+    for (size_t i = 0; i < group.size(); ++i) byConstruction[i] = i;
+    std::sort(byConstruction.begin(), byConstruction.end(), [&](size_t a, size_t b) {
+        return group[a]->constructionRank < group[b]->constructionRank;
+    });
+    std::vector<std::unique_ptr<ProviderWrapper>> built(group.size());
+    for (size_t i : byConstruction)
+        built[i] = std::make_unique<ProviderWrapper>(group[i]->make().release());
+    for (auto& wrapper : built) ProviderHost::RegisterProvider(std::move(wrapper));
+}
+
 }  // namespace
 
 const std::vector<StandardProvider>& StandardProviders() {
@@ -68,25 +83,6 @@ const std::vector<StandardProvider>& StandardProviders() {
     };
     return kProviders;
 }
-
-namespace {
-
-// Builds the group's providers in construction order, wrapping each at once,
-// then registers them in the table's order. The unique pointers delete what
-// is not registered yet when a construction throws.
-void BuildAndRegister(const std::vector<const StandardProvider*>& group) {
-    std::vector<size_t> byConstruction(group.size());
-    for (size_t i = 0; i < group.size(); ++i) byConstruction[i] = i;
-    std::sort(byConstruction.begin(), byConstruction.end(), [&](size_t a, size_t b) {
-        return group[a]->constructionRank < group[b]->constructionRank;
-    });
-    std::vector<std::unique_ptr<ProviderWrapper>> built(group.size());
-    for (size_t i : byConstruction)
-        built[i] = std::make_unique<ProviderWrapper>(group[i]->make().release());
-    for (auto& wrapper : built) ProviderHost::RegisterProvider(std::move(wrapper));
-}
-
-}  // namespace
 
 void RegisterStandardProviders(bool minimal) {
     std::vector<const StandardProvider*> always;

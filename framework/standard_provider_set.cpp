@@ -9,6 +9,7 @@
 #include "providers/cards/red/provider_red.h"
 #include "providers/cards/sequences/provider_cinema_dng.h"
 #include "providers/cards/sequences/provider_dpx.h"
+#include "providers/cards/sonyhdv/provider_sony_hdv.h"
 #include "providers/cards/xdcamex/provider_xdcamex.h"
 #include "providers/filesystem/mac_provider_directory.h"
 #include "providers/filesystem/mac_provider_network_volume.h"
@@ -50,7 +51,7 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"ProviderXDCAM", 12, false, nullptr},
         {"ProviderXDCAMEX", 13, false, &Make<ProviderXDCAMEX>},
         {"ProviderP2", 14, false, &Make<ProviderP2>},
-        {"ProviderSonyHDV", 15, false, nullptr},
+        {"ProviderSonyHDV", 15, false, &Make<ProviderSonyHDV>},
         {"ProviderGoogleDrive", 19, false, &Make<ProviderGoogleDrive>},
         {"ProviderRED", 20, true, &Make<ProviderRED>},
         {"ProviderARRIRAW", 21, true, nullptr},

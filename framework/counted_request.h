@@ -3,8 +3,11 @@
 // starts at one (the creator's reference), and memory from the host's
 // small-block allocator, given back when the last reference goes.
 //
-// A concrete request derives from CountedRequest<Itself, Base>, is final,
-// keeps its destructor private and befriends CountedRequest.
+// A concrete request derives from CountedRequest<Itself, Base>, keeps its
+// destructor private (protected when hosts may derive from it, as from
+// ProviderContentRequest) and befriends CountedRequest. A class derived from
+// a concrete request counts for itself the same way, with the concrete
+// request as Base.
 
 #include <atomic>
 #include <cstdint>

@@ -3,7 +3,11 @@
 // high-priority worker and answers a GetContentMessage.
 //
 // Made and started by ProviderWrapper::RequestContent; the parameters are
-// set before Start and must not change while the request runs.
+// set before Start and must not change while the request runs. A host may
+// derive its own content request to carry its things along to the reply (the
+// scripting face does): the derived class counts for itself, through
+// CountedRequest<Derived, ProviderContentRequest>, and is handed to
+// RequestContent as the request to reuse.
 
 #include <set>
 
@@ -15,7 +19,7 @@
 
 namespace Vyr {
 
-class VYR_EXPORT ProviderContentRequest final
+class VYR_EXPORT ProviderContentRequest
     : public CountedRequest<ProviderContentRequest, HighPriorityProviderRequest> {
   public:
     static const oxucore::classref::InterfaceID kInterfaceID;
@@ -30,11 +34,12 @@ class VYR_EXPORT ProviderContentRequest final
     const any_value_t& GetState() const { return state_; }
     const std::set<UTF16String>& GetFields() const { return fields_; }
 
-  private:
+  protected:
     friend class CountedRequest<ProviderContentRequest, HighPriorityProviderRequest>;
     ProviderContentRequest() = default;
     ~ProviderContentRequest() override = default;
 
+  private:
     UTF16String path_;
     any_value_t state_;
     std::set<UTF16String> fields_;

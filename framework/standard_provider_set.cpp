@@ -5,7 +5,12 @@
 #include "framework/provider.h"
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
+#include "providers/cards/avchd/provider_avchd.h"
+#include "providers/cards/canonxf/provider_canon_xf.h"
+#include "providers/cards/canonxf/provider_canon_xf_hevc.h"
 #include "providers/cards/p2/provider_p2.h"
+#include "providers/cards/raw/provider_arriraw.h"
+#include "providers/cards/raw/provider_canon_raw.h"
 #include "providers/cards/red/provider_red.h"
 #include "providers/cards/sequences/provider_cinema_dng.h"
 #include "providers/cards/sequences/provider_dpx.h"
@@ -19,7 +24,6 @@
 #include "providers/filesystem/provider_google_drive.h"
 
 namespace Vyr {
-
 namespace {
 
 template <class T>
@@ -38,7 +42,7 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"MacProviderVolume", 2, false, &Make<MacProviderVolume>},
         {"MacProviderNetworkVolume", 3, false, &Make<MacProviderNetworkVolume>},
         {"ProviderFavorites", 4, false, &Make<ProviderFavorites>},
-        {"ProviderAVCHD", 5, false, nullptr},
+        {"ProviderAVCHD", 5, false, &Make<ProviderAVCHD>},
         {"ProviderStravoProject", 16, false, nullptr},
         {"ProviderKineProject", 17, false, nullptr},
         {"ProviderBin", 18, false, nullptr},
@@ -46,16 +50,16 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"ProviderLocalCapsulesDirectory", 7, false, nullptr},
         {"ProviderNimLibraries", 8, false, nullptr},
         {"ProviderNimLibrary", 9, false, nullptr},
-        {"ProviderCanonXF", 10, false, nullptr},
-        {"ProviderCanonXFHEVC", 11, false, nullptr},
+        {"ProviderCanonXF", 10, false, &Make<ProviderCanonXF>},
+        {"ProviderCanonXFHEVC", 11, false, &Make<ProviderCanonXFHEVC>},
         {"ProviderXDCAM", 12, false, nullptr},
         {"ProviderXDCAMEX", 13, false, &Make<ProviderXDCAMEX>},
         {"ProviderP2", 14, false, &Make<ProviderP2>},
         {"ProviderSonyHDV", 15, false, &Make<ProviderSonyHDV>},
         {"ProviderGoogleDrive", 19, false, &Make<ProviderGoogleDrive>},
         {"ProviderRED", 20, true, &Make<ProviderRED>},
-        {"ProviderARRIRAW", 21, true, nullptr},
-        {"ProviderCanonRAW", 22, true, nullptr},
+        {"ProviderARRIRAW", 21, true, &Make<ProviderARRIRAW>},
+        {"ProviderCanonRAW", 22, true, &Make<ProviderCanonRAW>},
         {"ProviderCinemaDNG", 23, true, &Make<ProviderCinemaDNG>},
         {"ProviderDPX", 24, true, &Make<ProviderDPX>},
     };

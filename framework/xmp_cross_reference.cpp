@@ -153,4 +153,11 @@ std::set<std::string> AllFieldNames() {
     return names;
 }
 
+std::map<std::string, std::string> FieldLabels(std::initializer_list<CrossReferenceEnum> rows) {
+    std::map<std::string, std::string> labels;
+    for (CrossReferenceEnum row : rows)
+        labels[kXMPCrossReference[row].property] = kXMPCrossReference[row].label;
+    return labels;
+}
+
 }  // namespace Vyr::XMPSupport

@@ -7,6 +7,8 @@
 
 #include <bitset>
 #include <cstddef>
+#include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 
@@ -117,5 +119,9 @@ VYR_EXPORT FieldBitSet ParseFields(const std::set<std::string>& fields);
 // Every row's property name: the field list of a provider that offers all
 // the XMP columns.
 VYR_EXPORT std::set<std::string> AllFieldNames();
+// Property name to label key for each of `rows`: the label list of a
+// provider that labels those columns.
+VYR_EXPORT std::map<std::string, std::string> FieldLabels(
+    std::initializer_list<CrossReferenceEnum> rows);
 
 }  // namespace Vyr::XMPSupport

@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/kel/file.h"
 #include "platform/kel/path_utils.h"
 #include "platform/oxucore/file_system.h"
 
@@ -66,6 +67,14 @@ Directory Directory::ConstructDirectory(const UTF16String& path) {
 
 bool Directory::IsDirectory(const UTF16String& path) {
     return PathUtils::IsDirectory(path);
+}
+
+int32_t Directory::Move(const UTF16String& from, const UTF16String& to) {
+    if (!PathUtils::IsDirectory(from)) return kFileNotFound;
+    if (!PathUtils::IsValidPath(to)) return kFileFailed;
+    const std::string source = oxucore::string::UTF16to8(PathUtils::GetOnDiskPath(from));
+    return fs::FileSystem()->Rename(source, oxucore::string::UTF16to8(to)) == 0 ? kFileSuccess
+                                                                                : kFileFailed;
 }
 
 void Directory::GetContainedFileAndDirectoryPaths(std::vector<UTF16String>& files,

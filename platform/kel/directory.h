@@ -36,6 +36,11 @@ class Directory {
     // Whether an existing folder is at the path (links followed, case ignored).
     static bool IsDirectory(const UTF16String& path);
 
+    // Moves the folder at `from` to `to` (a rename: on one file system only);
+    // never replaces an existing `to`. kFileSuccess, or a negative host result
+    // (kFileNotFound when no folder is at `from`, kFileFailed otherwise).
+    static int32_t Move(const UTF16String& from, const UTF16String& to);
+
     const UTF16String& GetPath() const { return path_; }
 
     // recursive: descend into sub-folders, at most `depth` levels below this

@@ -1,5 +1,6 @@
 #include "platform/oxucore/file_support.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/kel/directory.h"
@@ -31,6 +32,21 @@ std::shared_ptr<const std::vector<T>> Snapshot(const std::vector<UTF16String>& p
 std::optional<FileStatus> StatusOf(const UTF16String& path) {
     if (!Kel::PathUtils::IsValidPath(path)) return std::nullopt;
     return StatusOnDisk(UTF16to8(path));
+}
+
+// Removes the entry at `path` (bytes, as on disk). Unlinking first removes
+// a file or a link (to a folder too) without looking behind it; only a
+// real folder refuses, and is emptied and removed.
+bool RemoveTree(IFileSystem& fs, const std::string& path, int depth) {
+    const int error = fs.RemoveFile(path);
+    if (error == 0) return true;
+    if ((error != EISDIR && error != EPERM) || depth >= Dir::kMaxDeleteDepth) return false;
+    std::vector<DirectoryEntry> entries;
+    if (fs.List(path, entries, {}) != 0) return false;
+    bool all = true;
+    for (const DirectoryEntry& entry : entries)
+        all = RemoveTree(fs, path + "/" + entry.name, depth + 1) && all;
+    return all && fs.RemoveDirectory(path) == 0;
 }
 
 }  // namespace
@@ -77,6 +93,11 @@ bool Dir::Rename(const UTF16String& newName) {
     if (FileSystem()->Rename(source, UTF16to8(target)) != 0) return false;
     path_ = target;
     return true;
+}
+
+bool Dir::Delete() {
+    if (!Exists()) return false;
+    return RemoveTree(*FileSystem(), UTF16to8(Kel::PathUtils::GetOnDiskPath(path_)), 0);
 }
 
 Dir::SubdirIterator Dir::BeginSubdirs(bool skipHidden, const CancelFunction& cancel,

@@ -72,6 +72,13 @@ class Dir {
     bool IsTopLevelDir() const;
     // Renames the folder within its parent; never replaces an existing entry.
     bool Rename(const UTF16String& newName);
+    // Deletes the folder with everything in it. Links inside (and the path
+    // itself, when it is a link) are removed, never followed, so nothing
+    // outside the folder is touched; a tree deeper than kMaxDeleteDepth is
+    // not emptied below that depth. False when the folder did not exist or
+    // anything could not be removed (what could, is gone).
+    bool Delete();
+    static constexpr int kMaxDeleteDepth = 256;
 
     // The folder's sub-folders or files (links followed; FIFOs, sockets and
     // devices never), in name order. skipHidden leaves out names starting

@@ -22,4 +22,7 @@ class PixelAspectRatio {
     std::int32_t denominator_;
 };
 
+// Square pixels (1/1).
+inline const PixelAspectRatio kPixelAspectRatio_Square{1, 1};
+
 }  // namespace oxumediatypes

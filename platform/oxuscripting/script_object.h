@@ -38,6 +38,17 @@ class ScriptObjectBase {
         if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
     }
     uint32_t RefCount() const { return refs_.load(std::memory_order_acquire); }
+    // Takes a reference unless the last one is already gone (the object is
+    // being destroyed on another thread); answers whether it took one. For
+    // native code that is reached by something other than a reference, as a
+    // listener is by a message.
+    bool TryAddRef() const {
+        uint32_t count = refs_.load(std::memory_order_relaxed);
+        while (count != 0)
+            if (refs_.compare_exchange_weak(count, count + 1, std::memory_order_acq_rel))
+                return true;
+        return false;
+    }
 
   protected:
     ScriptObjectBase() = default;

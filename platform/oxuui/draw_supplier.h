@@ -44,12 +44,18 @@ class DrawSupplier {
 
 namespace oxuui::ui {
 
+// A window or view of the host's UI; opaque to the library.
+class UI_Node;
+
 class UI_NodeManager {
   public:
     // The process-wide node manager; `create` is the host's "make one if
     // there is none", which never matters here.
     static UI_NodeManager* Get(bool create);
     pentrace::DrawSupplier* GetDefaultDrawSupplier() { return &supplier_; }
+    // The window the user works in; this platform has no windows (null), so
+    // dialogs that want it as parent are shown without one.
+    UI_Node* GetActiveWindow() const { return nullptr; }
 
   private:
     pentrace::DrawSupplier supplier_;

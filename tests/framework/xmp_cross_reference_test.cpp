@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -207,6 +208,20 @@ TEST(XMPCrossReferenceTest, ParseFieldsOfEveryPropertyNameSetsEveryBit) {
     all.insert("Unrelated");
     all.insert("Size");
     EXPECT_EQ(ParseFields(all), FieldBitSet().set());
+}
+
+TEST(XMPCrossReferenceTest, AllFieldNamesAreEveryRowsProperty) {
+    const std::set<std::string> names = AllFieldNames();
+    EXPECT_EQ(names.size(), kXMPCrossReferenceCount);
+    EXPECT_TRUE(ParseFields(names).all());
+}
+
+TEST(XMPCrossReferenceTest, FieldLabelsOfChosenRows) {
+    EXPECT_EQ(FieldLabels({kPath, kName, kPath}),
+              (std::map<std::string, std::string>{
+                  {"Name", "$$$/Stravo/Provider/XMPFilesMetadata/Column/Name=Name"},
+                  {"Path", "$$$/Stravo/Provider/XMPFilesMetadata/Column/FilePath=File Path"}}));
+    EXPECT_TRUE(FieldLabels({}).empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/kel/file.h"
 #include "platform/kel/path_utils.h"
 #include "platform/oxucore/file_access.h"
 #include "platform/oxucore/file_system.h"
@@ -70,6 +71,25 @@ class DirectoryTest : public ::testing::Test {
 
     vyrtest::TempDir dir_;
 };
+
+TEST_F(DirectoryTest, MoveRenamesAFolderAndNeverReplaces) {
+    dir_.MakeDir("taken/inside");
+    const struct {
+        std::string from, to;
+        int32_t result;
+    } cases[] = {
+        {"sub", "taken", Kel::kFileFailed},      // exists, even as a folder
+        {"b.mov", "moved", Kel::kFileNotFound},  // not a folder
+        {"gone", "moved", Kel::kFileNotFound},
+        {"sub", "sub/deeper/into-itself", Kel::kFileFailed},
+        {"sub", "taken/inside/sub", Kel::kFileSuccess},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Kel::Directory::Move(UTF8to16(Path(c.from)), UTF8to16(Path(c.to))), c.result)
+            << c.from << " -> " << c.to;
+    EXPECT_TRUE(std::filesystem::exists(Path("taken/inside/sub/deeper/d.mxf")));
+    EXPECT_EQ(Kel::Directory::Move(UTF8to16(Path("taken")), u"relative"), Kel::kFileFailed);
+}
 
 TEST_F(DirectoryTest, ListsFilesAndFoldersAndSkipsFifosSocketsAndDanglingLinks) {
     std::vector<UTF16String> files;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
+#include "platform/oxucore/file_system.h"
 #include "platform/oxucore/file_utils.h"
 #include "tests/support/temp_dir.h"
 
@@ -78,6 +81,48 @@ TEST(DirTest, RenameKeepsTheParentAndNeverReplaces) {
     EXPECT_EQ(UTF16to8(d.FullPath()), tmp / "templates/New");
     EXPECT_TRUE(std::filesystem::is_directory(tmp / "templates/New"));
     EXPECT_FALSE(std::filesystem::exists(tmp / "templates/Old"));
+}
+
+TEST(DirTest, DeleteRemovesTheTreeAndOnlyTheLinksLeadingOut) {
+    vyrtest::TempDir tmp;
+    const std::string kept = tmp.WriteFile("outside/keep.txt", "keep");
+    tmp.WriteFile("doomed/a/b/c.txt", "x");
+    tmp.MakeDir("doomed/empty");
+    ASSERT_EQ(::mkfifo((tmp / "doomed/pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(tmp / "outside", tmp / "doomed/a/link-to-dir");
+    std::filesystem::create_symlink(kept, tmp / "doomed/link-to-file");
+    std::filesystem::create_symlink(tmp / "nowhere", tmp / "doomed/dangling");
+    Dir d(UTF8to16(tmp / "doomed"));
+    EXPECT_TRUE(d.Delete());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(tmp / "doomed")));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    EXPECT_FALSE(d.Delete()) << "nothing is there any more";
+
+    // A link to a folder is itself removed; its target stays whole.
+    std::filesystem::create_symlink(tmp / "outside", tmp / "link");
+    EXPECT_TRUE(Dir(UTF8to16(tmp / "link")).Delete());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(tmp / "link")));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+}
+
+// Refuses to remove files named "locked".
+class LockedFileSystem : public oxucore::filesupport::ForwardingFileSystem {
+  public:
+    int RemoveFile(const std::string& path) override {
+        if (path.ends_with("/locked")) return EACCES;
+        return ForwardingFileSystem::RemoveFile(path);
+    }
+};
+
+TEST(DirTest, DeleteReportsWhatItCouldNotRemove) {
+    vyrtest::TempDir tmp;
+    tmp.WriteFile("doomed/sub/locked", "x");
+    tmp.WriteFile("doomed/free.txt", "x");
+    oxucore::filesupport::SetFileSystem(std::make_shared<LockedFileSystem>());
+    EXPECT_FALSE(Dir(UTF8to16(tmp / "doomed")).Delete());
+    oxucore::filesupport::ResetFileSystem();
+    EXPECT_TRUE(std::filesystem::exists(tmp / "doomed/sub/locked"));
+    EXPECT_FALSE(std::filesystem::exists(tmp / "doomed/free.txt"));
 }
 
 TEST(DirTest, TempDirExists) {

@@ -14,6 +14,7 @@
 #include "platform/oxucore/trace.h"
 #include "platform/oxucore/ui_queue.h"
 #include "platform/oxuscripting/script_definitions.h"
+#include "platform/oxuui/dialogs.h"
 #include "platform/quormedia/directory_change_monitor.h"
 
 namespace vyrtest {
@@ -34,6 +35,7 @@ void ResetPlatform() {
     oxucore::filesupport::ResetMountTablePath();
     oxucore::filesupport::ResetFileSystem();
     Kel::DirectoryRegistry::Reset();
+    oxuui::dialogs::ResetDialogHost();
     LB::MetadataManager::SetAssociatedFilesSource({});
     LB::ImportableFileTypeUtils::SetImportableFileExtensionsSource({});
     oxuscripting::ScriptDefinitions::Get().Reset();

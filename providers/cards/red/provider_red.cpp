@@ -96,7 +96,7 @@ std::vector<std::string> ProviderRED::GetDefaultFieldList() const {
 }
 
 std::map<std::string, std::string> ProviderRED::GetFieldLabelList() const {
-    static constexpr X::CrossReferenceEnum kLabelled[] = {
+    return X::FieldLabels({
         X::kName,
         X::kIdentifier,
         X::kRelation,
@@ -115,11 +115,7 @@ std::map<std::string, std::string> ProviderRED::GetFieldLabelList() const {
         X::kShotName,
         X::kShotLocation,
         X::kPath,
-    };
-    std::map<std::string, std::string> labels;
-    for (X::CrossReferenceEnum row : kLabelled)
-        labels[X::kXMPCrossReference[row].property] = X::kXMPCrossReference[row].label;
-    return labels;
+    });
 }
 
 int ProviderRED::CanProvideFor(const Path_t& path, const any_value_t&, DirectoryContents& contents,

@@ -2,7 +2,6 @@
 
 #include "framework/localized_ui_string.h"
 #include "platform/kel/path_utils.h"
-#include "providers/cards/named_folder_picture.h"
 
 namespace Vyr {
 namespace {
@@ -30,12 +29,11 @@ std::string ProviderCinemaDNG::GetUIString() const {
 
 Kpix** ProviderCinemaDNG::GetThumbnail(const Path_t&, const Path_t&, const any_value_t&,
                                        unsigned width, unsigned height, ProviderRequest*) const {
-    return RenderNamedFolderPicture("document.templates", u"CinemaDNGThumb.png", width,
-                                    GetMaximumThumbnailHeight(height));
+    return RenderNamedFolderThumbnail("document.templates", u"CinemaDNGThumb.png", width, height);
 }
 
 bool ProviderCinemaDNG::IsSequenceFile(const UTF16String& name) const {
-    return Kel::PathUtils::FileHasExtension(name, kFrameExtension);
+    return HasFrameExtension(name, kFrameExtension);
 }
 
 void ProviderCinemaDNG::GetSequenceFrameFiles(Value_t& row, const Path_t& clipPath) const {

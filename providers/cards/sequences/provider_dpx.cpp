@@ -1,8 +1,6 @@
 #include "providers/cards/sequences/provider_dpx.h"
 
 #include "framework/localized_ui_string.h"
-#include "platform/kel/path_utils.h"
-#include "providers/cards/named_folder_picture.h"
 
 namespace Vyr {
 namespace {
@@ -24,12 +22,11 @@ std::string ProviderDPX::GetUIString() const {
 
 Kpix** ProviderDPX::GetThumbnail(const Path_t&, const Path_t&, const any_value_t&, unsigned width,
                                  unsigned height, ProviderRequest*) const {
-    return RenderNamedFolderPicture("application", kPicture, width,
-                                    GetMaximumThumbnailHeight(height));
+    return RenderNamedFolderThumbnail("application", kPicture, width, height);
 }
 
 bool ProviderDPX::IsSequenceFile(const UTF16String& name) const {
-    return Kel::PathUtils::FileHasExtension(name, kFrameExtension);
+    return HasFrameExtension(name, kFrameExtension);
 }
 
 void ProviderDPX::GetSequenceFrameFiles(Value_t& row, const Path_t& clipPath) const {

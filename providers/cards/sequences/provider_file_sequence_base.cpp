@@ -9,6 +9,7 @@
 #include "framework/xmp_value.h"
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
+#include "providers/cards/named_folder_picture.h"
 
 namespace Vyr {
 namespace {
@@ -50,10 +51,7 @@ std::vector<std::string> ProviderFileSequenceBase::GetDefaultFieldList() const {
 }
 
 std::map<std::string, std::string> ProviderFileSequenceBase::GetFieldLabelList() const {
-    std::map<std::string, std::string> labels;
-    for (X::CrossReferenceEnum row : {X::kName, X::kPath})
-        labels[X::kXMPCrossReference[row].property] = X::kXMPCrossReference[row].label;
-    return labels;
+    return X::FieldLabels({X::kName, X::kPath});
 }
 
 int ProviderFileSequenceBase::CanProvideFor(const Path_t& path, const any_value_t&,
@@ -98,6 +96,11 @@ void ProviderFileSequenceBase::FindFirstSequenceFile(const UTF16String& folder,
     paths.push_back(*first);
 }
 
+bool ProviderFileSequenceBase::HasFrameExtension(const UTF16String& name,
+                                                 const UTF16String& extension) {
+    return Kel::PathUtils::FileHasExtension(name, extension);
+}
+
 void ProviderFileSequenceBase::GetSequenceFrameFiles(Value_t& row, const Path_t& clipPath) const {
     SetFrameFilesAndCompanions(row, clipPath, {});
 }
@@ -118,6 +121,13 @@ void ProviderFileSequenceBase::SetFrameFilesAndCompanions(
         if (!onDisk.empty()) files.emplace_back(UTF16to8(onDisk));
     }
     row[kSDKExtraPathField] = std::move(files);
+}
+
+KpixHandle ProviderFileSequenceBase::RenderNamedFolderThumbnail(std::string_view folder,
+                                                                const UTF16String& relativePath,
+                                                                unsigned width,
+                                                                unsigned height) const {
+    return RenderNamedFolderPicture(folder, relativePath, width, GetMaximumThumbnailHeight(height));
 }
 
 }  // namespace Vyr

@@ -21,10 +21,12 @@
 // an empty map. Exceptions of the host's file calls pass to the caller.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/export.h"
 #include "framework/provider.h"
+#include "platform/framewick/kpix.h"
 #include "platform/oxucore/strings.h"
 
 namespace Vyr {
@@ -68,6 +70,10 @@ class VYR_EXPORT ProviderFileSequenceBase : public Provider {
     virtual void GetSequenceFrameFiles(Value_t& row, const Path_t& clipPath) const;
 
   protected:
+    // Whether the name's extension (with its dot) equals `extension` once the
+    // ASCII letters A to Z are folded on both sides; other code units must be
+    // equal as they stand. A name without extension never matches.
+    static bool HasFrameExtension(const UTF16String& name, const UTF16String& extension);
     // Sets "ExtraPath" of `row` to the files of the clip's folder whose
     // extension is the clip file's (the platform's filter, any letter case),
     // in listing order and hidden ones included, followed by each of
@@ -76,6 +82,11 @@ class VYR_EXPORT ProviderFileSequenceBase : public Provider {
     // directory.
     static void SetFrameFilesAndCompanions(Value_t& row, const Path_t& clipPath,
                                            const std::vector<UTF16String>& companions);
+    // The provider's fixed thumbnail: `relativePath` of the host's named
+    // folder `folder` (named_folder_picture.h) drawn `width` wide and
+    // GetMaximumThumbnailHeight(height) high; null when it is missing.
+    KpixHandle RenderNamedFolderThumbnail(std::string_view folder, const UTF16String& relativePath,
+                                          unsigned width, unsigned height) const;
 };
 
 }  // namespace Vyr

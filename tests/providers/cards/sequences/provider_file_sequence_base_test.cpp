@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/directory_contents.h"
-#include "platform/kel/path_utils.h"
 #include "providers/cards/sequences/provider_dpx.h"
 #include "tests/support/idle_request.h"
 #include "tests/support/platform_test.h"
@@ -32,7 +32,7 @@ class TestSequenceProvider : public Vyr::ProviderFileSequenceBase {
         return nullptr;
     }
     bool IsSequenceFile(const UTF16String& name) const override {
-        return Kel::PathUtils::FileHasExtension(name, u".TST");
+        return HasFrameExtension(name, u".TST");
     }
 };
 
@@ -267,6 +267,27 @@ TEST_F(FileSequenceBaseTest, MaximumThumbnailHeight) {
         {0xFFFFFFFFu, 16},
     };
     for (const Case& c : cases) EXPECT_EQ(dpx_.GetMaximumThumbnailHeight(c.requested), c.answer);
+}
+
+TEST_F(FileSequenceBaseTest, ConcurrencyOfClaimsAndListings) {
+    for (int i = 0; i < 200; ++i) dir_.WriteFile("clip/reel_" + std::to_string(1000 + i) + ".dpx");
+    dir_.WriteFile("clip/reel_1000.dpx.xmp");
+    const Provider::ContentMap expected =
+        dpx_.GetContent(dir_ / "clip", {}, {"Name", "ExtraPath"}, nullptr);
+    ASSERT_EQ(expected.size(), 1u);
+    std::vector<Provider::ContentMap> listed(4);
+    std::vector<int> scores(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < listed.size(); ++t)
+        threads.emplace_back([&, t] {
+            scores[t] = Score(dir_ / "clip");
+            listed[t] = dpx_.GetContent(dir_ / "clip", {}, {"Name", "ExtraPath"}, nullptr);
+        });
+    for (std::thread& thread : threads) thread.join();
+    for (size_t t = 0; t < listed.size(); ++t) {
+        EXPECT_EQ(scores[t], 100);
+        EXPECT_TRUE(listed[t] == expected) << "thread " << t;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,180 @@
+#include "providers/cards/avchd/provider_avchd.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "framework/directory_contents.h"
+#include "framework/localized_ui_string.h"
+#include "framework/provider_constants.h"
+#include "framework/provider_request.h"
+#include "framework/xmp_value.h"
+#include "platform/framewick/kpix_video_frame.h"
+#include "platform/framewick/xq_convert.h"
+#include "platform/kel/directory.h"
+#include "platform/kel/path_utils.h"
+#include "platform/lorbase/static_image_factory.h"
+#include "providers/cards/avchd/avchd_companion_files.h"
+#include "providers/cards/avchd/avchd_names.h"
+#include "providers/cards/avchd/avchd_structure.h"
+#include "providers/cards/avchd/avchd_utils.h"
+#include "providers/cards/card_paths.h"
+
+namespace Vyr {
+namespace {
+
+using namespace AVCHDNames;
+using oxucore::string::UTF16to8;
+using oxucore::string::UTF8to16;
+
+constexpr int kClaimed = 100;
+constexpr int kClaimedWithReservations = 40;
+constexpr int32_t kMaxThumbnailHeight = 16;
+
+// The cross-reference rows of the labelled columns.
+constexpr uint32_t kLabelledRows[] = {0, 15, 16, 27, 25, 44, 33, 70, 71, 69, 37, 39, 42, 3, 4, 1};
+
+int ScoreFor(bool foreignFiles) {
+    return foreignFiles ? kClaimedWithReservations : kClaimed;
+}
+
+// Sub-folders and visible files of the folder. (The hidden-file filter drops
+// every name beginning with '.', so no such file is left to discount.)
+size_t CountEntries(const UTF16String& folder) {
+    std::vector<UTF16String> files;
+    std::vector<Kel::Directory> folders;
+    Kel::Directory::ConstructDirectory(folder).GetContainedFileAndDirectoryPaths(files, folders,
+                                                                                 false);
+    Kel::PathUtils::FilterHiddenFiles(files);
+    return folders.size() + files.size();
+}
+
+UTF16String BDMVFolderOf(const UTF16String& path) {
+    const UTF16String direct = JoinPath(path, kBDMV);
+    return Kel::PathUtils::IsDirectory(direct) ? direct : JoinPath(JoinPath(path, kAVCHD), kBDMV);
+}
+
+// The stream files that begin a shot in any of the card's playlists, in
+// code-unit order (a head named by several playlists stands in consecutive
+// places).
+std::vector<UTF16String> ShotHeads(const UTF16String& bdmv) {
+    std::vector<UTF16String> playlists;
+    Kel::Directory::ConstructDirectory(JoinPath(bdmv, kPlaylist))
+        .GetContainedFilePaths(playlists, false);
+    Kel::PathUtils::FilterHiddenFiles(playlists);
+    std::vector<UTF16String> heads;
+    for (const UTF16String& playlist : playlists) {
+        const UTF16String extension = Kel::PathUtils::GetExtensionPart(playlist);
+        if (extension == u".MPL" || extension == u".mpls")
+            AVCHDUtils::GetShotHeadClips(playlist, heads);
+    }
+    std::sort(heads.begin(), heads.end());
+    return heads;
+}
+
+}  // namespace
+
+Provider::ContentMap ProviderAVCHD::GetContent(const Path_t& path, const any_value_t&,
+                                               const std::set<std::string>& wantedFields,
+                                               ProviderRequest* request) const {
+    ContentMap result;
+    const UTF16String bdmv = BDMVFolderOf(UTF8to16(path));
+    const std::vector<UTF16String> heads = ShotHeads(bdmv);
+    const XMPSupport::FieldBitSet fields = XMPSupport::ParseFields(wantedFields);
+    std::string lastStem;
+    for (const UTF16String& head : heads) {
+        if (IsRequestAborted(request)) {
+            result.clear();
+            break;
+        }
+        if (!Kel::PathUtils::ExistsOnDisk(head, false)) continue;
+        const UTF16String name = Kel::PathUtils::GetFullFilePart(head);
+        if (!IsAVCHDStreamFileName(name)) continue;
+        const UTF16String stem = name.substr(0, name.find(u'.'));
+        const std::string stem8 = UTF16to8(stem);
+        if (stem8 == lastStem) continue;
+        Value_t item = XMPSupport::MakeValue(UTF16to8(head), fields);
+        item[kSDKNameField] = stem8;
+        item[kSDKPathField] = UTF16to8(head);
+        if (fields.test(XMPSupport::kExtraPath))
+            item[kSDKExtraPathField] = AVCHDCompanionFiles(bdmv, stem);
+        result[UTF16to8(name)] = std::move(item);
+        lastStem = stem8;
+    }
+    return result;
+}
+
+std::set<std::string> ProviderAVCHD::GetFieldList() const {
+    return XMPSupport::AllFieldNames();
+}
+
+std::vector<std::string> ProviderAVCHD::GetDefaultFieldList() const {
+    return {"Name", "Path", "shotDate", "Make", "Model", "startTimecode"};
+}
+
+std::map<std::string, std::string> ProviderAVCHD::GetFieldLabelList() const {
+    std::map<std::string, std::string> labels;
+    for (uint32_t row : kLabelledRows)
+        labels[XMPSupport::kXMPCrossReference[row].property] =
+            XMPSupport::kXMPCrossReference[row].label;
+    return labels;
+}
+
+int ProviderAVCHD::CanProvideFor(const Path_t& path, const any_value_t&,
+                                 DirectoryContents& contents,
+                                 const boost::function<bool()>&) const {
+    if (!contents.pathIsValid || !contents.isDirectory) return 0;
+    const UTF16String folder = UTF8to16(path);
+    bool foreignFiles = false;
+    if (IsAVCHDStructure(folder, foreignFiles)) return ScoreFor(foreignFiles);
+    // A folder that holds nothing but "AVCHD" is the card's root too.
+    if (IsAVCHDStructure(JoinPath(folder, kAVCHD), foreignFiles) && CountEntries(folder) < 2)
+        return ScoreFor(foreignFiles);
+    return 0;
+}
+
+std::string ProviderAVCHD::GetIdentification() const {
+    return "com.vornic.Stravo.ProviderAVCHD";
+}
+
+std::string ProviderAVCHD::GetUIString() const {
+    return LocalizedUIString("$$$/Stravo/Libraries/Vyr/AVCHDUIString=AVCHD");
+}
+
+unsigned ProviderAVCHD::GetMaximumThumbnailHeight(unsigned requestedHeight) const {
+    return int32_t(requestedHeight) < kMaxThumbnailHeight ? requestedHeight
+                                                          : unsigned(kMaxThumbnailHeight);
+}
+
+Kpix** ProviderAVCHD::GetThumbnail(const Path_t&, const Path_t&, const any_value_t&, unsigned width,
+                                   unsigned height, ProviderRequest*) const {
+    const bool sized = width != 0 && height != 0;
+    const unsigned requestedWidth = sized ? width : 48;
+    const unsigned requestedHeight = sized ? height : 32;
+    const int32_t h = int32_t(GetMaximumThumbnailHeight(requestedHeight));
+    const int32_t w = std::min(int32_t(requestedWidth), h);
+    KpixHandle converted = FW::NewKpixFromVideoFrame(LB::StaticImageFactory::LoadImage(
+        LB::kVideoClipStillImage, w, h, oxumediatypes::kPixelFormat_BGRA_4444_8u,
+        oxumediatypes::kPixelAspectRatio_Square, 4));
+    if (!converted) return nullptr;
+    const KpixRect bounds = kpixGetBounds(converted);
+    KpixHandle flipped = kpixNew(bounds);
+    if (flipped) {
+        kpixLockPixels(converted);
+        kpixLockPixels(flipped);
+        const auto* source = static_cast<const uint8_t*>(kpixGetPixels(converted));
+        void* target = kpixGetPixels(flipped);
+        const int32_t rowBytes = kpixGetRowbytes(converted);
+        const int32_t rows = int32_t(bounds.bottom) - bounds.top;
+        // Starting at the last row with a negative stride copies it upside down.
+        if (source && target)
+            XQ_Convert(source + ptrdiff_t(rows - 1) * rowBytes, -rowBytes, kXQFormat32, target,
+                       kpixGetRowbytes(flipped), kXQFormat32, int32_t(bounds.right) - bounds.left,
+                       rows, kXQFlagPlain);
+        kpixUnlockPixels(flipped);
+        kpixUnlockPixels(converted);
+    }
+    kpixDispose(converted);
+    return flipped;
+}
+
+}  // namespace Vyr

@@ -1,0 +1,36 @@
+#include "providers/cards/raw/provider_arriraw.h"
+
+#include "framework/localized_ui_string.h"
+#include "platform/kel/path_utils.h"
+#include "providers/cards/named_folder_picture.h"
+
+namespace Vyr {
+namespace {
+
+const UTF16String kFrameExtension = u".ARI";
+
+}  // namespace
+
+std::string ProviderARRIRAW::GetIdentification() const {
+    return "com.vornic.Stravo.ProviderARRIRAW";
+}
+
+std::string ProviderARRIRAW::GetUIString() const {
+    return LocalizedUIString("$$$/Stravo/Libraries/Vyr/ARRIRAWUIString=ARRIRAW");
+}
+
+Kpix** ProviderARRIRAW::GetThumbnail(const Path_t&, const Path_t&, const any_value_t&,
+                                     unsigned width, unsigned height, ProviderRequest*) const {
+    return RenderNamedFolderPicture("document.templates", u"ArriThumb.png", width,
+                                    GetMaximumThumbnailHeight(height));
+}
+
+bool ProviderARRIRAW::IsSequenceFile(const UTF16String& name) const {
+    return Kel::PathUtils::FileHasExtension(name, kFrameExtension);
+}
+
+void ProviderARRIRAW::GetSequenceFrameFiles(Value_t& item, const Path_t& clipPath) const {
+    SetFrameFilesAndCompanions(item, clipPath, {oxucore::string::UTF8to16(clipPath) + u".xmp"});
+}
+
+}  // namespace Vyr

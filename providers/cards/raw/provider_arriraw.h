@@ -1,0 +1,24 @@
+#pragma once
+// ProviderARRIRAW: folders of ARRIRAW frame files (".ari", any letter case),
+// one clip per folder (provider_file_sequence_base.h). A clip's files are its
+// frames and the first frame's XMP sidecar (<frame file>.xmp); its thumbnail
+// is the host's "ArriThumb.png" document template. Stateless; any thread.
+
+#include "framework/export.h"
+#include "providers/cards/sequences/provider_file_sequence_base.h"
+
+namespace Vyr {
+
+class VYR_EXPORT ProviderARRIRAW : public ProviderFileSequenceBase {
+  public:
+    std::string GetIdentification() const override;
+    std::string GetUIString() const override;
+    // The template at `width` by at most 16; null when it is missing.
+    Kpix** GetThumbnail(const Path_t& containerPath, const Path_t& itemKey,
+                        const any_value_t& state, unsigned width, unsigned height,
+                        ProviderRequest* request) const override;
+    bool IsSequenceFile(const UTF16String& name) const override;
+    void GetSequenceFrameFiles(Value_t& item, const Path_t& clipPath) const override;
+};
+
+}  // namespace Vyr

@@ -1,0 +1,222 @@
+#include "providers/cards/avchd/provider_avchd.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/provider_content_request.h"
+#include "platform/framewick/kpix.h"
+#include "platform/lorbase/static_image_factory.h"
+#include "tests/support/avchd_cards.h"
+#include "tests/support/content_rows.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_images.h"
+#include "tests/support/xerces_session.h"
+#include "tests/support/xmp_packets.h"
+
+namespace {
+
+using vyrtest::PlayItemSpec;
+
+using vyrtest::ExtraPathsOf;
+using vyrtest::KeysOf;
+using vyrtest::TextOf;
+
+class ProviderAVCHDListingTest : public ::testing::Test {
+  protected:
+    Vyr::Provider::ContentMap List(const std::set<std::string>& fields = {"Name", "Path"},
+                                   Vyr::ProviderRequest* request = nullptr) const {
+        return provider.GetContent(card.Root(), any_value_t(), fields, request);
+    }
+    std::string In(const std::string& relative) const { return card.BDMV() + "/" + relative; }
+
+    // The entries every ExtraPath ends with on a card made by AVCHDCard.
+    std::vector<std::string> CardFiles() const {
+        return {In("MovieObject.bdmv"), In("index.bdmv"), In("BACKUP"),
+                In("STREAM"),           In("PLAYLIST"),   In("CLIPINF")};
+    }
+
+    vyrtest::XercesSession xerces;
+    vyrtest::TempDir dir;
+    vyrtest::AVCHDCard card{dir};
+    Vyr::ProviderAVCHD provider;
+};
+
+TEST_F(ProviderAVCHDListingTest, ItemsAreKeyedByFileNameWithTitleAndFullPath) {
+    card.AddClip("00000");
+    card.AddClip("00003");
+    card.AddPlaylist("00000.MPL", {{"00000", 1}});
+    card.AddPlaylist("00003.MPL", {{"00003", 1}});
+    const auto content = List({});
+    ASSERT_EQ(KeysOf(content), (std::vector<std::string>{"00000.MTS", "00003.MTS"}));
+    const auto& item = content.at("00003.MTS");
+    EXPECT_EQ(TextOf(item, "Name"), "00003");
+    EXPECT_EQ(TextOf(item, "Path"), In("STREAM/00003.MTS"));
+    EXPECT_EQ(item.count("ExtraPath"), 0u);
+}
+
+TEST_F(ProviderAVCHDListingTest, AShotHeadNamedTwiceIsListedOnce) {
+    card.AddClip("00001");
+    card.AddClip("00002");
+    card.AddPlaylist("00001.MPL", {{"00001", 1}});
+    card.AddPlaylist("00002.mpls", {{"00001", 1}, {"00002", 1}, {"00001", 1}});
+    EXPECT_EQ(KeysOf(List()), (std::vector<std::string>{"00001.MTS", "00002.MTS"}));
+}
+
+TEST_F(ProviderAVCHDListingTest, MissingAndWronglyNamedStreamFilesAreNotListed) {
+    card.AddClip("00001");
+    card.Write("STREAM/0000A.MTS");
+    card.AddPlaylist("00001.MPL", {{"00001", 1}, {"00002", 1}, {"0000A", 1}});
+    EXPECT_EQ(KeysOf(List()), std::vector<std::string>{"00001.MTS"});
+}
+
+TEST_F(ProviderAVCHDListingTest, OnlyMPLAndMplsPlaylistsAreRead) {
+    card.AddClip("00001");
+    card.AddPlaylist("00001.mpl", {{"00001", 1}});
+    card.AddPlaylist("00001.MPLS", {{"00001", 1}});
+    card.AddPlaylist(".00001.MPL", {{"00001", 1}});
+    EXPECT_TRUE(List().empty());
+}
+
+TEST_F(ProviderAVCHDListingTest, ASpannedShotIsOneItemWithItsFilesInExtraPath) {
+    card.AddClip("00003");
+    card.AddClip("00004");
+    card.Write("STREAM/00003.xmp");
+    card.Write("STREAM/00004.xmp");
+    card.AddPlaylist("00003.MPL", {{"00003", 1}, {"00004", 6}});
+    card.AddPlaylist("00009.mpls", {{"00003", 1}});
+    const auto content = List({"ExtraPath"});
+    ASSERT_EQ(KeysOf(content), std::vector<std::string>{"00003.MTS"});
+    std::vector<std::string> expected = {In("CLIPINF/00003.CPI"), In("STREAM/00003.xmp"),
+                                         In("CLIPINF/00004.CPI"), In("STREAM/00004.xmp"),
+                                         In("STREAM/00004.MTS"),  In("PLAYLIST/00009.mpls"),
+                                         In("PLAYLIST/00003.MPL")};
+    for (const std::string& file : CardFiles()) expected.push_back(file);
+    EXPECT_EQ(ExtraPathsOf(content.at("00003.MTS")), expected);
+}
+
+TEST_F(ProviderAVCHDListingTest, WithoutASpannedShotExtraPathHoldsOnlyTheCardFiles) {
+    card.AddClip("00007");
+    card.AddPlaylist("00009.MPL", {{"00007", 1}});
+    std::vector<std::string> expected = {In("PLAYLIST/00009.MPL")};
+    for (const std::string& file : CardFiles()) expected.push_back(file);
+    EXPECT_EQ(ExtraPathsOf(List({"ExtraPath"}).at("00007.MTS")), expected);
+}
+
+TEST_F(ProviderAVCHDListingTest, ACardInItsAVCHDFolderIsListed) {
+    vyrtest::TempDir root;
+    vyrtest::AVCHDCard inner(root, "AVCHD");
+    inner.AddClip("00001");
+    inner.AddPlaylist("00001.MPL", {{"00001", 1}});
+    const auto content = provider.GetContent(root.path(), any_value_t(), {}, nullptr);
+    ASSERT_EQ(KeysOf(content), std::vector<std::string>{"00001.MTS"});
+    EXPECT_EQ(TextOf(content.at("00001.MTS"), "Path"), inner.BDMV() + "/STREAM/00001.MTS");
+}
+
+TEST_F(ProviderAVCHDListingTest, MetadataColumnsComeFromTheStreamFile) {
+    card.Write("STREAM/00001.MTS", vyrtest::XMPPacket("", "tiff:Make=\"Vornic\""));
+    card.AddPlaylist("00001.MPL", {{"00001", 1}});
+    const auto content = List({"Make", "Model"});
+    EXPECT_EQ(TextOf(content.at("00001.MTS"), "Make"), "Vornic");
+    EXPECT_EQ(TextOf(content.at("00001.MTS"), "Model"), "");
+}
+
+TEST_F(ProviderAVCHDListingTest, AnAbortedRequestListsNothing) {
+    card.AddClip("00001");
+    card.AddPlaylist("00001.MPL", {{"00001", 1}});
+    auto request = Vyr::ProviderContentRequest::Create();
+    request->Abort();
+    EXPECT_TRUE(List({"Name"}, request.Get()).empty());
+}
+
+TEST_F(ProviderAVCHDListingTest, AHostilePlaylistListsOnlyWhatItHolds) {
+    card.AddClip("00001");
+    std::string bytes = vyrtest::MakeMPLS({{"00001", 1}, {"00002", 1}});
+    bytes[40 + 6] = char(0xFF);  // item count far beyond the items
+    bytes[40 + 7] = char(0xFF);
+    card.Write("PLAYLIST/00001.MPL", bytes);
+    card.Write("PLAYLIST/00002.MPL", "MPLS0100 truncated");
+    EXPECT_EQ(KeysOf(List()), std::vector<std::string>{"00001.MTS"});
+}
+
+TEST_F(ProviderAVCHDListingTest, ConcurrencyListingsOfOneCardAgree) {
+    for (const char* clip : {"00001", "00002", "00003", "00004"}) card.AddClip(clip);
+    card.AddPlaylist("00001.MPL", {{"00001", 1}, {"00002", 6}, {"00003", 1}, {"00004", 6}});
+    const auto expected = List({"ExtraPath", "Make"});
+    ASSERT_EQ(expected.size(), 2u);
+    std::vector<Vyr::Provider::ContentMap> results(4);
+    std::vector<std::thread> threads;
+    for (auto& result : results)
+        threads.emplace_back([&] { result = List({"ExtraPath", "Make"}); });
+    for (auto& thread : threads) thread.join();
+    for (const auto& result : results) EXPECT_EQ(result, expected);
+}
+
+TEST(ProviderAVCHD, DescribesItsColumns) {
+    Vyr::ProviderAVCHD provider;
+    const auto fields = provider.GetFieldList();
+    EXPECT_EQ(fields.size(), 79u);
+    EXPECT_TRUE(fields.count("ExtraPath"));
+    EXPECT_EQ(
+        provider.GetDefaultFieldList(),
+        (std::vector<std::string>{"Name", "Path", "shotDate", "Make", "Model", "startTimecode"}));
+    const auto labels = provider.GetFieldLabelList();
+    EXPECT_EQ(labels.size(), 16u);
+    EXPECT_EQ(labels.at("shotDate"),
+              "$$$/Stravo/Provider/XMPFilesMetadata/Column/shotDate=Shot Date");
+    EXPECT_EQ(labels.at("Path"), "$$$/Stravo/Provider/XMPFilesMetadata/Column/FilePath=File Path");
+    EXPECT_EQ(labels.count("ExtraPath"), 0u);
+    EXPECT_EQ(provider.GetIdentification(), "com.vornic.Stravo.ProviderAVCHD");
+    EXPECT_EQ(provider.GetUIString(), "AVCHD");
+    EXPECT_FALSE(provider.ShouldCheckFilter());
+    EXPECT_TRUE(provider.IsSelectable());
+}
+
+TEST(ProviderAVCHD, MaximumThumbnailHeightIsSixteen) {
+    Vyr::ProviderAVCHD provider;
+    EXPECT_EQ(provider.GetMaximumThumbnailHeight(15), 15u);
+    EXPECT_EQ(provider.GetMaximumThumbnailHeight(16), 16u);
+    EXPECT_EQ(provider.GetMaximumThumbnailHeight(1000), 16u);
+}
+
+struct ThumbnailCase {
+    unsigned width, height;
+    int expectedWidth, expectedHeight;
+};
+
+TEST(ProviderAVCHD, ThumbnailIsTheStillImageAtMostSixteenHigh) {
+    Vyr::ProviderAVCHD provider;
+    for (const ThumbnailCase& c : {ThumbnailCase{0, 0, 16, 16}, ThumbnailCase{100, 10, 10, 10},
+                                   ThumbnailCase{12, 80, 12, 16}}) {
+        const size_t live = FW::LiveKpixCount();
+        KpixHandle pix =
+            provider.GetThumbnail("/card", "00001.MTS", any_value_t(), c.width, c.height, nullptr);
+        ASSERT_TRUE(pix) << c.width << "x" << c.height;
+        EXPECT_EQ(FW::LiveKpixCount(), live + 1);
+        EXPECT_EQ(vyrtest::WidthOf(pix), c.expectedWidth);
+        EXPECT_EQ(vyrtest::HeightOf(pix), c.expectedHeight);
+        // The buffer's rows are the still image's rows in the frame's order.
+        const auto frame = LB::StaticImageFactory::LoadImage(
+            LB::kVideoClipStillImage, c.expectedWidth, c.expectedHeight,
+            oxumediatypes::kPixelFormat_BGRA_4444_8u, oxumediatypes::kPixelAspectRatio_Square, 4);
+        kpixLockPixels(pix);
+        EXPECT_EQ(std::memcmp(kpixGetPixels(pix), frame->GetPixels(),
+                              size_t(frame->GetRowBytes()) * c.expectedHeight),
+                  0);
+        kpixUnlockPixels(pix);
+        kpixDispose(pix);
+    }
+}
+
+TEST(ProviderAVCHD, OutOfRangeThumbnailSizesGiveNoThumbnail) {
+    Vyr::ProviderAVCHD provider;
+    const size_t live = FW::LiveKpixCount();
+    EXPECT_FALSE(provider.GetThumbnail("", "", any_value_t(), 0xFFFFFFFFu, 10, nullptr));
+    EXPECT_FALSE(provider.GetThumbnail("", "", any_value_t(), 10, 0x80000000u, nullptr));
+    EXPECT_EQ(FW::LiveKpixCount(), live);
+}
+
+}  // namespace

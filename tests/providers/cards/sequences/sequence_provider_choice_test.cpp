@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/provider_host.h"
+#include "tests/support/registry_test.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using oxucore::string::UTF16to8;
+using oxucore::string::UTF8to16;
+using Vyr::ProviderHost;
+
+class SequenceProviderChoiceTest : public vyrtest::RegistryTest {
+  protected:
+    std::vector<std::string> Claimants(const std::string& path) {
+        std::vector<std::string> ids;
+        for (auto* wrapper : ProviderHost::GetProviderList(UTF8to16(path), any_value_t()))
+            ids.push_back(UTF16to8(wrapper->GetIdentification()));
+        return ids;
+    }
+    vyrtest::TempDir dir_;
+};
+
+TEST_F(SequenceProviderChoiceTest, FrameAndClipFoldersGoToTheirProvidersFirst) {
+    dir_.WriteFile("dpx/reel_0001.dpx");
+    dir_.WriteFile("dng/A001_000001.DNG");
+    dir_.WriteFile("red/A001.RDC/A001_001.R3D");
+    Start();
+    const std::string directory = "com.vornic.Stravo.MacProviderDirectory";
+    EXPECT_EQ(Claimants(dir_ / "dpx"),
+              (std::vector<std::string>{"com.vornic.Stravo.ProviderDPX", directory}));
+    EXPECT_EQ(Claimants(dir_ / "dng"),
+              (std::vector<std::string>{"com.vornic.Stravo.ProviderCinemaDNG", directory}));
+    EXPECT_EQ(Claimants(dir_ / "red"),
+              (std::vector<std::string>{"com.vornic.Stravo.ProviderRED", directory}));
+}
+
+TEST_F(SequenceProviderChoiceTest, MinimalSetLeavesFrameFoldersToTheDirectoryProvider) {
+    dir_.WriteFile("dpx/reel_0001.dpx");
+    ASSERT_TRUE(ProviderHost::SetToUseMinimalProviders(true));
+    Start();
+    EXPECT_EQ(Claimants(dir_ / "dpx"),
+              (std::vector<std::string>{"com.vornic.Stravo.MacProviderDirectory"}));
+}
+
+}  // namespace

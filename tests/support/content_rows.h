@@ -1,0 +1,18 @@
+#pragma once
+// Reading a provider's listing in tests.
+
+#include <string>
+#include <vector>
+
+#include "framework/provider.h"
+
+namespace vyrtest {
+
+// The item keys, in map order.
+std::vector<std::string> KeysOf(const Vyr::Provider::ContentMap& content);
+// The item's text under `field`; "<absent>" or "<not text>" otherwise.
+std::string TextOf(const Vyr::Provider::Value_t& item, const std::string& field);
+// The texts of the item's "ExtraPath" array; empty when it has none.
+std::vector<std::string> ExtraPathsOf(const Vyr::Provider::Value_t& item);
+
+}  // namespace vyrtest

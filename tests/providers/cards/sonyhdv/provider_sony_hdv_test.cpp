@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "framework/directory_contents.h"
-#include "framework/standard_provider_set.h"
 #include "framework/xmp_cross_reference.h"
 #include "providers/cards/sonyhdv/hdv_clip_list.h"
 #include "providers/cards/sonyhdv/hdv_clip_names.h"
+#include "tests/support/card_provider_checks.h"
 #include "tests/support/idle_request.h"
 #include "tests/support/platform_test.h"
 #include "tests/support/temp_dir.h"
@@ -218,13 +218,9 @@ TEST_F(ProviderSonyHDVTest, ColumnsAndIdentity) {
     EXPECT_EQ(hdv_.GetUIString(), "Sony HDV");
     EXPECT_FALSE(hdv_.ShouldCheckFilter());
     EXPECT_TRUE(hdv_.IsSelectable());
-    const auto& table = Vyr::StandardProviders();
-    const auto entry = std::find_if(table.begin(), table.end(), [](const auto& e) {
-        return e.name == std::string("ProviderSonyHDV");
-    });
-    ASSERT_NE(entry, table.end());
-    ASSERT_TRUE(entry->make);
-    EXPECT_EQ(entry->make()->GetIdentification(), "com.vornic.Stravo.ProviderSonyHDV");
+    const auto made = vyrtest::MakeStandardProvider("ProviderSonyHDV");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetIdentification(), "com.vornic.Stravo.ProviderSonyHDV");
 }
 
 TEST_F(ProviderSonyHDVTest, ThumbnailIsTheRecordingsIconAtMostSixteenHigh) {
@@ -246,15 +242,9 @@ TEST_F(ProviderSonyHDVTest, ThumbnailIsTheRecordingsIconAtMostSixteenHigh) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        vyrtest::KpixBuffer pix(
-            hdv_.GetThumbnail(dir_ / "root", c.key, {}, c.width, c.height, nullptr));
-        if (c.side == 0) {
-            EXPECT_FALSE(pix);
-            continue;
-        }
-        ASSERT_TRUE(pix);
-        EXPECT_EQ(vyrtest::WidthOf(pix.get()), c.side);
-        EXPECT_EQ(vyrtest::HeightOf(pix.get()), c.side);
+        EXPECT_EQ(vyrtest::SquareThumbnailSide(
+                      hdv_.GetThumbnail(dir_ / "root", c.key, {}, c.width, c.height, nullptr)),
+                  c.side);
     }
 }
 

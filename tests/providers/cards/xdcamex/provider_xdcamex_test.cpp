@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/directory_contents.h"
-#include "framework/standard_provider_set.h"
 #include "framework/xmp_cross_reference.h"
+#include "tests/support/card_provider_checks.h"
 #include "tests/support/ex_card_tree.h"
 #include "tests/support/idle_request.h"
 #include "tests/support/platform_test.h"
@@ -254,13 +254,9 @@ TEST_F(ProviderXDCAMEXTest, ColumnsAndIdentity) {
 }
 
 TEST_F(ProviderXDCAMEXTest, IsInTheStandardProviderSet) {
-    const auto& table = Vyr::StandardProviders();
-    const auto entry = std::find_if(table.begin(), table.end(), [](const auto& e) {
-        return e.name == std::string("ProviderXDCAMEX");
-    });
-    ASSERT_NE(entry, table.end());
-    ASSERT_TRUE(entry->make);
-    EXPECT_EQ(entry->make()->GetIdentification(), "com.vornic.Stravo.ProviderXDCAMEX");
+    const auto made = vyrtest::MakeStandardProvider("ProviderXDCAMEX");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetIdentification(), "com.vornic.Stravo.ProviderXDCAMEX");
 }
 
 TEST_F(ProviderXDCAMEXTest, ThumbnailIsTheMediaFilesIconAtMostSixteenHigh) {
@@ -285,15 +281,9 @@ TEST_F(ProviderXDCAMEXTest, ThumbnailIsTheMediaFilesIconAtMostSixteenHigh) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        vyrtest::KpixBuffer pix(
-            ex_.GetThumbnail(dir_ / "card", c.key, {}, c.width, c.height, nullptr));
-        if (c.side == 0) {
-            EXPECT_FALSE(pix);
-            continue;
-        }
-        ASSERT_TRUE(pix);
-        EXPECT_EQ(vyrtest::WidthOf(pix.get()), c.side);
-        EXPECT_EQ(vyrtest::HeightOf(pix.get()), c.side);
+        EXPECT_EQ(vyrtest::SquareThumbnailSide(
+                      ex_.GetThumbnail(dir_ / "card", c.key, {}, c.width, c.height, nullptr)),
+                  c.side);
     }
 }
 

@@ -194,6 +194,17 @@ TEST_F(ProviderSonyHDVTest, ListsRecordingsNamedByClipNumberWithTheirCompanions)
     }
 }
 
+TEST_F(ProviderSonyHDVTest, FoldersInOtherLetterCaseListTheirNamesAsOnDisk) {
+    const std::string name = Recording("0001", "101500");
+    dir_.WriteFile("root/video/hvr/" + name);
+    dir_.WriteFile("root/video/hvr/tracks.dat");
+    const Provider::ContentMap content = List({"Name"});
+    ASSERT_EQ(Keys(content), std::vector<std::string>{name});
+    EXPECT_EQ(Text(content.at(name), "Path"), dir_ / "root/video/hvr/" + name);
+    EXPECT_EQ(content.at(name).at("ExtraPath"),
+              any_value_t(array_t{dir_ / "root/video/hvr/tracks.dat"}));
+}
+
 TEST_F(ProviderSonyHDVTest, EmptyAndAbortedListings) {
     dir_.MakeDir(Hvr());
     EXPECT_TRUE(List({"Name"}).empty());

@@ -175,6 +175,20 @@ TEST_F(ProviderXDCAMEXTest, ClipFileTestTable) {
     }
 }
 
+TEST_F(ProviderXDCAMEXTest, ACardInOtherLetterCaseListsItsNamesAsOnDisk) {
+    dir_.WriteFile("card/bpav/clpr/C1/C1M01.XML");
+    dir_.WriteFile("card/bpav/clpr/C1/C1.mp4");
+    dir_.WriteFile("card/bpav/mediapro.xml",
+                   vyrtest::ExMediaProXML({vyrtest::ExClipMaterial("C1", "U1")}));
+    const Provider::ContentMap content = List("card", {"Path", "ExtraPath"});
+    ASSERT_EQ(Keys(content), std::vector<std::string>{"card/bpav/clpr/C1/C1M01.XML"});
+    const Provider::Value_t& row = content.begin()->second;
+    EXPECT_EQ(Text(row, "Path"), dir_ / "card/bpav/clpr/C1/C1.mp4");
+    const array_t expected = {dir_ / "card/bpav/clpr/C1/C1M01.XML",
+                              dir_ / "card/bpav/mediapro.xml"};
+    EXPECT_EQ(row.at("ExtraPath"), any_value_t(expected));
+}
+
 TEST_F(ProviderXDCAMEXTest, ACardWithoutClipsListsEmpty) {
     dir_.MakeDir("card/BPAV/TAKR");
     EXPECT_TRUE(List("card", {"Name"}).empty());

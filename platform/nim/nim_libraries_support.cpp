@@ -3,7 +3,13 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "platform/oxucore/ui_queue.h"
+
 namespace NimLibrariesSupport {
+
+const oxucore::utility::ImmutableString kStation_NimLibraries =
+    "NimLibrariesSupport.Station.NimLibraries";
+
 namespace {
 std::atomic<int> sActive{0};
 std::atomic<bool> sFailNext{false};
@@ -22,6 +28,10 @@ void Shutdown() {
 }
 int ActiveCount() {
     return sActive.load();
+}
+void NotifyItemChanged(const std::string& text) {
+    oxucore::messaging::PostMessageToUIThread(kStation_NimLibraries,
+                                              NimLibrariesItemChangedMessage(text), true);
 }
 
 }  // namespace NimLibrariesSupport

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "platform/nimlibraries/cloud_library_catalogue.h"
+
 namespace NimLibrariesLocal {
 namespace {
 
@@ -32,7 +34,46 @@ std::string ElementFile(const std::string& libraryId, const std::string& element
     return Root() + "/" + libraryId + "/" + elementName + "/" + leaf;
 }
 
+QwixManager::CloudLibraryElement FindElement(const std::string& libraryId,
+                                             const std::string& elementId) {
+    for (const auto& element : QwixManager::FindCloudLibrary(libraryId).elements)
+        if (element.id == elementId) return element;
+    return {};
+}
+
+std::string StorageName(const std::string& capsulePath) {
+    return capsulePath.substr(capsulePath.rfind('/') + 1);
+}
+
 }  // namespace
+
+void ClearLibraryData(const std::string& libraryId) {
+    QwixManager::RecordClearedLibrary(libraryId);
+}
+
+void GetCapsuleElementIDs(const std::string& libraryId, std::vector<std::string>& elementIds) {
+    for (const auto& element : QwixManager::FindCloudLibrary(libraryId).elements)
+        elementIds.push_back(element.id);
+}
+
+std::string GetCapsulePath(const std::string& libraryId, const std::string& elementId) {
+    return FindElement(libraryId, elementId).capsulePath;
+}
+
+std::string GetElementName(const std::string& libraryId, const std::string& elementId, bool*) {
+    return FindElement(libraryId, elementId).name;
+}
+
+std::string GetCapsuleSchemaPath(const std::string& libraryId, const std::string& elementId) {
+    const std::string package = GetCapsulePath(libraryId, elementId);
+    if (package.empty()) return {};
+    return GetCapsuleSchemaPathForStorageID(libraryId, StorageName(package));
+}
+
+std::string GetLibraryDiskPath(const std::string& libraryId) {
+    if (!IsPlainComponent(libraryId)) return {};
+    return Root() + "/" + libraryId + "/";
+}
 
 std::string GetCapsuleSchemaPathForStorageID(const std::string& libraryId,
                                              const std::string& elementName) {

@@ -13,6 +13,7 @@
 #include "platform/oxucapsule/capsule_zip.h"
 #include "platform/oxucore/locale.h"
 #include "platform/quormedia/directory_change_monitor.h"
+#include "providers/projects/name_path_fields.h"
 #include "providers/projects/templates/template_commands.h"
 #include "providers/projects/templates/templates_folder.h"
 
@@ -21,14 +22,6 @@ namespace {
 
 using oxucore::string::UTF16to8;
 using oxucore::string::UTF8to16;
-
-struct WantedFields {
-    explicit WantedFields(const std::set<std::string>& fields)
-        : name(fields.count(kSDKNameField) != 0),
-          path(fields.count(kSDKPathField) != 0),
-          extraPath(fields.count(kSDKExtraPathField) != 0) {}
-    bool name, path, extraPath;
-};
 
 // The name for the application language, else the American English one,
 // else the one of the smallest language code; empty for no names.
@@ -57,7 +50,7 @@ EntryDescription DescribeEntry(const UTF16String& entry) {
 
 Provider::ContentMap ListLocalTemplates(const std::set<std::string>& fields,
                                         const UTF16String& remainder) {
-    const WantedFields wanted(fields);
+    const NamePathFields wanted(fields);
     Provider::ContentMap result;
     const UTF16String templates = TemplatesFolder();
     if (templates.empty()) return result;
@@ -88,7 +81,8 @@ Provider::ContentMap ListLocalTemplates(const std::set<std::string>& fields,
 }
 
 // The folder a monitoring call is about: the path while it exists, else
-// the templates folder (the root key, or a folder that has gone).
+// the templates folder (the root key, or a folder that has gone); empty
+// when the registry knows no templates folder.
 UTF16String FolderToWatch(const UTF16String& path) {
     if (Kel::PathUtils::ExistsOnDisk(path, false)) return Kel::PathUtils::RemoveTrailingSlash(path);
     return Kel::PathUtils::RemoveTrailingSlash(TemplatesFolder());
@@ -140,12 +134,14 @@ Kpix** ProviderLocalCapsulesDirectory::GetThumbnail(const Path_t&, const Path_t&
 
 void ProviderLocalCapsulesDirectory::MonitorPath(const UTF16String& path,
                                                  const any_value_t&) const {
-    QM::DirectoryChangeMonitor::MonitorDirectory(FolderToWatch(path), false, false);
+    if (const UTF16String folder = FolderToWatch(path); !folder.empty())
+        QM::DirectoryChangeMonitor::MonitorDirectory(folder, false, false);
 }
 
 void ProviderLocalCapsulesDirectory::StopMonitoringPath(const UTF16String& path,
                                                         const any_value_t&) const {
-    QM::DirectoryChangeMonitor::StopMonitoringDirectory(FolderToWatch(path), false);
+    if (const UTF16String folder = FolderToWatch(path); !folder.empty())
+        QM::DirectoryChangeMonitor::StopMonitoringDirectory(folder, false);
 }
 
 void ProviderLocalCapsulesDirectory::PostProcessContextMenu(

@@ -273,6 +273,16 @@ TEST_F(TemplateCommandsTest, CommandsLeaveItemsOutsideTheTemplatesFolderAlone) {
     EXPECT_FALSE(Exists(templates_ / "Keep.zandr"));
 }
 
+TEST_F(TemplateCommandsTest, TemplatesFolderWithATrailingSeparatorIsNotDeletedAsItsOwnItem) {
+    const std::string link = templates_ / "LinkOut";
+    ASSERT_EQ(::symlink(templates_.outside().path().c_str(), link.c_str()), 0);
+    dialogs_->SetConfirmation(true);
+    EXPECT_EQ(Run(kMenuCommandDeleteTemplate,
+                  {templates_.path(), templates_.path() + "/", templates_ / "LinkOut/.."}),
+              0u);
+    EXPECT_TRUE(Exists(link));
+}
+
 TEST_F(TemplateCommandsTest, MoveProposesTheFirstItemsFolderAndMovesEachItem) {
     const std::string a = templates_.WritePackage("A.zandr", "");
     const std::string folder = templates_.MakeDir("Folder");

@@ -5,24 +5,16 @@
 
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/sonyhdv/hdv_clip_names.h"
 
 namespace Vyr::SonyHDVUtils {
-namespace {
 
 using oxucore::string::UTF16to8;
 
-// The file as named on disk; empty when it does not exist.
-UTF16String ExistingFile(const UTF16String& path) {
-    return Kel::PathUtils::GetOnDiskPath(path);
-}
-
-}  // namespace
-
 HDVClipList ListHDVClipFiles(const UTF16String& hvrFolder) {
     HDVClipList list;
-    UTF16String onDisk = Kel::PathUtils::GetOnDiskPath(hvrFolder);
-    list.prefix = Kel::PathUtils::AddTrailingSlash(onDisk.empty() ? hvrFolder : onDisk);
+    list.prefix = Kel::PathUtils::AddTrailingSlash(OnDiskPathOrAsGiven(hvrFolder));
     std::vector<UTF16String> files;
     Kel::Directory::ConstructDirectory(hvrFolder).GetContainedFilePaths(files, false);
     Kel::PathUtils::FilterHiddenFiles(files);
@@ -60,17 +52,9 @@ std::string MakeClipDisplayName(const std::vector<std::string>& clipNumbers, std
 array_t BuildHDVClipItem(const HDVClipList& list, std::size_t index) {
     array_t files;
     const std::size_t runStart = index - CountSameNamePredecessors(list.clipNumbers, index);
-    if (UTF16String idx =
-            ExistingFile(list.prefix + WithExtension(list.names[runStart], kIndexExtension));
-        !idx.empty())
-        files.emplace_back(UTF16to8(idx));
-    const UTF16String tracks = list.prefix + kTracksFile;
-    const UTF16String tracksOnDisk = ExistingFile(tracks);
-    files.emplace_back(UTF16to8(tracksOnDisk.empty() ? tracks : tracksOnDisk));
-    if (UTF16String sidecar =
-            ExistingFile(list.prefix + WithExtension(list.names[index], kSidecarExtension));
-        !sidecar.empty())
-        files.emplace_back(UTF16to8(sidecar));
+    AddPathIfExists(list.prefix + WithExtension(list.names[runStart], kIndexExtension), files);
+    files.emplace_back(UTF16to8(OnDiskPathOrAsGiven(list.prefix + kTracksFile)));
+    AddPathIfExists(list.prefix + WithExtension(list.names[index], kSidecarExtension), files);
     return files;
 }
 

@@ -11,6 +11,7 @@
 #include "framework/xmp_value.h"
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
 #include "providers/cards/sonyhdv/hdv_clip_list.h"
 #include "providers/cards/sonyhdv/hdv_clip_names.h"
@@ -110,11 +111,9 @@ Kpix** ProviderSonyHDV::GetThumbnail(const Path_t& containerPath, const Path_t& 
     // A zero size would ask the icon drawing for its largest icon.
     if (w == 0) return nullptr;
     const UTF16String container = UTF8to16(containerPath);
-    UTF16String folder = container.empty()
-                             ? kVideoFolder + Kel::PathUtils::kPathSeparator + kHVRFolder
-                             : JoinPath(JoinPath(container, kVideoFolder), kHVRFolder);
-    if (UTF16String onDisk = Kel::PathUtils::GetOnDiskPath(folder); !onDisk.empty())
-        folder = std::move(onDisk);
+    const UTF16String folder = OnDiskPathOrAsGiven(
+        container.empty() ? kVideoFolder + Kel::PathUtils::kPathSeparator + kHVRFolder
+                          : JoinPath(JoinPath(container, kVideoFolder), kHVRFolder));
     return GetFileIconThumbnail(UTF16to8(folder), itemKey, static_cast<int32_t>(w),
                                 static_cast<int32_t>(h));
 }

@@ -12,6 +12,7 @@
 #include "platform/kel/directory.h"
 #include "platform/kel/file.h"
 #include "platform/kel/path_utils.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
 #include "providers/cards/xdcamex/ex_card_index.h"
 #include "providers/cards/xdcamex/ex_card_names.h"
@@ -28,12 +29,6 @@ using oxucore::string::UTF16to8;
 bool IsPresent(const UTF16String& path) {
     std::uint64_t size = 0;
     return Kel::File::SizeOnDisk(path, size) != Kel::kFileNotFound;
-}
-
-// The path as named on disk when something is there; else as given.
-UTF16String OnDiskOrAsGiven(const UTF16String& path) {
-    UTF16String onDisk = Kel::PathUtils::GetOnDiskPath(path);
-    return onDisk.empty() ? path : onDisk;
 }
 
 bool ListsUmid(const ExClipRecord& take, const UTF16String& umid) {
@@ -159,7 +154,7 @@ void WalkNeighbourCards(const UTF16String& mediaPath, const UTF16String& ownInde
                                                                                  false);
     for (const Kel::Directory& folder : folders) {
         const UTF16String index =
-            OnDiskOrAsGiven(JoinPath(JoinPath(folder.GetPath(), kCardFolder), kCardIndexFile));
+            OnDiskPathOrAsGiven(JoinPath(JoinPath(folder.GetPath(), kCardFolder), kCardIndexFile));
         if (index == ownIndex) continue;
         pool.Read(index);
         if (!walk.more) {
@@ -237,7 +232,7 @@ bool AreAllTakeClipsPresent(const ExClipRecord& take, const std::vector<ExClipRe
 
 ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath) {
     ExClipFileLists lists;
-    const UTF16String ownIndex = OnDiskOrAsGiven(GetCardRoot(mediaPath) + kCardIndexFile);
+    const UTF16String ownIndex = OnDiskPathOrAsGiven(GetCardRoot(mediaPath) + kCardIndexFile);
     if (!IsPresent(ownIndex)) return lists;
     lists.cardIndexes.push_back(ownIndex);
     AddCardFiles(ownIndex, lists.cardFiles);
@@ -265,10 +260,7 @@ ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath) {
 array_t ExClipExtraPaths(const UTF16String& mediaPath) {
     const ExClipFileLists lists = CollectExClipFiles(mediaPath);
     array_t paths;
-    auto add = [&](const UTF16String& path) {
-        const UTF16String onDisk = path.empty() ? path : Kel::PathUtils::GetOnDiskPath(path);
-        if (!onDisk.empty()) paths.emplace_back(UTF16to8(onDisk));
-    };
+    auto add = [&](const UTF16String& path) { AddPathIfExists(path, paths); };
     for (const ExClipRecord& clip : lists.clips) {
         if (clip.componentPath.empty() ||
             Kel::PathUtils::GetOnDiskPath(clip.componentPath) != mediaPath)

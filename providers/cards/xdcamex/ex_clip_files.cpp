@@ -143,9 +143,10 @@ struct SpanWalk {
 };
 
 // Reads the cards beside the own one until the take in use has all its
-// pieces and its take list is complete, or the folders run out.
+// pieces and its take list is complete, or the folders run out. Which cards
+// and takes the result holds is decided afterwards, from the final list.
 void WalkNeighbourCards(const UTF16String& mediaPath, const UTF16String& ownIndex, RecordPool& pool,
-                        SpanWalk& walk, ExClipFileLists& lists) {
+                        SpanWalk& walk) {
     const UTF16String parent = GetCardParentFolder(mediaPath);
     if (parent.empty() || !Kel::Directory::IsDirectory(parent)) return;
     std::vector<UTF16String> files;
@@ -160,9 +161,6 @@ void WalkNeighbourCards(const UTF16String& mediaPath, const UTF16String& ownInde
         if (!walk.more) {
             if (const auto found = pool.FirstWithUmid(walk.pending)) {
                 walk.inUse = *found;
-                lists.cardIndexes.push_back(index);
-                lists.takes.push_back(pool[walk.inUse]);
-                AddCardFiles(index, lists.cardFiles);
                 std::vector<UTF16String> next;
                 ParseTakeSmil(pool[walk.inUse].materialPath, next, walk.more);
                 if (!walk.more)
@@ -247,12 +245,11 @@ ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath) {
         return lists;
     }
 
-    lists.takes.push_back(pool[*take]);
     bool complete = true;
     SpanWalk walk{*take, ReadTakeIdentifiers(pool[*take], complete), complete, {}};
     if (!pool.HoldsAllComponentsOf(pool[*take])) {
         if (!walk.more && !walk.identifiers.empty()) walk.pending = walk.identifiers.back();
-        WalkNeighbourCards(mediaPath, ownIndex, pool, walk, lists);
+        WalkNeighbourCards(mediaPath, ownIndex, pool, walk);
     }
     return BuildResult(pool, ExpandTakes(pool, walk.identifiers));
 }

@@ -14,6 +14,7 @@
 #include "providers/cards/red/provider_red.h"
 #include "providers/cards/sequences/provider_cinema_dng.h"
 #include "providers/cards/sequences/provider_dpx.h"
+#include "providers/cards/xdcam/provider_xdcam.h"
 #include "providers/cards/xdcamex/provider_xdcamex.h"
 #include "providers/filesystem/mac_provider_directory.h"
 #include "providers/filesystem/mac_provider_network_volume.h"
@@ -54,7 +55,7 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"ProviderNimLibrary", 9, false, &Make<ProviderNimLibrary>},
         {"ProviderCanonXF", 10, false, &Make<ProviderCanonXF>},
         {"ProviderCanonXFHEVC", 11, false, &Make<ProviderCanonXFHEVC>},
-        {"ProviderXDCAM", 12, false, nullptr},
+        {"ProviderXDCAM", 12, false, &Make<ProviderXDCAM>},
         {"ProviderXDCAMEX", 13, false, &Make<ProviderXDCAMEX>},
         {"ProviderP2", 14, false, &Make<ProviderP2>},
         {"ProviderSonyHDV", 15, false, nullptr},

@@ -61,4 +61,14 @@ class Unknown {
     Unknown& operator=(const Unknown&) = default;
 };
 
+// `object` as the interface T (named by T::kInterfaceID), with a reference of
+// its own; null for a null object or one that does not offer T.
+template <class T, class U>
+InterfaceRef<T> QueryInterfaceRef(const InterfaceRef<U>& object) {
+    if (!object) return nullptr;
+    void* found = nullptr;
+    if (object->QueryInterface(T::kInterfaceID, &found) != 0 || !found) return nullptr;
+    return InterfaceRef<T>(static_cast<T*>(found));
+}
+
 }  // namespace oxucore::classref

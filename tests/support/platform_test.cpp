@@ -1,11 +1,13 @@
 #include "tests/support/platform_test.h"
 
+#include "platform/hulkin/project.h"
 #include "platform/kel/directory_registry.h"
 #include "platform/lorbase/importable_file_types.h"
 #include "platform/lorbase/metadata_manager.h"
 #include "platform/nimlibraries/cloud_library_catalogue.h"
 #include "platform/nimlibraries/nim_libraries_local.h"
 #include "platform/oxucore/async_executor.h"
+#include "platform/oxucore/class_instance.h"
 #include "platform/oxucore/debug_database.h"
 #include "platform/oxucore/file_system.h"
 #include "platform/oxucore/locale.h"
@@ -18,6 +20,7 @@
 #include "platform/oxuscripting/script_definitions.h"
 #include "platform/oxuui/dialogs.h"
 #include "platform/quormedia/directory_change_monitor.h"
+#include "platform/tethra/live_link_service.h"
 
 namespace vyrtest {
 
@@ -25,6 +28,8 @@ void ResetPlatform() {
     // The executor goes first: its shut-down wait may need the UI queue to
     // refuse hand-overs from tasks still running.
     oxucore::threads::ResetIOBoundExecutor();
+    // After the executor: no listing waits on the live link any more.
+    tethra::ResetLiveLinkService();
     // Before the queue empties: the monitor's watching threads post into it.
     QM::ResetDirectoryChangeMonitor();
     oxucore::messaging::ResetUIQueue();
@@ -43,6 +48,8 @@ void ResetPlatform() {
     LB::MetadataManager::SetAssociatedFilesSource({});
     LB::ImportableFileTypeUtils::SetImportableFileExtensionsSource({});
     oxuscripting::ScriptDefinitions::Get().Reset();
+    oxucore::classref::ResetClassFactories();
+    HK::SetProjectModel(nullptr);
 }
 
 void PlatformTest::SetUp() {

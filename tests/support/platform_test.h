@@ -16,7 +16,8 @@ namespace vyrtest {
 // executor shut down and dropped, the UI queue emptied, stations and
 // listeners forgotten, no main thread; trace levels, debug settings,
 // translations, application language, mount table, file-system backend,
-// named-folder registry and directory-change monitor reset. A service added
+// named-folder registry, directory-change monitor, class factories and host
+// project model reset. A service added
 // to the platform adds its reset here.
 void ResetPlatform();
 

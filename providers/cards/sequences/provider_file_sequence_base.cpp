@@ -30,7 +30,8 @@ Provider::ContentMap ProviderFileSequenceBase::GetContent(const Path_t& path, co
     std::vector<UTF16String> names;
     FindFirstSequenceFile(UTF8to16(path), paths, names, MakeAbortTest(request));
     const X::FieldBitSet fields = X::ParseFields(wantedFields);
-    for (size_t i = 0; i < paths.size(); ++i) {
+    // An override may hand back lists of unequal length; only pairs count.
+    for (size_t i = 0; i < paths.size() && i < names.size(); ++i) {
         if (IsRequestAborted(request)) return {};
         const Path_t clipPath = UTF16to8(paths[i]);
         Value_t row = X::MakeValue(clipPath, fields);

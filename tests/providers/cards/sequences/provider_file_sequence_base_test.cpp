@@ -290,4 +290,18 @@ TEST_F(FileSequenceBaseTest, ConcurrencyOfClaimsAndListings) {
     }
 }
 
+TEST_F(FileSequenceBaseTest, RegressionAPathWithoutItsNameIsNotReadPastTheNames) {
+    // A format that finds its clip its own way but forgets the name.
+    class NamelessFirstFrame : public TestSequenceProvider {
+      public:
+        void FindFirstSequenceFile(const UTF16String& folder, std::vector<UTF16String>& paths,
+                                   std::vector<UTF16String>&,
+                                   const boost::function<bool()>&) const override {
+            paths.push_back(folder + u"/s_0001.tst");
+        }
+    };
+    dir_.WriteFile("clip/s_0001.tst");
+    EXPECT_TRUE(NamelessFirstFrame().GetContent(dir_ / "clip", {}, {"Name"}, nullptr).empty());
+}
+
 }  // namespace

@@ -1,0 +1,109 @@
+#include "providers/cards/xdcam/proav_companion_files.h"
+
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <vector>
+
+#include "framework/provider_constants.h"
+#include "framework/xml_dom_utils.h"
+#include "platform/kel/directory.h"
+#include "platform/kel/path_utils.h"
+#include "providers/cards/card_paths.h"
+#include "providers/cards/xdcam/companion_paths.h"
+#include "providers/cards/xdcam/xdcam_disc_names.h"
+
+namespace Vyr::XDCAM {
+namespace {
+
+using oxucore::string::UTF8to16;
+using xercesc::DOMElement;
+
+// The visible files of `folder` (below it at any depth when `recursive`), or
+// the folder itself when it holds none.
+void AddFolderFiles(const UTF16String& folder, bool recursive, array_t& list) {
+    std::vector<UTF16String> files;
+    Kel::Directory::ConstructDirectory(folder).GetContainedFilePaths(files, recursive);
+    Kel::PathUtils::FilterHiddenFiles(files);
+    if (files.empty())
+        AddPathIfExists(folder, list);
+    else
+        AppendListedPaths(files, list);
+}
+
+void AddDiscFiles(const UTF16String& root, array_t& list) {
+    AddFolderFiles(JoinPath(root, kGeneralFolder), true, list);
+    const UTF16String proav = JoinPath(root, kProavFolder);
+    for (const UTF16String* file :
+         {&kDiscinfoBackupFile, &kDiscinfoFile, &kIndexBackupFile, &kDiscmetaFile, &kIndexFile})
+        AddPathIfExists(JoinPath(proav, *file), list);
+    AddFolderFiles(JoinPath(proav, kEdtrFolder), false, list);
+    AddFolderFiles(JoinPath(proav, kProavUserDataFolder), false, list);
+}
+
+// <clpr>/<clipId>/<file of element>, unless the clip table's names would
+// lead out of the clip folder.
+void AddClipFile(const UTF16String& clpr, const UTF16String& clipId, DOMElement* element,
+                 array_t& list) {
+    UTF16String file;
+    GetAttributeText(element, kFileAttribute, file);
+    if (StaysInFolder(clipId) && StaysInFolder(file))
+        AddPathIfExists(JoinPath(JoinPath(clpr, clipId), file), list);
+}
+
+void AddEachClipFile(const UTF16String& clpr, const UTF16String& clipId, DOMElement* clip,
+                     const UTF16String& name, array_t& list) {
+    for (DOMElement* child = FindChildElement(clip, name); child;
+         child = FindSiblingElement(child, name.c_str()))
+        AddClipFile(clpr, clipId, child, list);
+}
+
+// The first clip of the table whose clipId the clip file's path holds.
+DOMElement* FindClip(xercesc::DOMDocument* document, const UTF16String& clipXmlPath,
+                     UTF16String& clipId) {
+    DOMElement* index = document ? document->getDocumentElement() : nullptr;
+    if (!index || !index->hasChildNodes()) return nullptr;
+    DOMElement* table = FindChildElement(index, kClipTableElement);
+    for (DOMElement* clip = FindChildElement(table, kClipElement); clip;
+         clip = FindSiblingElement(clip, kClipElement.c_str())) {
+        clipId.clear();
+        GetAttributeText(clip, kClipIdAttribute, clipId);
+        if (clipXmlPath.find(clipId) != UTF16String::npos) return clip;
+    }
+    return nullptr;
+}
+
+void AddIndexedClipFiles(const UTF16String& root, const UTF16String& clipXmlPath, array_t& list) {
+    try {
+        xercesc::XercesDOMParser parser(nullptr, xercesc::XMLPlatformUtils::fgMemoryManager,
+                                        nullptr);
+        xercesc::DOMDocument* document = nullptr;
+        const UTF16String proav = JoinPath(root, kProavFolder);
+        if (!ParseXMLFile(parser, JoinPath(proav, kIndexFile).c_str(), document)) return;
+        UTF16String clipId;
+        DOMElement* clip = FindClip(document, clipXmlPath, clipId);
+        if (!clip) return;
+        const UTF16String clpr = JoinPath(proav, kClprFolder);
+        AddClipFile(clpr, clipId, clip, list);
+        for (const UTF16String* single : {&kSubStreamElement, &kRtmetaElement})
+            if (DOMElement* child = FindChildElement(clip, *single))
+                AddClipFile(clpr, clipId, child, list);
+        AddEachClipFile(clpr, clipId, clip, kMetaElement, list);
+        AddEachClipFile(clpr, clipId, clip, kAudioElement, list);
+    } catch (...) {
+        // The clip table is only a source of more companion files; the disc
+        // files gathered before it stay.
+    }
+}
+
+}  // namespace
+
+void CollectProavCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
+                                const ProviderPath& clipXmlPath) {
+    const UTF16String root = UTF8to16(discRoot);
+    array_t list;
+    AddDiscFiles(root, list);
+    AddIndexedClipFiles(root, UTF8to16(clipXmlPath), list);
+    row[kSDKExtraPathField] = std::move(list);
+}
+
+}  // namespace Vyr::XDCAM

@@ -1,0 +1,174 @@
+#include "providers/cards/xdcam/provider_xdcam.h"
+
+#include <algorithm>
+
+#include "framework/directory_contents.h"
+#include "framework/file_icons.h"
+#include "framework/localized_ui_string.h"
+#include "framework/provider_constants.h"
+#include "framework/provider_request.h"
+#include "framework/xmp_cross_reference.h"
+#include "framework/xmp_value.h"
+#include "platform/kel/directory.h"
+#include "platform/kel/path_utils.h"
+#include "platform/oxucore/file_support.h"
+#include "providers/cards/card_paths.h"
+#include "providers/cards/xdcam/disc_companion_files.h"
+#include "providers/cards/xdcam/proav_companion_files.h"
+#include "providers/cards/xdcam/xdcam_disc_check.h"
+#include "providers/cards/xdcam/xdcam_disc_names.h"
+
+namespace Vyr {
+namespace {
+
+using oxucore::string::UTF16toStdString;
+using oxucore::string::UTF8to16;
+namespace X = XMPSupport;
+
+constexpr unsigned kMaximumThumbnailHeight = 16;
+constexpr std::string_view kClipMetadataSuffix = "M01.XML";
+constexpr std::string_view kClassicMediaSuffix = ".MXF";
+constexpr std::string_view kVideoMediaSuffix = "V01.MXF";
+constexpr std::string_view kAudioMediaSuffix = "A01.MXF";
+
+bool ExistsOnDisk(const std::string& path) {
+    return Kel::PathUtils::ExistsOnDisk(UTF8to16(path));
+}
+
+// A PROAV clip's media: its video file when there is one, else its audio file.
+std::string ProavMediaFile(const std::string& stem, std::string_view tail = {}) {
+    const std::string video = stem + std::string(kVideoMediaSuffix) + std::string(tail);
+    if (ExistsOnDisk(video)) return video;
+    return stem + std::string(kAudioMediaSuffix) + std::string(tail);
+}
+
+// Whether the listed clip lies below a CLPR folder of the disc (whatever its
+// letter case on disk), not merely below a folder of that name that holds the
+// disc.
+bool IsProavKey(const std::string& containerPath, const std::string& itemKey) {
+    const std::size_t clpr = oxucore::string::UpperCase(itemKey).rfind("CLPR");
+    return clpr != std::string::npos && clpr > containerPath.size();
+}
+
+std::string ThumbnailMediaFile(const std::string& containerPath, const std::string& itemKey) {
+    const std::size_t at = itemKey.rfind(kClipMetadataSuffix);
+    const std::string stem = itemKey.substr(0, at);
+    const std::string_view tail = std::string_view(itemKey).substr(at + kClipMetadataSuffix.size());
+    if (IsProavKey(containerPath, itemKey)) return ProavMediaFile(stem, tail);
+    return stem + std::string(kClassicMediaSuffix) + std::string(tail);
+}
+
+void AddMediaFile(Provider::Value_t& row, const UTF16String& media) {
+    row[kSDKPathField] = UTF16toStdString(media);
+    row[kSDKNameField] = UTF16toStdString(Kel::PathUtils::GetFilePart(media));
+}
+
+}  // namespace
+
+ProviderXDCAM::ProviderXDCAM() {
+    for (X::CrossReferenceEnum row :
+         {X::kName, X::kPath, X::kDescription, X::kCreateDate, X::kMetadataDate, X::kModifyDate,
+          X::kVideoFrameRate, X::kVideoFrameSize, X::kVideoCompressor, X::kAudioCompressor,
+          X::kDuration, X::kCameraModel, X::kSerialNumber, X::kMake, X::kModel})
+        labelledFields_.insert(X::kXMPCrossReference[row].property);
+}
+
+std::string ProviderXDCAM::GetMediaFileForClipXml(const std::string& clipXmlPath) {
+    const std::size_t at = clipXmlPath.rfind(kClipMetadataSuffix);
+    if (at == std::string::npos) return {};
+    const std::string stem = clipXmlPath.substr(0, at);
+    const UTF16String folder = oxucore::filesupport::File(UTF8to16(clipXmlPath)).Parent().GetName();
+    if (oxucore::filesupport::CompareFileNames(folder, XDCAM::kClipFolder) == 0)
+        return stem + std::string(kClassicMediaSuffix);
+    return ProavMediaFile(stem);
+}
+
+Provider::ContentMap ProviderXDCAM::GetContent(const Path_t& path, const any_value_t&,
+                                               const std::set<std::string>& wantedFields,
+                                               ProviderRequest* request) const {
+    const UTF16String root = UTF8to16(path);
+    const bool classic = Kel::PathUtils::ExistsOnDisk(JoinPath(root, XDCAM::kClipFolder));
+    const UTF16String clipFolder =
+        classic ? JoinPath(root, XDCAM::kClipFolder)
+                : JoinPath(JoinPath(root, XDCAM::kProavFolder), XDCAM::kClprFolder);
+    std::vector<UTF16String> candidates;
+    Kel::Directory::ConstructDirectory(clipFolder)
+        .GetContainedFilePaths(XDCAM::kXMLExtension, candidates, !classic);
+    Kel::PathUtils::FilterHiddenFiles(candidates);
+    const X::FieldBitSet fields = X::ParseFields(wantedFields);
+
+    ContentMap result;
+    for (const UTF16String& candidate : candidates) {
+        if (IsRequestAborted(request)) return {};
+        const std::string key = UTF16toStdString(candidate);
+        Value_t row = X::MakeValue(key, fields);
+        // Empty when the clip has no media file (the empty path names none).
+        const UTF16String onDisk =
+            Kel::PathUtils::GetOnDiskPath(UTF8to16(GetMediaFileForClipXml(key)));
+        if (!onDisk.empty()) {
+            AddMediaFile(row, onDisk);
+            if (fields.test(X::kExtraPath)) {
+                if (classic)
+                    XDCAM::CollectDiscCompanionFiles(row, path, key);
+                else
+                    XDCAM::CollectProavCompanionFiles(row, path, key);
+            }
+        }
+        if (!row.empty()) result[key] = std::move(row);
+    }
+    return result;
+}
+
+std::set<std::string> ProviderXDCAM::GetFieldList() const {
+    return X::AllFieldNames();
+}
+
+std::vector<std::string> ProviderXDCAM::GetDefaultFieldList() const {
+    return {kSDKNameField, kSDKPathField};
+}
+
+std::map<std::string, std::string> ProviderXDCAM::GetFieldLabelList() const {
+    std::map<std::string, std::string> labels;
+    for (const X::XMPCrossReference& row : X::kXMPCrossReference)
+        if (labelledFields_.contains(row.property)) labels[row.property] = row.label;
+    return labels;
+}
+
+int ProviderXDCAM::CanProvideFor(const Path_t& path, const any_value_t&,
+                                 DirectoryContents& contents,
+                                 const boost::function<bool()>& abort) const {
+    if (!contents.pathIsValid || !contents.isDirectory) return 0;
+    return XDCAM::ScoreXDCAMDisc(UTF8to16(path), contents, abort);
+}
+
+std::string ProviderXDCAM::GetIdentification() const {
+    return "com.vornic.Stravo.ProviderXDCAM";
+}
+
+std::string ProviderXDCAM::GetUIString() const {
+    return LocalizedUIString("$$$/Stravo/Libraries/Vyr/XDCAMHDUIString=XDCAM-HD");
+}
+
+unsigned ProviderXDCAM::GetMaximumThumbnailHeight(unsigned requestedHeight) const {
+    return std::min(requestedHeight, kMaximumThumbnailHeight);
+}
+
+Kpix** ProviderXDCAM::GetThumbnail(const Path_t& containerPath, const Path_t& itemKey,
+                                   const any_value_t&, unsigned width, unsigned height,
+                                   ProviderRequest*) const {
+    const unsigned h = GetMaximumThumbnailHeight(height);
+    const unsigned w = std::min(h, width);
+    if (itemKey.size() < 8 || itemKey.find(kClipMetadataSuffix) == std::string::npos)
+        return nullptr;
+    UTF16String media = UTF8to16(ThumbnailMediaFile(containerPath, itemKey));
+    // The icon is looked up by the name on disk, whatever the letter case.
+    if (const UTF16String onDisk = Kel::PathUtils::GetOnDiskPath(media); !onDisk.empty())
+        media = onDisk;
+    const UTF16String directory =
+        StripTrailingPathSeparators(Kel::PathUtils::GetFullDirectoryPart(media));
+    return GetFileIconThumbnail(UTF16toStdString(directory),
+                                UTF16toStdString(Kel::PathUtils::GetFullFilePart(media)),
+                                int32_t(w), int32_t(h));
+}
+
+}  // namespace Vyr

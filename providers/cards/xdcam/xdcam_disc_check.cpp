@@ -1,0 +1,80 @@
+#include "providers/cards/xdcam/xdcam_disc_check.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "framework/directory_contents.h"
+#include "platform/kel/path_utils.h"
+#include "providers/cards/card_paths.h"
+#include "providers/cards/xdcam/xdcam_disc_names.h"
+
+namespace Vyr::XDCAM {
+namespace {
+
+// A name a layout knows; a zero bit marks a name that is allowed but not
+// required.
+struct LayoutEntry {
+    const UTF16String& name;
+    std::uint16_t bit;
+};
+
+struct Layout {
+    std::size_t minimumEntries;
+    std::span<const LayoutEntry> entries;
+    std::uint16_t required;
+};
+
+const LayoutEntry kClassicEntries[] = {
+    {kClipFolder, 0x0001},   {kSubFolder, 0x0004}, {kMediaproFile, 0x0040},
+    {kDiscmetaFile, 0x0080}, {kGeneralFolder, 0},  {kAliasFile, 0},
+};
+const Layout kClassicLayout = {6, kClassicEntries, 0x00C5};
+
+const LayoutEntry kProavEntries[] = {
+    {kClprFolder, 0x0200},   {kIndexFile, 0x0020},     {kDiscmetaFile, 0x0080},
+    {kDiscinfoFile, 0x4000}, {kDiscinfoBackupFile, 0}, {kIndexBackupFile, 0},
+};
+const Layout kProavLayout = {4, kProavEntries, 0x42A0};
+
+UTF16String LeafName(const UTF16String& path) {
+    return Kel::PathUtils::GetFullFilePart(Kel::PathUtils::RemoveTrailingSlash(path));
+}
+
+const LayoutEntry* FindEntry(const Layout& layout, const UTF16String& name) {
+    for (const LayoutEntry& entry : layout.entries)
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
+int Judge(const Layout& layout, DirectoryContents& contents, const boost::function<bool()>& abort) {
+    std::vector<UTF16String> paths;
+    contents.GetPathList(paths, abort);
+    // The listing keeps hidden folders; a disc is judged on what a user sees.
+    Kel::PathUtils::FilterHiddenFiles(paths);
+    if (paths.size() < layout.minimumEntries) return 0;
+    std::uint16_t mask = 0;
+    bool foreign = false;
+    for (const UTF16String& path : paths) {
+        if (const LayoutEntry* entry = FindEntry(layout, LeafName(path))) {
+            mask |= entry->bit;
+        } else {
+            foreign = true;
+            if (mask == layout.required) break;
+        }
+    }
+    if (mask != layout.required) return 0;
+    return foreign ? 40 : 100;
+}
+
+}  // namespace
+
+int ScoreXDCAMDisc(const UTF16String& root, DirectoryContents& contents,
+                   const boost::function<bool()>& abort) {
+    const UTF16String proav = JoinPath(root, kProavFolder);
+    if (!Kel::PathUtils::ExistsOnDisk(proav)) return Judge(kClassicLayout, contents, abort);
+    DirectoryContents proavContents(proav);
+    return Judge(kProavLayout, proavContents, abort);
+}
+
+}  // namespace Vyr::XDCAM

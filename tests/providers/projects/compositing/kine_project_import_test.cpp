@@ -105,6 +105,18 @@ TEST_F(KineProjectImportTest, APathWithoutAGuidContributesNothingAndIsReported) 
     EXPECT_EQ(Imported(), "d");
 }
 
+TEST_F(KineProjectImportTest, ConcurrencyAnswersFromLiveLinkThreadsReachTheWaitingImport) {
+    const Guid many = Bin({}, u"Many");
+    std::string expected = "Many[";
+    for (int i = 0; i < 50; ++i) {
+        const std::string name = "s" + std::to_string(i);
+        Source(many, oxucore::string::UTF8to16(name));
+        expected += (i ? ", " : "") + name;
+    }
+    EXPECT_EQ(Import({PathOf("Bin", many), PathOf("Bin", many)}), Vyr::kResultSuccess);
+    EXPECT_EQ(Imported(), expected + "], " + expected + "]");
+}
+
 TEST_F(KineProjectImportTest, ABinHoldingItselfComesOverOnce) {
     project->AddItem(sub, {u"Shots again", shots, tethra::kItemKind_Bin});
     EXPECT_EQ(Import({PathOf("Bin", shots)}), Vyr::kResultFailed);

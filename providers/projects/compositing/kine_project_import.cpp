@@ -1,7 +1,6 @@
 #include "providers/projects/compositing/kine_project_import.h"
 
 #include <memory>
-#include <optional>
 
 #include "framework/result_codes.h"
 #include "framework/valid_absolute_path.h"
@@ -96,14 +95,9 @@ class LiveLinkKineProject : public KineProjectSource {
     LiveLinkKineProject(UTF16String projectPath, std::shared_ptr<tethra::Project> project)
         : projectPath_(std::move(projectPath)), project_(std::move(project)) {}
 
-    std::optional<KineContainer> GetContainer(const Guid& id) override {
-        auto container = Await<tethra::Container>(
+    std::shared_ptr<tethra::Container> GetContainer(const Guid& id) override {
+        return Await<tethra::Container>(
             [&](auto store) { project_->GetContainer(std::move(store), id); });
-        if (!container) return std::nullopt;
-        KineContainer contents{container->GetName(), {}};
-        for (const tethra::ItemInfo& item : container->GetContainedItems())
-            contents.items.push_back({item.name, item.guid, item.kind});
-        return contents;
     }
 
     InterfaceRef<HK::IProjectItem> CreateClipItem(const Guid& id) override {

@@ -23,6 +23,7 @@
 #include "providers/filesystem/provider_cloud_sync.h"
 #include "providers/filesystem/provider_favorites.h"
 #include "providers/filesystem/provider_google_drive.h"
+#include "providers/projects/compositing/provider_kine_project.h"
 #include "providers/projects/nimlibraries/provider_nim_libraries.h"
 #include "providers/projects/nimlibraries/provider_nim_library.h"
 #include "providers/projects/templates/provider_local_capsules_directory.h"
@@ -48,7 +49,7 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"ProviderFavorites", 4, false, &Make<ProviderFavorites>},
         {"ProviderAVCHD", 5, false, &Make<ProviderAVCHD>},
         {"ProviderStravoProject", 16, false, nullptr},
-        {"ProviderKineProject", 17, false, nullptr},
+        {"ProviderKineProject", 17, false, &Make<ProviderKineProject>},
         {"ProviderBin", 18, false, nullptr},
         {"ProviderCloudSync", 6, false, &Make<ProviderCloudSync>},
         {"ProviderLocalCapsulesDirectory", 7, false, &Make<ProviderLocalCapsulesDirectory>},

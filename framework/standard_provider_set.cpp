@@ -14,6 +14,7 @@
 #include "providers/cards/red/provider_red.h"
 #include "providers/cards/sequences/provider_cinema_dng.h"
 #include "providers/cards/sequences/provider_dpx.h"
+#include "providers/cards/sonyhdv/provider_sony_hdv.h"
 #include "providers/cards/xdcam/provider_xdcam.h"
 #include "providers/cards/xdcamex/provider_xdcamex.h"
 #include "providers/filesystem/mac_provider_directory.h"
@@ -22,6 +23,7 @@
 #include "providers/filesystem/provider_cloud_sync.h"
 #include "providers/filesystem/provider_favorites.h"
 #include "providers/filesystem/provider_google_drive.h"
+#include "providers/projects/compositing/provider_kine_project.h"
 #include "providers/projects/nimlibraries/provider_nim_libraries.h"
 #include "providers/projects/nimlibraries/provider_nim_library.h"
 #include "providers/projects/templates/provider_local_capsules_directory.h"
@@ -62,7 +64,7 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"ProviderFavorites", 4, false, &Make<ProviderFavorites>},
         {"ProviderAVCHD", 5, false, &Make<ProviderAVCHD>},
         {"ProviderStravoProject", 16, false, nullptr},
-        {"ProviderKineProject", 17, false, nullptr},
+        {"ProviderKineProject", 17, false, &Make<ProviderKineProject>},
         {"ProviderBin", 18, false, nullptr},
         {"ProviderCloudSync", 6, false, &Make<ProviderCloudSync>},
         {"ProviderLocalCapsulesDirectory", 7, false, &Make<ProviderLocalCapsulesDirectory>},
@@ -73,7 +75,7 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"ProviderXDCAM", 12, false, &Make<ProviderXDCAM>},
         {"ProviderXDCAMEX", 13, false, &Make<ProviderXDCAMEX>},
         {"ProviderP2", 14, false, &Make<ProviderP2>},
-        {"ProviderSonyHDV", 15, false, nullptr},
+        {"ProviderSonyHDV", 15, false, &Make<ProviderSonyHDV>},
         {"ProviderGoogleDrive", 19, false, &Make<ProviderGoogleDrive>},
         {"ProviderRED", 20, true, &Make<ProviderRED>},
         {"ProviderARRIRAW", 21, true, &Make<ProviderARRIRAW>},

@@ -259,6 +259,29 @@ TEST_F(TethraBaseTest, ConcurrencyTwoListingsOfOneProviderEachGetTheirLevel) {
     for (int i = 0; i < 8; ++i) EXPECT_EQ(listings[i].get().size(), i % 2 ? 4u : 1u) << i;
 }
 
+TEST_F(TethraBaseTest, ConcurrencyListingsBesideStopMonitoringAndProgress) {
+    liveLink->SetProgressReports({{"$$$/Test/Step=Step", 0.5, {}}});
+    std::atomic<int> progress{0};
+    provider.SetGetContentProgressCallback(std::make_shared<Provider::ProgressCallback>(
+        [&](const UTF16String&, const double&) { ++progress; }));
+    std::atomic<bool> listing{true};
+    std::thread stopper([&] {
+        while (listing) provider.StopMonitoringPath(u"/projects/show.stvproj", {});
+    });
+    std::vector<std::future<size_t>> listings;
+    for (int i = 0; i < 4; ++i)
+        listings.push_back(std::async(std::launch::async, [&] {
+            size_t rows = 0;
+            for (int j = 0; j < 10; ++j) rows += List(kProject).size();
+            return rows;
+        }));
+    for (auto& rows : listings) EXPECT_EQ(rows.get(), 40u);
+    listing = false;
+    stopper.join();
+    EXPECT_EQ(progress, 40);
+    provider.SetGetContentProgressCallback(nullptr);
+}
+
 TEST_F(TethraBaseTest, ColumnsAreTheSixOfTheCrossReference) {
     const std::vector<std::string> columns = {"Name",           "comment",         "videoFrameRate",
                                               "videoFrameSize", "audioSampleRate", "duration"};

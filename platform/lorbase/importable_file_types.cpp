@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "platform/kel/path_utils.h"
+
 namespace LB {
 
 namespace {
@@ -47,6 +49,10 @@ ExtensionSet ImportableFileTypeUtils::GetImportableFileExtensions(int32_t type) 
         source = gSource;
     }
     return source ? source(type) : DefaultExtensions(type);
+}
+
+bool ImportableFileTypeUtils::IsStravoProject(const UTF16String& path) {
+    return Kel::PathUtils::FileHasExtension(path, u".stvproj");
 }
 
 void ImportableFileTypeUtils::SetImportableFileExtensionsSource(Source source) {

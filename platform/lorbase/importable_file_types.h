@@ -31,6 +31,10 @@ class ImportableFileTypeUtils {
     ImportableFileTypeUtils() = delete;
 
     static ExtensionSet GetImportableFileExtensions(int32_t type);
+    // Whether `path` names a host-editor project file by its extension
+    // (".stvproj", ignoring ASCII case). Text only; the disk is not asked.
+    static bool IsStravoProject(const UTF16String& path);
+
     // An empty function puts the default lists back.
     static void SetImportableFileExtensionsSource(Source source);
 };

@@ -33,12 +33,18 @@ enum TimeDisplayType : std::int32_t {
     kTimeDisplay_5994NonDropTimecode = 107,
     kTimeDisplay_60Timecode = 108,
     kTimeDisplay_23976Timecode = 110,
+    // Hours, minutes, seconds and audio samples.
+    kTimeDisplay_AudioSamples = 200,
+    // No time display.
+    kTimeDisplay_None = 999,
 };
 
 // A time-display format: the whole frames per second that its timecode
 // counts and whether it drops frame numbers. Unknown codes count 30 frames.
 class TimeDisplay {
   public:
+    // The default display counts 30 frames, without drop frames.
+    TimeDisplay() : type_(kTimeDisplay_30Timecode) {}
     explicit TimeDisplay(TimeDisplayType type) : type_(type) {}
 
     TimeDisplayType Type() const { return type_; }

@@ -34,4 +34,14 @@ TEST_F(ImportableFileTypesTest, SourceReplacesTheListsUntilReset) {
     EXPECT_TRUE(ImportableFileTypeUtils::GetImportableFileExtensions(8).count(u"MOV"));
 }
 
+TEST(ImportableFileTypes, HostEditorProjectsAreKnownByTheirExtension) {
+    EXPECT_TRUE(ImportableFileTypeUtils::IsStravoProject(u"/p/show.stvproj"));
+    EXPECT_TRUE(ImportableFileTypeUtils::IsStravoProject(u"/p/show.STVProj"));
+    EXPECT_TRUE(ImportableFileTypeUtils::IsStravoProject(u"TtSource://Bin@/p/show.stvproj"));
+    EXPECT_FALSE(ImportableFileTypeUtils::IsStravoProject(u"/p/show.knp"));
+    EXPECT_FALSE(ImportableFileTypeUtils::IsStravoProject(u"/p/show.stvproj.bak"));
+    EXPECT_FALSE(ImportableFileTypeUtils::IsStravoProject(u"/p/.stvproj"));
+    EXPECT_FALSE(ImportableFileTypeUtils::IsStravoProject(u""));
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/oxuscripting/script_definitions.h"
 #include "platform/oxuui/dialogs.h"
 #include "platform/quormedia/directory_change_monitor.h"
+#include "platform/tethra/live_link_service.h"
 
 namespace vyrtest {
 
@@ -27,6 +28,8 @@ void ResetPlatform() {
     // The executor goes first: its shut-down wait may need the UI queue to
     // refuse hand-overs from tasks still running.
     oxucore::threads::ResetIOBoundExecutor();
+    // After the executor: no listing waits on the live link any more.
+    tethra::ResetLiveLinkService();
     // Before the queue empties: the monitor's watching threads post into it.
     QM::ResetDirectoryChangeMonitor();
     oxucore::messaging::ResetUIQueue();

@@ -30,9 +30,6 @@ constexpr int kClaimed = 100;
 constexpr int kClaimedWithReservations = 40;
 constexpr int32_t kMaxThumbnailHeight = 16;
 
-// The cross-reference rows of the labelled columns.
-constexpr uint32_t kLabelledRows[] = {0, 15, 16, 27, 25, 44, 33, 70, 71, 69, 37, 39, 42, 3, 4, 1};
-
 int ScoreFor(bool foreignFiles) {
     return foreignFiles ? kClaimedWithReservations : kClaimed;
 }
@@ -112,11 +109,11 @@ std::vector<std::string> ProviderAVCHD::GetDefaultFieldList() const {
 }
 
 std::map<std::string, std::string> ProviderAVCHD::GetFieldLabelList() const {
-    std::map<std::string, std::string> labels;
-    for (uint32_t row : kLabelledRows)
-        labels[XMPSupport::kXMPCrossReference[row].property] =
-            XMPSupport::kXMPCrossReference[row].label;
-    return labels;
+    namespace X = XMPSupport;
+    return X::FieldLabels({X::kName, X::kVideoFrameRate, X::kVideoFrameSize, X::kAudioChannelType,
+                           X::kAudioSampleRate, X::kShotDate, X::kStartTimecode, X::kMake,
+                           X::kModel, X::kSerialNumber, X::kGood, X::kShotName, X::kShotLocation,
+                           X::kCreator, X::kIdentifier, X::kPath});
 }
 
 int ProviderAVCHD::CanProvideFor(const Path_t& path, const any_value_t&,

@@ -20,12 +20,6 @@ const char* Property(int row) {
 
 }  // namespace
 
-std::set<std::string> CanonXFFieldList() {
-    std::set<std::string> fields;
-    for (const XMPCrossReference& row : kXMPCrossReference) fields.insert(row.property);
-    return fields;
-}
-
 std::vector<std::string> CanonXFDefaultFieldList() {
     std::vector<std::string> fields;
     for (int row :
@@ -35,38 +29,35 @@ std::vector<std::string> CanonXFDefaultFieldList() {
 }
 
 std::map<std::string, std::string> CanonXFFieldLabelList() {
-    std::map<std::string, std::string> labels;
-    for (int row : {kName,
-                    kIdentifier,
-                    kRelation,
-                    kStartTimecode,
-                    kDuration,
-                    kCreateDate,
-                    kVideoFrameRate,
-                    kVideoFrameSize,
-                    kVideoCompressor,
-                    kFileDataRate,
-                    kWhiteBalance,
-                    kAudioSampleRate,
-                    kAudioChannelType,
-                    kAudioCompressor,
-                    kCreator,
-                    kShotName,
-                    kShotLocation,
-                    kPath,
-                    kGood,
-                    kComment,
-                    kMake,
-                    kModel,
-                    kSerialNumber,
-                    kSoftware,
-                    kGPSAltitude,
-                    kGPSAltitudeRef,
-                    kGPSLatitude,
-                    kGPSLongitude,
-                    kGPSProcessingMethod})
-        labels[Property(row)] = kXMPCrossReference[row].label;
-    return labels;
+    return FieldLabels({kName,
+                        kIdentifier,
+                        kRelation,
+                        kStartTimecode,
+                        kDuration,
+                        kCreateDate,
+                        kVideoFrameRate,
+                        kVideoFrameSize,
+                        kVideoCompressor,
+                        kFileDataRate,
+                        kWhiteBalance,
+                        kAudioSampleRate,
+                        kAudioChannelType,
+                        kAudioCompressor,
+                        kCreator,
+                        kShotName,
+                        kShotLocation,
+                        kPath,
+                        kGood,
+                        kComment,
+                        kMake,
+                        kModel,
+                        kSerialNumber,
+                        kSoftware,
+                        kGPSAltitude,
+                        kGPSAltitudeRef,
+                        kGPSLatitude,
+                        kGPSLongitude,
+                        kGPSProcessingMethod});
 }
 
 unsigned CanonXFMaximumThumbnailHeight(unsigned requestedHeight) {

@@ -3,7 +3,6 @@
 // share. Any thread.
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -12,8 +11,6 @@
 
 namespace Vyr {
 
-// Every field name of the XMP cross-reference table.
-std::set<std::string> CanonXFFieldList();
 // Name, CreateDate, startTimecode, videoFrameRate, duration, good, comment.
 std::vector<std::string> CanonXFDefaultFieldList();
 // The label keys of the 29 columns the cards show.

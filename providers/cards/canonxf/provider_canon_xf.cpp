@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/localized_ui_string.h"
+#include "framework/xmp_cross_reference.h"
 #include "platform/oxucore/file_support.h"
 #include "providers/cards/canonxf/canon_xf_card.h"
 #include "providers/cards/canonxf/canon_xf_clip_items.h"
@@ -53,7 +54,7 @@ Provider::ContentMap ProviderCanonXF::GetContent(const Path_t& path, const any_v
 }
 
 std::set<std::string> ProviderCanonXF::GetFieldList() const {
-    return CanonXFFieldList();
+    return XMPSupport::AllFieldNames();
 }
 
 std::vector<std::string> ProviderCanonXF::GetDefaultFieldList() const {

@@ -32,9 +32,7 @@ Provider::ContentMap ProviderP2::GetContent(const Path_t& path, const any_value_
 }
 
 std::set<std::string> ProviderP2::GetFieldList() const {
-    std::set<std::string> fields;
-    for (const X::XMPCrossReference& row : X::kXMPCrossReference) fields.insert(row.property);
-    return fields;
+    return X::AllFieldNames();
 }
 
 std::vector<std::string> ProviderP2::GetDefaultFieldList() const {
@@ -42,7 +40,7 @@ std::vector<std::string> ProviderP2::GetDefaultFieldList() const {
 }
 
 std::map<std::string, std::string> ProviderP2::GetFieldLabelList() const {
-    static constexpr X::CrossReferenceEnum kLabelled[] = {
+    return X::FieldLabels({
         X::kName,
         X::kIdentifier,
         X::kRelation,
@@ -72,11 +70,7 @@ std::map<std::string, std::string> ProviderP2::GetFieldLabelList() const {
         X::kArtist,
         X::kScene,
         X::kTakeNumber,
-    };
-    std::map<std::string, std::string> labels;
-    for (X::CrossReferenceEnum row : kLabelled)
-        labels[X::kXMPCrossReference[row].property] = X::kXMPCrossReference[row].label;
-    return labels;
+    });
 }
 
 int ProviderP2::CanProvideFor(const Path_t& path, const any_value_t&, DirectoryContents& contents,

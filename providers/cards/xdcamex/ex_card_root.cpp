@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/kel/path_utils.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/xdcamex/ex_card_names.h"
 
 namespace Vyr::XDCAMEXUtils {
@@ -26,18 +27,6 @@ std::size_t FindLastCardFolder(const UTF16String& path) {
     return UTF16String::npos;
 }
 
-bool LeavesTheCard(const UTF16String& relative) {
-    if (relative.find(u'\0') != UTF16String::npos) return true;
-    std::size_t begin = 0;
-    while (begin <= relative.size()) {
-        std::size_t end = relative.find(kSeparator, begin);
-        if (end == UTF16String::npos) end = relative.size();
-        if (std::u16string_view(relative).substr(begin, end - begin) == u"..") return true;
-        begin = end + 1;
-    }
-    return false;
-}
-
 }  // namespace
 
 UTF16String GetCardRoot(const UTF16String& path) {
@@ -58,7 +47,7 @@ UTF16String CardRelativePath(const UTF16String& uri) {
     if (uri.size() <= 2) return {};
     UTF16String relative = uri.substr(2);
     std::replace(relative.begin(), relative.end(), u'\\', kSeparator);
-    if (LeavesTheCard(relative)) return {};
+    if (!StaysInFolder(relative)) return {};
     return relative;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/kel/directory.h"
 #include "platform/kel/file.h"
 #include "platform/kel/path_utils.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
 #include "providers/cards/xdcamex/ex_card_index.h"
 #include "providers/cards/xdcamex/ex_card_names.h"
@@ -28,12 +29,6 @@ using oxucore::string::UTF16to8;
 bool IsPresent(const UTF16String& path) {
     std::uint64_t size = 0;
     return Kel::File::SizeOnDisk(path, size) != Kel::kFileNotFound;
-}
-
-// The path as named on disk when something is there; else as given.
-UTF16String OnDiskOrAsGiven(const UTF16String& path) {
-    UTF16String onDisk = Kel::PathUtils::GetOnDiskPath(path);
-    return onDisk.empty() ? path : onDisk;
 }
 
 bool ListsUmid(const ExClipRecord& take, const UTF16String& umid) {
@@ -148,9 +143,10 @@ struct SpanWalk {
 };
 
 // Reads the cards beside the own one until the take in use has all its
-// pieces and its take list is complete, or the folders run out.
+// pieces and its take list is complete, or the folders run out. Which cards
+// and takes the result holds is decided afterwards, from the final list.
 void WalkNeighbourCards(const UTF16String& mediaPath, const UTF16String& ownIndex, RecordPool& pool,
-                        SpanWalk& walk, ExClipFileLists& lists) {
+                        SpanWalk& walk) {
     const UTF16String parent = GetCardParentFolder(mediaPath);
     if (parent.empty() || !Kel::Directory::IsDirectory(parent)) return;
     std::vector<UTF16String> files;
@@ -159,15 +155,12 @@ void WalkNeighbourCards(const UTF16String& mediaPath, const UTF16String& ownInde
                                                                                  false);
     for (const Kel::Directory& folder : folders) {
         const UTF16String index =
-            OnDiskOrAsGiven(JoinPath(JoinPath(folder.GetPath(), kCardFolder), kCardIndexFile));
+            OnDiskPathOrAsGiven(JoinPath(JoinPath(folder.GetPath(), kCardFolder), kCardIndexFile));
         if (index == ownIndex) continue;
         pool.Read(index);
         if (!walk.more) {
             if (const auto found = pool.FirstWithUmid(walk.pending)) {
                 walk.inUse = *found;
-                lists.cardIndexes.push_back(index);
-                lists.takes.push_back(pool[walk.inUse]);
-                AddCardFiles(index, lists.cardFiles);
                 std::vector<UTF16String> next;
                 ParseTakeSmil(pool[walk.inUse].materialPath, next, walk.more);
                 if (!walk.more)
@@ -237,7 +230,7 @@ bool AreAllTakeClipsPresent(const ExClipRecord& take, const std::vector<ExClipRe
 
 ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath) {
     ExClipFileLists lists;
-    const UTF16String ownIndex = OnDiskOrAsGiven(GetCardRoot(mediaPath) + kCardIndexFile);
+    const UTF16String ownIndex = OnDiskPathOrAsGiven(GetCardRoot(mediaPath) + kCardIndexFile);
     if (!IsPresent(ownIndex)) return lists;
     lists.cardIndexes.push_back(ownIndex);
     AddCardFiles(ownIndex, lists.cardFiles);
@@ -252,12 +245,11 @@ ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath) {
         return lists;
     }
 
-    lists.takes.push_back(pool[*take]);
     bool complete = true;
     SpanWalk walk{*take, ReadTakeIdentifiers(pool[*take], complete), complete, {}};
     if (!pool.HoldsAllComponentsOf(pool[*take])) {
         if (!walk.more && !walk.identifiers.empty()) walk.pending = walk.identifiers.back();
-        WalkNeighbourCards(mediaPath, ownIndex, pool, walk, lists);
+        WalkNeighbourCards(mediaPath, ownIndex, pool, walk);
     }
     return BuildResult(pool, ExpandTakes(pool, walk.identifiers));
 }
@@ -265,10 +257,7 @@ ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath) {
 array_t ExClipExtraPaths(const UTF16String& mediaPath) {
     const ExClipFileLists lists = CollectExClipFiles(mediaPath);
     array_t paths;
-    auto add = [&](const UTF16String& path) {
-        const UTF16String onDisk = path.empty() ? path : Kel::PathUtils::GetOnDiskPath(path);
-        if (!onDisk.empty()) paths.emplace_back(UTF16to8(onDisk));
-    };
+    auto add = [&](const UTF16String& path) { AddPathIfExists(path, paths); };
     for (const ExClipRecord& clip : lists.clips) {
         if (clip.componentPath.empty() ||
             Kel::PathUtils::GetOnDiskPath(clip.componentPath) != mediaPath)

@@ -11,6 +11,7 @@
 #include "framework/xmp_value.h"
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
 #include "providers/cards/xdcamex/ex_card_names.h"
 #include "providers/cards/xdcamex/ex_clip_candidates.h"
@@ -174,9 +175,7 @@ Kpix** ProviderXDCAMEX::GetThumbnail(const Path_t&, const Path_t& itemKey, const
     if (w == 0) return nullptr;
     const std::string formedMediaPath = MediaPathOfKey(itemKey);
     if (formedMediaPath.empty()) return nullptr;
-    UTF16String mediaPath = UTF8to16(formedMediaPath);
-    if (UTF16String onDisk = Kel::PathUtils::GetOnDiskPath(mediaPath); !onDisk.empty())
-        mediaPath = std::move(onDisk);
+    const UTF16String mediaPath = OnDiskPathOrAsGiven(UTF8to16(formedMediaPath));
     const UTF16String folder =
         StripTrailingPathSeparators(Kel::PathUtils::GetFullDirectoryPart(mediaPath));
     return GetFileIconThumbnail(UTF16to8(folder),

@@ -81,7 +81,8 @@ Provider::ContentMap ListLocalTemplates(const std::set<std::string>& fields,
 }
 
 // The folder a monitoring call is about: the path while it exists, else
-// the templates folder (the root key, or a folder that has gone).
+// the templates folder (the root key, or a folder that has gone); empty
+// when the registry knows no templates folder.
 UTF16String FolderToWatch(const UTF16String& path) {
     if (Kel::PathUtils::ExistsOnDisk(path, false)) return Kel::PathUtils::RemoveTrailingSlash(path);
     return Kel::PathUtils::RemoveTrailingSlash(TemplatesFolder());
@@ -133,12 +134,14 @@ Kpix** ProviderLocalCapsulesDirectory::GetThumbnail(const Path_t&, const Path_t&
 
 void ProviderLocalCapsulesDirectory::MonitorPath(const UTF16String& path,
                                                  const any_value_t&) const {
-    QM::DirectoryChangeMonitor::MonitorDirectory(FolderToWatch(path), false, false);
+    if (const UTF16String folder = FolderToWatch(path); !folder.empty())
+        QM::DirectoryChangeMonitor::MonitorDirectory(folder, false, false);
 }
 
 void ProviderLocalCapsulesDirectory::StopMonitoringPath(const UTF16String& path,
                                                         const any_value_t&) const {
-    QM::DirectoryChangeMonitor::StopMonitoringDirectory(FolderToWatch(path), false);
+    if (const UTF16String folder = FolderToWatch(path); !folder.empty())
+        QM::DirectoryChangeMonitor::StopMonitoringDirectory(folder, false);
 }
 
 void ProviderLocalCapsulesDirectory::PostProcessContextMenu(

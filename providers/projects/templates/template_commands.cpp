@@ -71,13 +71,21 @@ void TraceRefusal(std::string_view what, const UTF16String& path) {
     oxucore::debug::Trace("TemplateCommands", 0, std::string(what) + ": " + UTF16to8(path));
 }
 
-// An item a command may change: it exists exactly as selected (a stale
+// The selected path normalised lexically and without a trailing separator:
+// the form a command checks and then changes, so that the checked item is
+// the changed one.
+UTF16String ItemPath(const UTF16String& selected) {
+    return paths::RemoveTrailingSlash(paths::ToNormalizedPath(selected));
+}
+
+// Whether a command may change the item: it exists exactly so (a stale
 // selection never reaches a name that differs only in case) and the folder
-// it lies in is in the templates folder.
-bool IsTemplateItem(const UTF16String& path) {
-    if (!paths::ExistsOnDisk(path, true) ||
-        !LiesInTemplatesFolder(paths::GetFullDirectoryPart(path))) {
-        TraceRefusal("not an item of the templates folder", path);
+// it lies in is in the templates folder (so the templates folder itself is
+// not one of its items).
+bool IsTemplateItem(const UTF16String& item) {
+    if (!paths::ExistsOnDisk(item, true) ||
+        !LiesInTemplatesFolder(paths::GetFullDirectoryPart(item))) {
+        TraceRefusal("not an item of the templates folder", item);
         return false;
     }
     return true;
@@ -103,7 +111,7 @@ bool RenameOnDisk(const UTF16String& from, const UTF16String& to, const UTF16Str
 
 void Rename(const std::vector<UTF16String>& selected) {
     if (selected.empty()) return;
-    const UTF16String& from = selected.front();
+    const UTF16String from = ItemPath(selected.front());
     if (!IsTemplateItem(from)) return;
     for (;;) {
         UTF16String name = paths::GetFilePart(from);
@@ -143,10 +151,11 @@ void Move(const std::vector<UTF16String>& selected) {
     if (!(*sMoveDialogFunction)(destination)) return;
     const bool destinationAllowed = LiesInTemplatesFolder(destination);
     if (!destinationAllowed) TraceRefusal("not a folder of the templates folder", destination);
-    for (const UTF16String& from : selected) {
+    for (const UTF16String& path : selected) {
+        const UTF16String from = ItemPath(path);
         const UTF16String to = paths::AddTrailingSlash(destination) + paths::GetFullFilePart(from);
         // Where it lies already, or into itself.
-        if (IsAtOrBelow(paths::RemoveTrailingSlash(paths::ToNormalizedPath(from)), to)) continue;
+        if (IsAtOrBelow(from, to)) continue;
         if (destinationAllowed && IsTemplateItem(from)) MoveOne(from, to);
     }
     RequestForceUpdate();
@@ -157,11 +166,12 @@ void Delete(const std::vector<UTF16String>& selected) {
                                         Localized(kDeleteMessage), nullptr))
         return;
     for (const UTF16String& path : selected) {
-        if (!IsTemplateItem(path)) continue;
-        const bool deleted = paths::IsDirectory(path)
-                                 ? oxucore::filesupport::Dir(path, 0).Delete()
-                                 : oxucore::filesupport::File(path, 0).Delete();
-        if (!deleted) TraceRefusal("cannot delete all of", path);
+        const UTF16String item = ItemPath(path);
+        if (!IsTemplateItem(item)) continue;
+        const bool deleted = paths::IsDirectory(item)
+                                 ? oxucore::filesupport::Dir(item, 0).Delete()
+                                 : oxucore::filesupport::File(item, 0).Delete();
+        if (!deleted) TraceRefusal("cannot delete all of", item);
         RequestForceUpdate();
     }
 }

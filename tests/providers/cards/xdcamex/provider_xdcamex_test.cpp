@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/directory_contents.h"
-#include "framework/standard_provider_set.h"
 #include "framework/xmp_cross_reference.h"
+#include "tests/support/card_provider_checks.h"
 #include "tests/support/ex_card_tree.h"
 #include "tests/support/idle_request.h"
 #include "tests/support/platform_test.h"
@@ -175,6 +175,20 @@ TEST_F(ProviderXDCAMEXTest, ClipFileTestTable) {
     }
 }
 
+TEST_F(ProviderXDCAMEXTest, ACardInOtherLetterCaseListsItsNamesAsOnDisk) {
+    dir_.WriteFile("card/bpav/clpr/C1/C1M01.XML");
+    dir_.WriteFile("card/bpav/clpr/C1/C1.mp4");
+    dir_.WriteFile("card/bpav/mediapro.xml",
+                   vyrtest::ExMediaProXML({vyrtest::ExClipMaterial("C1", "U1")}));
+    const Provider::ContentMap content = List("card", {"Path", "ExtraPath"});
+    ASSERT_EQ(Keys(content), std::vector<std::string>{"card/bpav/clpr/C1/C1M01.XML"});
+    const Provider::Value_t& row = content.begin()->second;
+    EXPECT_EQ(Text(row, "Path"), dir_ / "card/bpav/clpr/C1/C1.mp4");
+    const array_t expected = {dir_ / "card/bpav/clpr/C1/C1M01.XML",
+                              dir_ / "card/bpav/mediapro.xml"};
+    EXPECT_EQ(row.at("ExtraPath"), any_value_t(expected));
+}
+
 TEST_F(ProviderXDCAMEXTest, ACardWithoutClipsListsEmpty) {
     dir_.MakeDir("card/BPAV/TAKR");
     EXPECT_TRUE(List("card", {"Name"}).empty());
@@ -254,13 +268,9 @@ TEST_F(ProviderXDCAMEXTest, ColumnsAndIdentity) {
 }
 
 TEST_F(ProviderXDCAMEXTest, IsInTheStandardProviderSet) {
-    const auto& table = Vyr::StandardProviders();
-    const auto entry = std::find_if(table.begin(), table.end(), [](const auto& e) {
-        return e.name == std::string("ProviderXDCAMEX");
-    });
-    ASSERT_NE(entry, table.end());
-    ASSERT_TRUE(entry->make);
-    EXPECT_EQ(entry->make()->GetIdentification(), "com.vornic.Stravo.ProviderXDCAMEX");
+    const auto made = vyrtest::MakeStandardProvider("ProviderXDCAMEX");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetIdentification(), "com.vornic.Stravo.ProviderXDCAMEX");
 }
 
 TEST_F(ProviderXDCAMEXTest, ThumbnailIsTheMediaFilesIconAtMostSixteenHigh) {
@@ -285,15 +295,9 @@ TEST_F(ProviderXDCAMEXTest, ThumbnailIsTheMediaFilesIconAtMostSixteenHigh) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        vyrtest::KpixBuffer pix(
-            ex_.GetThumbnail(dir_ / "card", c.key, {}, c.width, c.height, nullptr));
-        if (c.side == 0) {
-            EXPECT_FALSE(pix);
-            continue;
-        }
-        ASSERT_TRUE(pix);
-        EXPECT_EQ(vyrtest::WidthOf(pix.get()), c.side);
-        EXPECT_EQ(vyrtest::HeightOf(pix.get()), c.side);
+        EXPECT_EQ(vyrtest::SquareThumbnailSide(
+                      ex_.GetThumbnail(dir_ / "card", c.key, {}, c.width, c.height, nullptr)),
+                  c.side);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <boost/shared_ptr.hpp>
 #include <optional>
+#include <string>
+#include <thread>
 
 #include "framework/directory_contents.h"
 #include "framework/theme_thumbnails.h"
@@ -152,6 +154,32 @@ TEST_F(ProviderNimLibraryTest, StoppingAPathNeverWatchedStillStopsItsFolder) {
     EXPECT_EQ(monitor.Calls(), std::vector<MonitorCall>{MonitorCall::Stop(Folder("lib2"))});
     NimLibrariesSupport::NotifyItemChanged("");
     EXPECT_EQ(ChangedPaths(), (std::vector<UTF16String>{u"nimlib", u"nimlibraries:.."}));
+}
+
+TEST_F(ProviderNimLibraryTest, ConcurrencyWatchingWhileNoticesArrive) {
+    vyrtest::RecordingDirectoryChangeMonitor monitor;
+    constexpr int kRounds = 200;
+    std::vector<std::thread> hosts;
+    for (int t = 0; t < 3; ++t)
+        hosts.emplace_back([this, t] {
+            const UTF16String mine = u"nimlibraries:lib" + UTF8to16(std::to_string(t));
+            const UTF16String passing = mine + u"-passing";
+            provider_->MonitorPath(mine, {});
+            for (int i = 0; i < kRounds; ++i) {
+                provider_->MonitorPath(passing, {});
+                provider_->StopMonitoringPath(passing, {});
+            }
+        });
+    for (int i = 0; i < kRounds; ++i) {
+        NimLibrariesSupport::NotifyItemChanged("x");
+        oxucore::messaging::DeliverAll();
+    }
+    for (auto& host : hosts) host.join();
+    changes_->Clear();
+    NimLibrariesSupport::NotifyItemChanged("x");
+    EXPECT_EQ(ChangedPaths(), (std::vector<UTF16String>{u"nimlibraries:lib0", u"nimlibraries:lib1",
+                                                        u"nimlibraries:lib2"}));
+    EXPECT_EQ(monitor.Calls().size(), 3u + 3u * 2u * kRounds);
 }
 
 TEST_F(ProviderNimLibraryTest, ASelectionEmptiesTheMenu) {

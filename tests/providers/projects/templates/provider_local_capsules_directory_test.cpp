@@ -70,6 +70,10 @@ TEST_F(ProviderLocalCapsulesDirectoryTest, WithoutATemplatesFolderOnlyTheRootKey
     EXPECT_EQ(Score("localcapsules:"), 100);
     EXPECT_EQ(Score("/"), 0);
     EXPECT_TRUE(provider_.GetContent("localcapsules:", {}, kNameAndPath, nullptr).empty());
+    vyrtest::RecordingDirectoryChangeMonitor monitor;
+    provider_.MonitorPath(u"localcapsules:", {});
+    provider_.StopMonitoringPath(u"localcapsules:", {});
+    EXPECT_TRUE(monitor.Calls().empty()) << "no folder to watch";
 }
 
 TEST_F(ProviderLocalCapsulesDirectoryTest, ListsPackagesAndFoldersButNoOtherFiles) {

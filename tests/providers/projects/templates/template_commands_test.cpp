@@ -273,6 +273,16 @@ TEST_F(TemplateCommandsTest, CommandsLeaveItemsOutsideTheTemplatesFolderAlone) {
     EXPECT_FALSE(Exists(templates_ / "Keep.zandr"));
 }
 
+TEST_F(TemplateCommandsTest, TemplatesFolderWithATrailingSeparatorIsNotDeletedAsItsOwnItem) {
+    const std::string link = templates_ / "LinkOut";
+    ASSERT_EQ(::symlink(templates_.outside().path().c_str(), link.c_str()), 0);
+    dialogs_->SetConfirmation(true);
+    EXPECT_EQ(Run(kMenuCommandDeleteTemplate,
+                  {templates_.path(), templates_.path() + "/", templates_ / "LinkOut/.."}),
+              0u);
+    EXPECT_TRUE(Exists(link));
+}
+
 TEST_F(TemplateCommandsTest, MoveProposesTheFirstItemsFolderAndMovesEachItem) {
     const std::string a = templates_.WritePackage("A.zandr", "");
     const std::string folder = templates_.MakeDir("Folder");
@@ -341,9 +351,14 @@ TEST_F(TemplateCommandsTest, MoveDoesNotDeleteAFolderDifferingOnlyInCase) {
 TEST_F(TemplateCommandsTest, MoveOutOfTheTemplatesFolderOrCancelledMovesNothing) {
     const std::string a = templates_.WritePackage("A.zandr", "");
     const std::string elsewhere = templates_.outside().MakeDir("elsewhere");
-    ChooseFolder(elsewhere);
-    EXPECT_EQ(Run(kMenuCommandMoveTemplate, {a}), 1u);
-    EXPECT_TRUE(Exists(a));
+    const std::string link = templates_ / "LinkOut";
+    ASSERT_EQ(::symlink(elsewhere.c_str(), link.c_str()), 0);
+    for (const std::string& folder :
+         {elsewhere, link, templates_ / "..", std::string("relative")}) {
+        ChooseFolder(folder);
+        EXPECT_EQ(Run(kMenuCommandMoveTemplate, {a}), 1u);
+        EXPECT_TRUE(Exists(a)) << folder;
+    }
     ChooseFolder("");
     EXPECT_EQ(Run(kMenuCommandMoveTemplate, {a}), 0u) << "cancelled: no notice";
     Vyr::RegisterMoveDialogFunction(nullptr);

@@ -15,6 +15,8 @@
 #include "framework/provider_content_request.h"
 #include "framework/provider_host.h"
 #include "framework/provider_messages.h"
+#include "platform/nimlibraries/cloud_library_catalogue.h"
+#include "platform/nimlibraries/nim_libraries_local.h"
 #include "platform/oxucore/mount_table.h"
 #include "platform/oxucore/ui_queue.h"
 #include "tests/support/avchd_cards.h"
@@ -24,6 +26,7 @@
 #include "tests/support/registry_test.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/template_folder.h"
 #include "tests/support/xdcam_disc_tree.h"
 #include "tests/support/xerces_session.h"
 
@@ -49,6 +52,10 @@ class StandardSetChoiceTest : public vyrtest::RegistryTest {
         RegistryTest::SetUp();
         recorder.emplace(kStation);
         BuildTrees();
+        templates_.Register();
+        NimLibrariesLocal::SetCacheRoot(cache_.path());
+        QwixManager::SetCloudLibraries(
+            {{"lib1", "Brand", {{"e1", "Lower Third", cache_ / "lib1/p/Lower.kngraphic"}}}});
         oxucore::filesupport::SetMountTablePath(
             dir_.WriteFile("mountinfo",
                            "32 2 254:0 / / rw - ext4 /dev/vda rw\n"
@@ -121,13 +128,38 @@ class StandardSetChoiceTest : public vyrtest::RegistryTest {
         dir_.WriteFile("canonraw/A001_0001.RMF");
         dir_.WriteFile("red/A001.RDC/A001_001.R3D");
 
+        const std::string recording = "VIDEO/HVR/00_0001_2026-12-31_101500.M2T";
+        dir_.WriteFile("hdv/" + recording);
+        dir_.WriteFile("hdvextra/" + recording);
+        dir_.WriteFile("hdvextra/VIDEO/HVR/notes.txt");
+
+        dir_.WriteFile("project/edit.knp");
+
+        templates_.WritePackage("Title.zandr", "");
+        templates_.WritePackage("Titles/Inner.zandr", "");
+
         home_.MakeDir("Dropbox");
     }
 
-    // The path as the table names it: a virtual root as it is, else a folder
-    // of the tree.
+    // The path as the table names it: a virtual root or a library key as it
+    // is, the templates folder or a path in it, else a path in the tree.
     std::string PathOf(const std::string& entry) const {
-        return entry.ends_with(":") ? entry : dir_ / entry;
+        if (entry.find(':') != std::string::npos) return entry;
+        if (entry.starts_with(kTemplates))
+            return templates_.path() + entry.substr(kTemplates.size());
+        return dir_ / entry;
+    }
+
+    // The state the row of `path` carries in the listing of `parent`; the
+    // empty value when there is no parent.
+    static any_value_t StateOf(const std::string& path, const char* parent) {
+        if (!parent) return any_value_t();
+        const auto claimants = ProviderHost::GetProviderList(UTF8to16(parent), any_value_t());
+        if (claimants.empty()) return any_value_t();
+        const Vyr::ContentMap rows =
+            claimants.front()->GetContent(UTF8to16(parent), any_value_t(), {u"State"}, nullptr);
+        const auto row = rows.find(UTF8to16(path));
+        return row == rows.end() ? any_value_t() : row->second.at(u"State");
     }
 
     static Strings Ids(const std::vector<ProviderWrapper*>& claimants) {
@@ -137,14 +169,19 @@ class StandardSetChoiceTest : public vyrtest::RegistryTest {
         return ids;
     }
 
-    static int Score(const ProviderWrapper& wrapper, const std::string& path) {
+    static int Score(const ProviderWrapper& wrapper, const std::string& path,
+                     const any_value_t& state) {
         Vyr::DirectoryContents contents(UTF8to16(path));
-        return wrapper.CanProvideFor(UTF8to16(path), any_value_t(), contents, {});
+        return wrapper.CanProvideFor(UTF8to16(path), state, contents, {});
     }
+
+    static inline const std::string kTemplates = "<templates>";
 
     vyrtest::XercesSession xerces_;
     vyrtest::TempDir dir_;
     vyrtest::TempDir home_;
+    vyrtest::TempDir cache_;
+    vyrtest::TemplateFolder templates_;
     vyrtest::ScopedEnvironment homeVariable_{"HOME", home_.path()};
     vyrtest::ScopedEnvironment configVariable_{"XDG_CONFIG_HOME", std::nullopt};
     std::optional<vyrtest::MessageRecorder> recorder;
@@ -156,6 +193,8 @@ struct Case {
     std::string first;
     int score;
     Strings others;  // the later claimants in order; the directory provider last, at 30
+    const char* stateFrom = nullptr;  // the listing whose row gives the path's state
+    bool listsWithoutHost = true;     // false: its listing needs the host application
 };
 
 const Strings kThenDirectory = {kDirectory};
@@ -190,6 +229,22 @@ const Case kCases[] = {
     {"RED clip folder", "red", "ProviderRED", 100, kThenDirectory},
     {"P2 card holding a RED clip folder", "p2red", "ProviderRED", 100, {"ProviderP2", kDirectory}},
     {"RED .RDC folder itself", "red/A001.RDC", kDirectory, 30, {}},
+    {"Sony HDV recordings", "hdv", "ProviderSonyHDV", 100, kThenDirectory},
+    {"Sony HDV recordings beside a foreign file", "hdvextra", "ProviderSonyHDV", 40,
+     kThenDirectory},
+    {"compositing project file",
+     "project/edit.knp",
+     "ProviderKineProject",
+     100,
+     {},
+     nullptr,
+     false},
+    {"templates folder", "<templates>", "ProviderLocalCapsulesDirectory", 100, kThenDirectory},
+    {"folder in the templates folder", "<templates>/Titles", "ProviderLocalCapsulesDirectory", 100,
+     kThenDirectory},
+    {"templates root", "localcapsules:", "ProviderLocalCapsulesDirectory", 100, {}},
+    {"cloud-library list root", "nimlibraries:", "ProviderNimlibraries", 100, {}},
+    {"cloud library", "nimlibraries:lib1", "ProviderNimlibrary", 100, {}, "nimlibraries:"},
     {"volumes root", "volumes:", "MacProviderVolume", 100, {}},
     {"network volumes root", "networkvolumes:", "MacProviderNetworkVolume", 100, {}},
     {"favourites root", "favorites:", "ProviderFavorites", 100, {}},
@@ -201,13 +256,15 @@ TEST_F(StandardSetChoiceTest, EachKindOfFolderGoesToItsProviderWithItsScore) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.kind);
         const std::string path = PathOf(c.path);
-        const auto claimants = ProviderHost::GetProviderList(UTF8to16(path), any_value_t());
+        const any_value_t state = StateOf(c.path, c.stateFrom);
+        const auto claimants = ProviderHost::GetProviderList(UTF8to16(path), state);
         Strings expected{Id(c.first)};
         for (const std::string& other : c.others) expected.push_back(Id(other));
         EXPECT_EQ(Ids(claimants), expected);
         if (claimants.size() != expected.size()) continue;
         std::vector<int> scores;
-        for (const ProviderWrapper* wrapper : claimants) scores.push_back(Score(*wrapper, path));
+        for (const ProviderWrapper* wrapper : claimants)
+            scores.push_back(Score(*wrapper, path, state));
         EXPECT_EQ(scores.front(), c.score);
         if (!c.others.empty()) {
             EXPECT_EQ(scores.back(), 30);
@@ -219,16 +276,18 @@ TEST_F(StandardSetChoiceTest, EachKindOfFolderGoesToItsProviderWithItsScore) {
 
 TEST_F(StandardSetChoiceTest, EachKindOfFolderListsThroughItsFirstClaimant) {
     for (const Case& c : kCases) {
+        if (!c.listsWithoutHost) continue;
         SCOPED_TRACE(c.kind);
         const UTF16String path = UTF8to16(PathOf(c.path));
-        const auto claimants = ProviderHost::GetProviderList(path, any_value_t());
+        const any_value_t state = StateOf(c.path, c.stateFrom);
+        const auto claimants = ProviderHost::GetProviderList(path, state);
         if (claimants.empty()) {
             ADD_FAILURE() << "nothing claims it";
             continue;
         }
         recorder->Clear();
-        auto request = claimants.front()->RequestContent(path, any_value_t(), {u"Name", u"Path"},
-                                                         kStation, nullptr);
+        auto request =
+            claimants.front()->RequestContent(path, state, {u"Name", u"Path"}, kStation, nullptr);
         RunRequests();
         ASSERT_EQ(recorder->CountOf<Vyr::GetContentMessage>(), 1u);
         const auto* message = recorder->Last<Vyr::GetContentMessage>();

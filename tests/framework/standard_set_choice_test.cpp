@@ -189,7 +189,7 @@ class StandardSetChoiceTest : public vyrtest::RegistryTest {
 
 struct Case {
     const char* kind;
-    std::string path;  // under the tree, or a virtual root
+    std::string path;  // in the tree, in the templates folder ("<templates>"), or a root key
     std::string first;
     int score;
     Strings others;  // the later claimants in order; the directory provider last, at 30

@@ -19,8 +19,10 @@
 #include "platform/nimlibraries/nim_libraries_local.h"
 #include "platform/oxucore/mount_table.h"
 #include "platform/oxucore/ui_queue.h"
+#include "platform/tethra/live_link_service.h"
 #include "tests/support/avchd_cards.h"
 #include "tests/support/ex_card_tree.h"
+#include "tests/support/live_link_fixture.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/p2_card_tree.h"
 #include "tests/support/registry_test.h"
@@ -133,7 +135,10 @@ class StandardSetChoiceTest : public vyrtest::RegistryTest {
         dir_.WriteFile("hdvextra/" + recording);
         dir_.WriteFile("hdvextra/VIDEO/HVR/notes.txt");
 
-        dir_.WriteFile("project/edit.knp");
+        const std::string project = dir_.WriteFile("project/edit.knp");
+        tethra::GetLiveLinkService()
+            ->AddProject(UTF8to16(project), tethra::LiveLinkService::kKinetra)
+            ->AddSource({}, vyrtest::SequenceInfo(u"Comp"));
 
         templates_.WritePackage("Title.zandr", "");
         templates_.WritePackage("Titles/Inner.zandr", "");
@@ -194,7 +199,6 @@ struct Case {
     int score;
     Strings others;  // the later claimants in order; the directory provider last, at 30
     const char* stateFrom = nullptr;  // the listing whose row gives the path's state
-    bool listsWithoutHost = true;     // false: its listing needs the host application
 };
 
 const Strings kThenDirectory = {kDirectory};
@@ -232,13 +236,7 @@ const Case kCases[] = {
     {"Sony HDV recordings", "hdv", "ProviderSonyHDV", 100, kThenDirectory},
     {"Sony HDV recordings beside a foreign file", "hdvextra", "ProviderSonyHDV", 40,
      kThenDirectory},
-    {"compositing project file",
-     "project/edit.knp",
-     "ProviderKineProject",
-     100,
-     {},
-     nullptr,
-     false},
+    {"compositing project file", "project/edit.knp", "ProviderKineProject", 100, {}},
     {"templates folder", "<templates>", "ProviderLocalCapsulesDirectory", 100, kThenDirectory},
     {"folder in the templates folder", "<templates>/Titles", "ProviderLocalCapsulesDirectory", 100,
      kThenDirectory},
@@ -276,7 +274,6 @@ TEST_F(StandardSetChoiceTest, EachKindOfFolderGoesToItsProviderWithItsScore) {
 
 TEST_F(StandardSetChoiceTest, EachKindOfFolderListsThroughItsFirstClaimant) {
     for (const Case& c : kCases) {
-        if (!c.listsWithoutHost) continue;
         SCOPED_TRACE(c.kind);
         const UTF16String path = UTF8to16(PathOf(c.path));
         const any_value_t state = StateOf(c.path, c.stateFrom);

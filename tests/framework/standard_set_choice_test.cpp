@@ -294,4 +294,17 @@ TEST_F(StandardSetChoiceTest, EachKindOfFolderListsThroughItsFirstClaimant) {
     }
 }
 
+TEST_F(StandardSetChoiceTest, YesNoQueriesAgreeWithTheChoice) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.kind);
+        const UTF16String path = UTF8to16(PathOf(c.path));
+        const any_value_t state = StateOf(c.path, c.stateFrom);
+        const bool projectBased = c.first == "ProviderKineProject";
+        EXPECT_TRUE(ProviderHost::HasProvider(path, state, false));
+        EXPECT_EQ(ProviderHost::HasProvider(path, state, true), !projectBased);
+        EXPECT_EQ(ProviderHost::HasProjectBasedProvider(path, state), projectBased);
+        EXPECT_EQ(ProviderHost::HasCloudStorageProvider(path), c.first == "ProviderGoogleDrive");
+    }
+}
+
 }  // namespace

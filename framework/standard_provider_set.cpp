@@ -23,6 +23,7 @@
 #include "providers/filesystem/provider_cloud_sync.h"
 #include "providers/filesystem/provider_favorites.h"
 #include "providers/filesystem/provider_google_drive.h"
+#include "providers/projects/livelink/provider_stravo_project.h"
 #include "providers/projects/nimlibraries/provider_nim_libraries.h"
 #include "providers/projects/nimlibraries/provider_nim_library.h"
 #include "providers/projects/templates/provider_local_capsules_directory.h"
@@ -47,7 +48,7 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"MacProviderNetworkVolume", 3, false, &Make<MacProviderNetworkVolume>},
         {"ProviderFavorites", 4, false, &Make<ProviderFavorites>},
         {"ProviderAVCHD", 5, false, &Make<ProviderAVCHD>},
-        {"ProviderStravoProject", 16, false, nullptr},
+        {"ProviderStravoProject", 16, false, &Make<ProviderStravoProject>},
         {"ProviderKineProject", 17, false, nullptr},
         {"ProviderBin", 18, false, nullptr},
         {"ProviderCloudSync", 6, false, &Make<ProviderCloudSync>},

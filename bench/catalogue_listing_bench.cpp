@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/plain_peer.h"
 #include "providers/filesystem/catalog_listing.h"
 #include "providers/filesystem/mac_directory_columns.h"
 
@@ -64,43 +65,16 @@ class GeneratedFolder {
     std::string path_;
 };
 
-struct LinuxDirent {
-    uint64_t d_ino;
-    int64_t d_off;
-    unsigned short d_reclen;
-    unsigned char d_type;
-    char d_name[];
-};
-
 // The peer: every entry's name and its basic statx record.
 size_t PlainListing(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return 0;
-    alignas(LinuxDirent) char buffer[32 * 1024];
-    size_t count = 0;
-    long n;
-    while ((n = syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0) {
-        for (long at = 0; at < n;) {
-            const auto* entry = reinterpret_cast<const LinuxDirent*>(buffer + at);
-            at += entry->d_reclen;
-            struct statx st;
-            if (syscall(SYS_statx, fd, entry->d_name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
-                        STATX_BASIC_STATS, &st) == 0) {
-                benchmark::DoNotOptimize(st.stx_size);
-                ++count;
-            }
-        }
-    }
-    close(fd);
-    return count;
-}
-
-double PlainSecondsPerListing(const std::string& path) {
-    constexpr int kRounds = 5;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRounds; ++i) benchmark::DoNotOptimize(PlainListing(path));
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-           kRounds;
+    return vyrbench::PlainListing(path, [](int folder, const char* name) {
+        struct statx st;
+        if (syscall(SYS_statx, folder, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                    STATX_BASIC_STATS, &st) != 0)
+            return false;
+        benchmark::DoNotOptimize(st.stx_size);
+        return true;
+    });
 }
 
 std::set<std::string> AllFields() {
@@ -120,18 +94,15 @@ std::set<std::string> RecordFields() {
 
 void RunCatalogue(benchmark::State& state, const std::set<std::string>& fields) {
     const auto& folder = GeneratedFolder::OfSize(static_cast<int>(state.range(0)));
-    const double plain = PlainSecondsPerListing(folder.path());
+    const double plain =
+        vyrbench::PlainSecondsPerListing([&] { return PlainListing(folder.path()); });
     const auto start = std::chrono::steady_clock::now();
     size_t rows = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(rows = Vyr::ListCatalogFolder(folder.path(), fields, {}).size());
-    const double ours =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        static_cast<double>(state.iterations());
     state.counters["rows"] = static_cast<double>(rows);
-    state.counters["plain_ms"] = plain * 1e3;
-    state.counters["ours_ms"] = ours * 1e3;
-    state.counters["ratio_to_plain"] = ours / plain;
+    vyrbench::ReportAgainstPlain(
+        state, plain, vyrbench::SecondsSince(start) / static_cast<double>(state.iterations()));
 }
 
 void BM_PlainGetdentsStatx(benchmark::State& state) {

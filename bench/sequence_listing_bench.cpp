@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +18,7 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include "bench/support/plain_peer.h"
 #include "framework/directory_contents.h"
 #include "providers/cards/sequences/provider_dpx.h"
 
@@ -60,39 +60,12 @@ class FrameFolder {
     std::string path_;
 };
 
-struct LinuxDirent {
-    uint64_t d_ino;
-    int64_t d_off;
-    unsigned short d_reclen;
-    unsigned char d_type;
-    char d_name[];
-};
-
 // The peer: every entry's name, read once.
 size_t PlainRead(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return 0;
-    alignas(LinuxDirent) char buffer[32 * 1024];
-    size_t count = 0;
-    long n;
-    while ((n = syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0) {
-        for (long at = 0; at < n;) {
-            const auto* entry = reinterpret_cast<const LinuxDirent*>(buffer + at);
-            at += entry->d_reclen;
-            benchmark::DoNotOptimize(entry->d_name[0]);
-            ++count;
-        }
-    }
-    close(fd);
-    return count;
-}
-
-double PlainSecondsPerRead(const std::string& path) {
-    constexpr int kRounds = 5;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRounds; ++i) benchmark::DoNotOptimize(PlainRead(path));
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-           kRounds;
+    return vyrbench::PlainListing(path, [](int, const char* name) {
+        benchmark::DoNotOptimize(name[0]);
+        return true;
+    });
 }
 
 // Claim and list the folder as a browser does: a fresh DirectoryContents,
@@ -100,7 +73,7 @@ double PlainSecondsPerRead(const std::string& path) {
 void RunProvider(benchmark::State& state, const std::set<std::string>& fields) {
     const std::string& folder = FrameFolder::Get().path();
     const Vyr::ProviderDPX provider;
-    const double plain = PlainSecondsPerRead(folder);
+    const double plain = vyrbench::PlainSecondsPerListing([&] { return PlainRead(folder); });
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         Vyr::DirectoryContents contents(oxucore::string::UTF8to16(folder));
@@ -108,13 +81,9 @@ void RunProvider(benchmark::State& state, const std::set<std::string>& fields) {
             state.SkipWithError("the frame folder was not claimed");
         benchmark::DoNotOptimize(provider.GetContent(folder, {}, fields, nullptr));
     }
-    const double ours =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-        static_cast<double>(state.iterations());
     state.counters["frames"] = kFrames;
-    state.counters["plain_ms"] = plain * 1e3;
-    state.counters["ours_ms"] = ours * 1e3;
-    state.counters["ratio_to_plain"] = ours / plain;
+    vyrbench::ReportAgainstPlain(
+        state, plain, vyrbench::SecondsSince(start) / static_cast<double>(state.iterations()));
 }
 
 void BM_PlainGetdents(benchmark::State& state) {

@@ -23,6 +23,8 @@
 #include "providers/filesystem/provider_cloud_sync.h"
 #include "providers/filesystem/provider_favorites.h"
 #include "providers/filesystem/provider_google_drive.h"
+#include "providers/projects/compositing/provider_kine_project.h"
+#include "providers/projects/livelink/provider_bin.h"
 #include "providers/projects/livelink/provider_stravo_project.h"
 #include "providers/projects/nimlibraries/provider_nim_libraries.h"
 #include "providers/projects/nimlibraries/provider_nim_library.h"
@@ -34,6 +36,21 @@ namespace {
 template <class T>
 std::unique_ptr<Provider> Make() {
     return std::make_unique<T>();
+}
+
+// Builds the group's providers in construction order, wrapping each at once,
+// then registers them in the table's order. The unique pointers delete what
+// is not registered yet when a construction throws.
+void BuildAndRegister(const std::vector<const StandardProvider*>& group) {
+    std::vector<size_t> byConstruction(group.size());
+    for (size_t i = 0; i < group.size(); ++i) byConstruction[i] = i;
+    std::sort(byConstruction.begin(), byConstruction.end(), [&](size_t a, size_t b) {
+        return group[a]->constructionRank < group[b]->constructionRank;
+    });
+    std::vector<std::unique_ptr<ProviderWrapper>> built(group.size());
+    for (size_t i : byConstruction)
+        built[i] = std::make_unique<ProviderWrapper>(group[i]->make().release());
+    for (auto& wrapper : built) ProviderHost::RegisterProvider(std::move(wrapper));
 }
 
 }  // namespace
@@ -49,8 +66,8 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"ProviderFavorites", 4, false, &Make<ProviderFavorites>},
         {"ProviderAVCHD", 5, false, &Make<ProviderAVCHD>},
         {"ProviderStravoProject", 16, false, &Make<ProviderStravoProject>},
-        {"ProviderKineProject", 17, false, nullptr},
-        {"ProviderBin", 18, false, nullptr},
+        {"ProviderKineProject", 17, false, &Make<ProviderKineProject>},
+        {"ProviderBin", 18, false, &Make<ProviderBin>},
         {"ProviderCloudSync", 6, false, &Make<ProviderCloudSync>},
         {"ProviderLocalCapsulesDirectory", 7, false, &Make<ProviderLocalCapsulesDirectory>},
         {"ProviderNimLibraries", 8, false, &Make<ProviderNimLibraries>},
@@ -70,25 +87,6 @@ const std::vector<StandardProvider>& StandardProviders() {
     };
     return kProviders;
 }
-
-namespace {
-
-// Builds the group's providers in construction order, wrapping each at once,
-// then registers them in the table's order. The unique pointers delete what
-// is not registered yet when a construction throws.
-void BuildAndRegister(const std::vector<const StandardProvider*>& group) {
-    std::vector<size_t> byConstruction(group.size());
-    for (size_t i = 0; i < group.size(); ++i) byConstruction[i] = i;
-    std::sort(byConstruction.begin(), byConstruction.end(), [&](size_t a, size_t b) {
-        return group[a]->constructionRank < group[b]->constructionRank;
-    });
-    std::vector<std::unique_ptr<ProviderWrapper>> built(group.size());
-    for (size_t i : byConstruction)
-        built[i] = std::make_unique<ProviderWrapper>(group[i]->make().release());
-    for (auto& wrapper : built) ProviderHost::RegisterProvider(std::move(wrapper));
-}
-
-}  // namespace
 
 void RegisterStandardProviders(bool minimal) {
     std::vector<const StandardProvider*> always;

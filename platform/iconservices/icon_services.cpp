@@ -13,6 +13,7 @@
 
 #include "platform/imageio/image.h"
 #include "platform/imageio/svg_document.h"
+#include "platform/oxucore/strings.h"
 #include "platform/oxuui/os_resource_manager.h"
 
 namespace IconServices {
@@ -101,10 +102,7 @@ void ReadMimeDirectory(const std::string& dir, MimeTables& tables) {
         if (glob.size() < 3 || glob.compare(0, 2, "*.") != 0 ||
             glob.find_first_of("*?[", 2) != std::string::npos)
             continue;
-        std::string extension = glob.substr(2);
-        std::transform(extension.begin(), extension.end(), extension.begin(),
-                       [](unsigned char c) { return char(std::tolower(c)); });
-        tables.byExtension.emplace(extension, type);
+        tables.byExtension.emplace(oxucore::string::ToLowerCase(glob.substr(2)), type);
     }
     std::ifstream generic(dir + "/generic-icons");
     for (std::string line; std::getline(generic, line);) {
@@ -144,10 +142,7 @@ class Registry {
         Load();
         const size_t dot = fileName.rfind('.');
         if (dot == std::string::npos || dot + 1 == fileName.size()) return {};
-        std::string extension = fileName.substr(dot + 1);
-        std::transform(extension.begin(), extension.end(), extension.begin(),
-                       [](unsigned char c) { return char(std::tolower(c)); });
-        auto type = mime_.byExtension.find(extension);
+        auto type = mime_.byExtension.find(oxucore::string::ToLowerCase(fileName.substr(dot + 1)));
         if (type == mime_.byExtension.end()) return {};
         std::string specific = type->second;
         std::replace(specific.begin(), specific.end(), '/', '-');

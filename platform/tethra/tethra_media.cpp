@@ -37,4 +37,9 @@ int32_t GetProjectItemsFromProject(
     return result;
 }
 
+QM::BinaryData SourceIDToPrefs(const oxucore::utility::Guid& sourceID) {
+    const std::string text = sourceID.AsUTF8String();
+    return QM::BinaryData(text.begin(), text.end());
+}
+
 }  // namespace TethraMedia

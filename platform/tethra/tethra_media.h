@@ -14,6 +14,7 @@
 #include "platform/oxucore/guid.h"
 #include "platform/oxucore/interface_ref.h"
 #include "platform/oxucore/strings.h"
+#include "platform/quormedia/binary_data.h"
 #include "platform/tethra/live_link.h"
 
 namespace TethraMedia {
@@ -44,5 +45,10 @@ class LinkedProjectItem : public HK::IProjectItem {
 int32_t GetProjectItemsFromProject(
     const UTF16String& projectPath, const std::vector<oxucore::utility::Guid>& guids,
     std::vector<oxucore::classref::InterfaceRef<HK::IProjectItem>>& out);
+
+// The importer settings with which the host's importer opens the source
+// `sourceID` names as file media: here the GUID's text, as bytes. Pure; any
+// thread.
+QM::BinaryData SourceIDToPrefs(const oxucore::utility::Guid& sourceID);
 
 }  // namespace TethraMedia

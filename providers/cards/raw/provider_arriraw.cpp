@@ -1,8 +1,6 @@
 #include "providers/cards/raw/provider_arriraw.h"
 
 #include "framework/localized_ui_string.h"
-#include "platform/kel/path_utils.h"
-#include "providers/cards/named_folder_picture.h"
 
 namespace Vyr {
 namespace {
@@ -21,12 +19,11 @@ std::string ProviderARRIRAW::GetUIString() const {
 
 Kpix** ProviderARRIRAW::GetThumbnail(const Path_t&, const Path_t&, const any_value_t&,
                                      unsigned width, unsigned height, ProviderRequest*) const {
-    return RenderNamedFolderPicture("document.templates", u"ArriThumb.png", width,
-                                    GetMaximumThumbnailHeight(height));
+    return RenderNamedFolderThumbnail("document.templates", u"ArriThumb.png", width, height);
 }
 
 bool ProviderARRIRAW::IsSequenceFile(const UTF16String& name) const {
-    return Kel::PathUtils::FileHasExtension(name, kFrameExtension);
+    return HasFrameExtension(name, kFrameExtension);
 }
 
 void ProviderARRIRAW::GetSequenceFrameFiles(Value_t& item, const Path_t& clipPath) const {

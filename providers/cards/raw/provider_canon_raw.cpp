@@ -25,7 +25,7 @@ Kpix** ProviderCanonRAW::GetThumbnail(const Path_t&, const Path_t&, const any_va
 }
 
 bool ProviderCanonRAW::IsSequenceFile(const UTF16String& name) const {
-    return Kel::PathUtils::FileHasExtension(name, kFrameExtension);
+    return HasFrameExtension(name, kFrameExtension);
 }
 
 void ProviderCanonRAW::GetSequenceFrameFiles(Value_t& item, const Path_t& clipPath) const {

@@ -19,9 +19,9 @@ class KineItemWalk {
     bool Complete() const { return complete_; }
 
     InterfaceRef<HK::IProjectItem> ImportItem(const Guid& id) {
-        std::optional<KineContainer> container = Fetch(id);
+        std::shared_ptr<tethra::Container> container = Fetch(id);
         if (!container) return Missing(MakeClip(id));
-        KineBinImport bin(container->name);
+        KineBinImport bin(container->GetName());
         if (!bin.Bin()) return Missing(nullptr);
         chain_.push_back(id);
         AddChildren(*container, bin.Bin(), bin);
@@ -32,13 +32,14 @@ class KineItemWalk {
   private:
     // Fills `parent` from `container`, depth first: a sub-bin's subtree is
     // queued before the sub-bin itself.
-    void AddChildren(const KineContainer& container, const InterfaceRef<HK::IProjectItem>& parent,
-                     KineBinImport& bin) {
-        for (const KineContainedItem& record : container.items) {
-            if (record.kind == kKineItemKind_Source) {
-                if (auto clip = Missing(MakeClip(record.id))) bin.QueueAdd(parent, clip);
-            } else if (record.kind == kKineItemKind_Bin || record.kind == kKineItemKind_SmartBin) {
-                AddSubBin(record.id, parent, bin);
+    void AddChildren(const tethra::Container& container,
+                     const InterfaceRef<HK::IProjectItem>& parent, KineBinImport& bin) {
+        for (const tethra::ItemInfo& record : container.GetContainedItems()) {
+            if (record.kind == tethra::kItemKind_Source) {
+                if (auto clip = Missing(MakeClip(record.guid))) bin.QueueAdd(parent, clip);
+            } else if (record.kind == tethra::kItemKind_Bin ||
+                       record.kind == tethra::kItemKind_SmartBin) {
+                AddSubBin(record.guid, parent, bin);
             }
         }
     }
@@ -50,12 +51,12 @@ class KineItemWalk {
             complete_ = false;
             return;
         }
-        std::optional<KineContainer> container = Fetch(id);
+        std::shared_ptr<tethra::Container> container = Fetch(id);
         if (!container) {
             complete_ = false;
             return;
         }
-        auto subBin = Missing(HK::ProjectItemFactory::CreateBinProjectItem(container->name));
+        auto subBin = Missing(HK::ProjectItemFactory::CreateBinProjectItem(container->GetName()));
         if (!subBin) return;
         chain_.push_back(id);
         AddChildren(*container, subBin, bin);
@@ -63,8 +64,8 @@ class KineItemWalk {
         bin.QueueAdd(parent, subBin);
     }
 
-    std::optional<KineContainer> Fetch(const Guid& id) {
-        if (!TakeRequest()) return std::nullopt;
+    std::shared_ptr<tethra::Container> Fetch(const Guid& id) {
+        if (!TakeRequest()) return nullptr;
         return source_.GetContainer(id);
     }
 

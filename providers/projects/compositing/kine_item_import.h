@@ -14,45 +14,28 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "platform/hulkin/project.h"
 #include "platform/oxucore/guid.h"
 #include "platform/oxucore/interface_ref.h"
 #include "platform/oxucore/strings.h"
+#include "platform/tethra/live_link.h"
 
 namespace Vyr {
 
 inline constexpr std::size_t kMaxKineBinDepth = 64;
 inline constexpr std::size_t kMaxKineImportRequests = 100000;
 
-// The kinds of a container's items: a source, a bin and a smart bin; other
-// kinds are not imported.
-enum KineItemKind : std::uint32_t {
-    kKineItemKind_Source = 0,
-    kKineItemKind_Bin = 1,
-    kKineItemKind_SmartBin = 2,
-};
-
-struct KineContainedItem {
-    UTF16String name;
-    oxucore::utility::Guid id;
-    std::uint32_t kind = kKineItemKind_Source;
-};
-
-struct KineContainer {
-    UTF16String name;
-    std::vector<KineContainedItem> items;
-};
-
 // What the import reads of the opened project; each call blocks until the
 // project has answered.
 class KineProjectSource {
   public:
     virtual ~KineProjectSource() = default;
-    // The container `id` names, with its items in order; none when it names none.
-    virtual std::optional<KineContainer> GetContainer(const oxucore::utility::Guid& id) = 0;
+    // The container `id` names, with its items in order; null when it names
+    // none. Items of a kind other than source, bin or smart bin are skipped.
+    virtual std::shared_ptr<tethra::Container> GetContainer(const oxucore::utility::Guid& id) = 0;
     // The clip item of the source `id` names; null when it names none or the
     // source gives no clip.
     virtual oxucore::classref::InterfaceRef<HK::IProjectItem> CreateClipItem(

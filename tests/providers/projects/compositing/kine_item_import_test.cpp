@@ -35,15 +35,16 @@ class FakeKineProject : public Vyr::KineProjectSource {
     std::set<std::string> sources;
     std::vector<std::string> requests;
 
-    std::optional<Vyr::KineContainer> GetContainer(const Guid& id) override {
+    std::shared_ptr<tethra::Container> GetContainer(const Guid& id) override {
         const std::string name = NameOf(id);
         requests.push_back("container " + name);
         auto found = bins.find(name);
-        if (found == bins.end()) return std::nullopt;
-        Vyr::KineContainer container{oxucore::string::UTF8to16(name), {}};
+        if (found == bins.end()) return nullptr;
+        std::vector<tethra::ItemInfo> items;
         for (const auto& [item, kind] : found->second)
-            container.items.push_back({u"ignored", Id(item), kind});
-        return container;
+            items.push_back({u"ignored", Id(item), kind});
+        return std::make_shared<tethra::Container>(oxucore::string::UTF8to16(name),
+                                                   std::move(items));
     }
 
     InterfaceRef<HK::IProjectItem> CreateClipItem(const Guid& id) override {
@@ -65,9 +66,9 @@ class FakeKineProject : public Vyr::KineProjectSource {
     }
 };
 
-constexpr std::uint32_t kSource = Vyr::kKineItemKind_Source;
-constexpr std::uint32_t kBin = Vyr::kKineItemKind_Bin;
-constexpr std::uint32_t kSmart = Vyr::kKineItemKind_SmartBin;
+constexpr std::uint32_t kSource = tethra::kItemKind_Source;
+constexpr std::uint32_t kBin = tethra::kItemKind_Bin;
+constexpr std::uint32_t kSmart = tethra::kItemKind_SmartBin;
 
 class KineItemImportTest : public vyrtest::PlatformTest {
   protected:

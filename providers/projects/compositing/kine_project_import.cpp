@@ -1,0 +1,142 @@
+#include "providers/projects/compositing/kine_project_import.h"
+
+#include <memory>
+
+#include "framework/result_codes.h"
+#include "framework/valid_absolute_path.h"
+#include "platform/oxucore/file_support.h"
+#include "platform/oxucore/gate.h"
+#include "platform/oxumediatypes/media_time_text.h"
+#include "platform/tethra/live_link.h"
+#include "platform/tethra/tethra_media.h"
+#include "providers/projects/compositing/kine_clip_item.h"
+#include "providers/projects/compositing/kine_item_import.h"
+#include "providers/projects/livelink/tethra_base.h"
+
+namespace Vyr {
+
+using oxucore::classref::InterfaceRef;
+using oxucore::utility::Guid;
+
+namespace {
+
+// The answer of one live-link request: its gate and what it delivered. The
+// waiting import and the completion share it, so that either may finish first.
+template <class T>
+struct Reply {
+    oxucore::threads::Gate gate;
+    std::shared_ptr<T> result;
+};
+
+template <class T>
+void StoreAndOpenGate(tethra::ConnectionStatus status, std::shared_ptr<T> result,
+                      const std::shared_ptr<Reply<T>>& reply) {
+    if (status != tethra::kConnectionStatus_Failed) reply->result = std::move(result);
+    reply->gate.Open();
+}
+
+// No limit: the live link answers every request exactly once.
+template <class T>
+std::shared_ptr<T> WaitFor(const std::shared_ptr<Reply<T>>& reply) {
+    reply->gate.PassThrough(oxucore::threads::Gate::kNoLimit);
+    return reply->result;
+}
+
+// Makes the request `ask` with a completion that stores its answer, and
+// waits for it.
+template <class T, class Ask>
+std::shared_ptr<T> Await(Ask&& ask) {
+    auto reply = std::make_shared<Reply<T>>();
+    ask([reply](tethra::ConnectionStatus status, std::shared_ptr<T> result) {
+        StoreAndOpenGate(status, std::move(result), reply);
+    });
+    return WaitFor(reply);
+}
+
+// The connected server and the project opened on it; the server stays with
+// the project for as long as the import reads it.
+struct OpenedProject {
+    std::shared_ptr<tethra::Server> server;
+    std::shared_ptr<tethra::Project> project;
+};
+
+void OnServerReadyOpenProject(const oxucore::filesupport::File& file,
+                              tethra::ConnectionStatus status,
+                              std::shared_ptr<tethra::Server> server,
+                              const std::shared_ptr<Reply<OpenedProject>>& reply) {
+    if (status == tethra::kConnectionStatus_Failed || !server) {
+        reply->gate.Open();
+        return;
+    }
+    server->OpenProject(
+        [server, reply](tethra::ConnectionStatus projectStatus,
+                        std::shared_ptr<tethra::Project> project) {
+            std::shared_ptr<OpenedProject> opened;
+            if (project) opened = std::make_shared<OpenedProject>(OpenedProject{server, project});
+            StoreAndOpenGate(projectStatus, std::move(opened), reply);
+        },
+        file);
+}
+
+std::shared_ptr<OpenedProject> OpenProject(const TethraBase::GetServerFunction& getServer,
+                                           const oxucore::filesupport::File& file) {
+    auto reply = std::make_shared<Reply<OpenedProject>>();
+    getServer(
+        [file, reply](tethra::ConnectionStatus status, std::shared_ptr<tethra::Server> server) {
+            OnServerReadyOpenProject(file, status, std::move(server), reply);
+        },
+        file);
+    return WaitFor(reply);
+}
+
+// The project as the import reads it, one live-link request at a time.
+class LiveLinkKineProject : public KineProjectSource {
+  public:
+    LiveLinkKineProject(UTF16String projectPath, std::shared_ptr<tethra::Project> project)
+        : projectPath_(std::move(projectPath)), project_(std::move(project)) {}
+
+    std::shared_ptr<tethra::Container> GetContainer(const Guid& id) override {
+        return Await<tethra::Container>(
+            [&](auto store) { project_->GetContainer(std::move(store), id); });
+    }
+
+    InterfaceRef<HK::IProjectItem> CreateClipItem(const Guid& id) override {
+        auto source =
+            Await<tethra::Source>([&](auto store) { project_->GetSource(std::move(store), id); });
+        if (!source) return nullptr;
+        const QM::BinaryData settings = TethraMedia::SourceIDToPrefs(id);
+        return MakeKineClipItem(projectPath_, settings,
+                                oxumediatypes::GetTimeDisplayForFrameRate(
+                                    source->GetFrameRate(), true, true,
+                                    oxumediatypes::kTimeDisplay_2997DropTimecode, false));
+    }
+
+  private:
+    UTF16String projectPath_;
+    std::shared_ptr<tethra::Project> project_;
+};
+
+}  // namespace
+
+std::int32_t ImportKineProjectItems(const std::vector<UTF16String>& paths, bool,
+                                    std::vector<InterfaceRef<HK::IProjectItem>>& out) {
+    UTF16String projectPath;
+    std::vector<Guid> ids;
+    TethraBase::ParseSourcePaths(paths, projectPath, ids);
+    if (ids.empty()) return paths.empty() ? kResultSuccess : kResultFailed;
+    if (!IsValidAbsolutePath(oxucore::string::UTF16to8(projectPath))) return kResultFailed;
+
+    std::shared_ptr<tethra::ServerInfo> server;
+    TethraBase::GetServerFunction getServer;
+    TethraBase::ConnectToServer(projectPath, server, getServer);
+    if (!server || !getServer) return kResultFailed;
+    const oxucore::filesupport::File file(projectPath);
+    const std::shared_ptr<OpenedProject> opened = OpenProject(getServer, file);
+    if (!opened) return kResultFailed;
+
+    LiveLinkKineProject project(projectPath, opened->project);
+    const std::int32_t result = ImportKineItems(project, ids, out);
+    return ids.size() == paths.size() ? result : kResultFailed;
+}
+
+}  // namespace Vyr

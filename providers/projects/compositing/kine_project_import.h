@@ -1,0 +1,33 @@
+#pragma once
+// Vyr::ImportKineProjectItems: turns the browser's selection in a
+// compositing-application project (live-link item paths of its bins and
+// sources) into host project items: a bin with its whole subtree for each
+// bin, a clip item for each source, appended to `out` in the order of the
+// paths.
+//
+// Every id is looked up in the project of the first path; the project is
+// read over the live link. Answers kResultSuccess when every path came over
+// whole; kResultFailed when the project could not be reached (nothing is
+// appended), or when a path names no item of it or anything of a chosen item
+// was left out (what was made is appended, each item whole). When the host
+// model lacks a piece the import needs, oxucore::classref::NullInterfaceException
+// passes to the caller and `out` is as it was. The flag is not used.
+//
+// Runs on the caller's thread and blocks in every live-link request, without
+// a time limit; takes no lock and keeps nothing.
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/export.h"
+#include "platform/hulkin/project.h"
+#include "platform/oxucore/interface_ref.h"
+#include "platform/oxucore/strings.h"
+
+namespace Vyr {
+
+VYR_EXPORT std::int32_t ImportKineProjectItems(
+    const std::vector<UTF16String>& paths, bool flag,
+    std::vector<oxucore::classref::InterfaceRef<HK::IProjectItem>>& out);
+
+}  // namespace Vyr

@@ -7,6 +7,7 @@
 
 #include "framework/directory_contents.h"
 #include "platform/kel/directory_registry.h"
+#include "tests/support/content_rows.h"
 #include "tests/support/idle_request.h"
 #include "tests/support/platform_test.h"
 #include "tests/support/provider_score.h"
@@ -116,11 +117,9 @@ TEST_F(ProviderREDTest, ExtraPathHoldsTheClipFolderFilesNamedAfterIt) {
     dir_.WriteFile("media/A001.RDC/.A001_003.R3D");
     dir_.WriteFile("media/A001.RDC/a001_004.R3D");
     const Provider::ContentMap rows = red_.GetContent(dir_ / "media", {}, {"ExtraPath"}, nullptr);
-    std::vector<std::string> files;
-    for (const any_value_t& value : rows.at(clip).at("ExtraPath").get<array_t>())
-        files.push_back(value.get<std::string>());
-    EXPECT_EQ(files, (std::vector<std::string>{dir_ / "media/A001.RDC/A001.RTN",
-                                               dir_ / "media/A001.RDC/A001_002.R3D"}));
+    EXPECT_EQ(vyrtest::ExtraPathsOf(rows.at(clip)),
+              (std::vector<std::string>{dir_ / "media/A001.RDC/A001.RTN",
+                                        dir_ / "media/A001.RDC/A001_002.R3D"}));
 }
 
 TEST_F(ProviderREDTest, ExtraPathOfALoneClipFileIsEmpty) {

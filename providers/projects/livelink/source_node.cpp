@@ -70,6 +70,9 @@ struct DoneOnExit {
     Done done;
     ~DoneOnExit() { done(); }
 };
+// Spelled out for compilers without deduction for aggregates.
+template <class Done>
+DoneOnExit(Done) -> DoneOnExit<Done>;
 
 }  // namespace
 

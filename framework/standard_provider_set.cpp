@@ -92,7 +92,7 @@ void RegisterStandardProviders(bool minimal) {
     std::vector<const StandardProvider*> always;
     std::vector<const StandardProvider*> fullSetOnly;
     for (const StandardProvider& entry : StandardProviders())
-        if (entry.make) (entry.fullSetOnly ? fullSetOnly : always).push_back(&entry);
+        (entry.fullSetOnly ? fullSetOnly : always).push_back(&entry);
     BuildAndRegister(always);
     if (!minimal) BuildAndRegister(fullSetOnly);
 }

@@ -18,18 +18,16 @@ struct StandardProvider {
     int constructionRank;
     // Left out when the host asks for the minimal set.
     bool fullSetOnly;
-    // Null for a provider this library does not have yet.
     std::unique_ptr<Provider> (*make)();
 };
 
 // In registration order.
 const std::vector<StandardProvider>& StandardProviders();
 
-// Builds every standard provider the library has (the minimal set when
-// `minimal`) in construction order, wraps each at once, and registers the
-// wrappers with ProviderHost::RegisterProvider in registration order. When
-// a construction throws, the wrappers not yet registered are deleted and the
-// exception passes on.
+// Builds every standard provider (the minimal set when `minimal`) in construction order, wraps each
+// at once, and registers the wrappers with ProviderHost::RegisterProvider in registration order.
+// When a construction throws, the wrappers not yet registered are deleted and the exception passes
+// on.
 void RegisterStandardProviders(bool minimal);
 
 }  // namespace Vyr

@@ -23,10 +23,11 @@ using vyrtest::MessageRecorder;
 class ProviderHostTest : public vyrtest::RegistryTest {};
 
 size_t StandardProviderCount(bool minimal) {
-    size_t count = 0;
-    for (const auto& entry : Vyr::StandardProviders())
-        if (entry.make && !(minimal && entry.fullSetOnly)) ++count;
-    return count;
+    return minimal ? 19 : 24;
+}
+
+UTF16String Identification(const char* className) {
+    return u"com.vornic.Stravo." + oxucore::string::UTF8to16(className);
 }
 
 TEST_F(ProviderHostTest, SecondInitializeRegistersNothingMore) {
@@ -155,7 +156,6 @@ TEST_F(ProviderHostTest, StandardSetRegistersInItsOwnOrder) {
     EXPECT_EQ(registry.front(), early.wrapper);
     std::vector<UTF16String> expected;
     for (const auto& entry : Vyr::StandardProviders()) {
-        if (!entry.make) continue;
         std::string name(entry.name);
         // The two cloud-library providers write their class name with a
         // lower-case l in their identification.
@@ -165,6 +165,26 @@ TEST_F(ProviderHostTest, StandardSetRegistersInItsOwnOrder) {
     std::vector<UTF16String> actual;
     for (size_t i = 1; i < registry.size(); ++i) actual.push_back(registry[i]->GetIdentification());
     EXPECT_EQ(actual, expected);
+}
+
+TEST_F(ProviderHostTest, StandardSetPlacesAndTheMinimalSet) {
+    struct Case {
+        bool minimal;
+        size_t count;
+        const char* last;
+    };
+    for (const Case& c : {Case{false, 24, "ProviderDPX"}, Case{true, 19, "ProviderGoogleDrive"}}) {
+        SCOPED_TRACE(c.minimal);
+        ASSERT_TRUE(ProviderHost::SetToUseMinimalProviders(c.minimal));
+        Start();
+        const auto& registry = ProviderHost::GetAllProviders();
+        ASSERT_EQ(registry.size(), c.count);
+        EXPECT_EQ(registry[0]->GetIdentification(), Identification("MacProviderDirectory"));
+        EXPECT_EQ(registry[4]->GetIdentification(), Identification("ProviderAVCHD"));
+        EXPECT_EQ(registry[16]->GetIdentification(), Identification("ProviderP2"));
+        EXPECT_EQ(registry.back()->GetIdentification(), Identification(c.last));
+        ProviderHost::Shutdown();
+    }
 }
 
 TEST(StandardProviderSetTest, TableFollowsTheRegistrationOrder) {

@@ -42,7 +42,7 @@ class MacProviderDirectoryScoreTest : public ::testing::TestWithParam<ScoreCase>
 TEST_P(MacProviderDirectoryScoreTest, ClaimsOnlyOrdinaryVisibleFolders) {
     vyrtest::TempDir folder;
     for (const char* name :
-         {"Clips.app/Contents", "myapp", "Thing.bundle", ".secret", "Backups.backupdb"})
+         {"Clips.app/Contents", "myapp", "app", "Thing.bundle", ".secret", "Backups.backupdb"})
         folder.MakeDir(name);
     const auto& c = GetParam();
     const std::string path = c.inFolder ? folder / c.path : c.path;
@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MacProviderDirectoryScoreTest,
     ::testing::Values(
         ScoreCase{"ordinary_folder", "myapp", 30}, ScoreCase{"application", "Clips.app", 0},
-        ScoreCase{"bundle", "Thing.bundle", 0}, ScoreCase{"hidden_folder", ".secret", 0},
-        ScoreCase{"trailing_slash", "myapp/", 0},
+        ScoreCase{"named_app_without_the_dot", "app", 30}, ScoreCase{"bundle", "Thing.bundle", 0},
+        ScoreCase{"hidden_folder", ".secret", 0}, ScoreCase{"trailing_slash", "myapp/", 0},
         ScoreCase{"backups_deeper_down_is_ordinary", "Backups.backupdb", 30},
         ScoreCase{"root_backups", "/Backups.backupdb", 0, false},
         ScoreCase{"missing", "nothing-here", 0}, ScoreCase{"root", "/", 30, false},
@@ -177,8 +177,11 @@ TEST_F(MacProviderDirectoryMenuTest, AnEmptySelectionGetsNoItem) {
     EXPECT_EQ(menu->GetItemCount(), 0u);
 }
 
-TEST_F(MacProviderDirectoryMenuTest, OnlyFilesGiveADisabledItemThatChangesNothing) {
-    const auto files = Paths({"clip.mov", "pipe", "link-to-file"});
+TEST_F(MacProviderDirectoryMenuTest, OnlyFilesOrBundlesGiveADisabledItemThatChangesNothing) {
+    vyrtest::TempDir extra;
+    auto files = Paths({"clip.mov", "pipe", "link-to-file"});
+    for (const char* bundle : {"Tool.app", "Thing.bundle"})
+        files.push_back(UTF8to16(extra.MakeDir(bundle)));
     provider.PostProcessContextMenu(menu, files, noStates);
     ASSERT_EQ(menu->GetItemCount(), 1u);
     EXPECT_EQ(menu->GetItemAt(0)->GetCommandID(), Vyr::kMenuCommandAddToFavorites);

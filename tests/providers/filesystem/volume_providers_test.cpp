@@ -104,10 +104,12 @@ TEST_F(VolumeProvidersTest, LocalProviderWatchesTheVolumeListNetworkProviderNoth
 
 TEST_F(VolumeProvidersTest, VolumeThumbnailIsItsIconAndShareThumbnailNeverTouchesTheShare) {
     const std::string volume = dir_.MakeDir("Data");
-    Kpix** icon = local_.GetThumbnail("volumes:", volume, {}, 32, 32, nullptr);
-    ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(vyrtest::WidthOf(icon), 32);
-    kpixDispose(icon);
+    for (const std::string& item : {volume, std::string("/")}) {
+        Kpix** icon = local_.GetThumbnail("volumes:", item, {}, 32, 32, nullptr);
+        ASSERT_NE(icon, nullptr) << item;
+        EXPECT_EQ(vyrtest::WidthOf(icon), 32) << item;
+        kpixDispose(icon);
+    }
     // Out of reach (or gone): the share is never touched for its icon.
     Kpix** shareIcon =
         network_.GetThumbnail("networkvolumes:", dir_ / "missing", {}, 64, 32, nullptr);

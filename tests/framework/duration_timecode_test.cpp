@@ -25,6 +25,8 @@ TEST(DurationTimecodeTest, EveryRateText) {
         {"1001/60000", 3600, false, "00:01:00:00"}, {"1001/60000", 3600, true, "00;01;00;04"},
         {"100/5994", 3600, true, "00;01;00;04"},    {"1/60", 3600, false, "00:01:00:00"},
         {"1/25", 0, false, "00:00:00:00"},          {"1001/30000", 300, false, "00:00:10:00"},
+        {"1001/24000", 1440, true, "00:01:00:00"},  {"100/2398", 1440, true, "00:01:00:00"},
+        {"100/5994", 3600, false, "00:01:00:00"},   {"1/60", 3600, true, "00:01:00:00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetTimecodeFromDuration(c.frames, c.rate, c.dropFrame), c.text)

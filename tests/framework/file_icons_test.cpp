@@ -4,7 +4,10 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "framework/thumbnail_geometry.h"
 #include "platform/oxucapsule/capsule_zip.h"
@@ -64,6 +67,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileIconSizeTest,
                                          SizeCase{"AboveTheBound", Vyr::kMaxThumbnailSide + 1,
                                                   Vyr::kMaxThumbnailSide + 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An icon with raster pictures only: asked for no size, it is drawn at the
+// largest family its largest picture still covers.
+struct FamilyCase {
+    const char* name;
+    std::vector<int> rasterSides;
+    int expectedSide;  // 0: no buffer
+};
+
+class IconFamilyTest : public FileIconTest, public testing::WithParamInterface<FamilyCase> {};
+
+TEST_P(IconFamilyTest, ZeroSizeTakesTheLargestFamilyWithData) {
+    std::map<int, std::string> rasters;
+    for (int side : GetParam().rasterSides) {
+        const std::vector<unsigned char> png =
+            vyrtest::MakePNG(side, side, [](int, int) { return vyrtest::kRed; });
+        rasters[side] = dir_.WriteFile("icon" + std::to_string(side) + ".png",
+                                       std::string(png.begin(), png.end()));
+    }
+    const IconServices::Icon icon(rasters, "");
+    Buffer pix(Vyr::RenderIconRefToKpix(icon, 0, 0));
+    if (GetParam().expectedSide == 0) {
+        EXPECT_FALSE(pix);
+        return;
+    }
+    ASSERT_TRUE(pix);
+    EXPECT_EQ(vyrtest::WidthOf(pix.get()), GetParam().expectedSide);
+    EXPECT_EQ(vyrtest::HeightOf(pix.get()), GetParam().expectedSide);
+    EXPECT_TRUE(HasVisiblePixels(pix.get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IconFamilyTest,
+    testing::Values(FamilyCase{"Family128", {16, 128}, 128}, FamilyCase{"Family64", {16, 64}, 64},
+                    FamilyCase{"Family32", {48}, 32}, FamilyCase{"Family16", {20}, 16},
+                    FamilyCase{"Family8", {8}, 8}, FamilyCase{"NoFamilyHasData", {4}, 0},
+                    FamilyCase{"NoPictures", {}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileIconTest, EmptyNameGivesTheFolderItself) {
     Buffer own(Vyr::GetFileIconThumbnail(dir_.path(), "", 48, 48));

@@ -33,18 +33,21 @@ TEST_P(ThemeImageNameTest, AppendsTheSuffixOfTheHeight) {
               GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ThemeImageNameTest,
-                         testing::Values(NameCase{"Small", u"Folder", 20, "Folder_Sm"},
-                                         NameCase{"JustBelowXl", u"Folder", 31, "Folder_Sm"},
-                                         NameCase{"Xl", u"Folder", 32, "Folder_Xl"},
-                                         NameCase{"TopOfXl", u"Folder", 47, "Folder_Xl"},
-                                         NameCase{"Large", u"Folder", 48, "Folder_48x48"},
-                                         NameCase{"VeryLarge", u"Folder", 1000, "Folder_48x48"},
-                                         NameCase{"NegativeIsSmall", u"Folder", -5, "Folder_Sm"},
-                                         NameCase{"UnderscoreKeepsTheName", u"Folder_Xl", 48,
-                                                  "Folder_Xl"},
-                                         NameCase{"Empty", u"", 40, "_Xl"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ThemeImageNameTest,
+    testing::Values(NameCase{"Small", u"Folder", 20, "Folder_Sm"},
+                    NameCase{"JustBelowXl", u"Folder", 31, "Folder_Sm"},
+                    NameCase{"Xl", u"Folder", 32, "Folder_Xl"},
+                    NameCase{"TopOfXl", u"Folder", 47, "Folder_Xl"},
+                    NameCase{"Large", u"Folder", 48, "Folder_48x48"},
+                    NameCase{"VeryLarge", u"Folder", 1000, "Folder_48x48"},
+                    NameCase{"NegativeIsSmall", u"Folder", -5, "Folder_Sm"},
+                    NameCase{"UnderscoreKeepsTheName", u"Folder_Xl", 48, "Folder_Xl"},
+                    NameCase{"UnderscoreKeepsTheNameWhenSmall", u"Folder_48x48", 10,
+                             "Folder_48x48"},
+                    NameCase{"AnyUnderscoreKeepsTheName", u"My_Folder", 20, "My_Folder"},
+                    NameCase{"Empty", u"", 40, "_Xl"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class ThemeThumbnailTest : public vyrtest::PlatformTest {
   protected:

@@ -162,6 +162,10 @@ TEST_F(ThumbnailRenderingTest, MissingOrEmptyPathGivesNull) {
     EXPECT_EQ(Vyr::RenderThumbnail(oxucore::string::UTF8to16(dir / "none.png"), 32, 32), nullptr);
     EXPECT_EQ(Vyr::RenderThumbnail(oxucore::string::UTF8to16(dir.path()), 32, 32), nullptr)
         << "a folder is not a picture";
+    EXPECT_EQ(Vyr::RenderThumbnail(oxucore::string::UTF8to16(dir.WriteFile("notes.png", "hello")),
+                                   32, 32),
+              nullptr)
+        << "a text file is not a picture, whatever its name";
 }
 
 }  // namespace

@@ -24,6 +24,8 @@
 #include "providers/filesystem/provider_favorites.h"
 #include "providers/filesystem/provider_google_drive.h"
 #include "providers/projects/compositing/provider_kine_project.h"
+#include "providers/projects/livelink/provider_bin.h"
+#include "providers/projects/livelink/provider_stravo_project.h"
 #include "providers/projects/nimlibraries/provider_nim_libraries.h"
 #include "providers/projects/nimlibraries/provider_nim_library.h"
 #include "providers/projects/templates/provider_local_capsules_directory.h"
@@ -63,9 +65,9 @@ const std::vector<StandardProvider>& StandardProviders() {
         {"MacProviderNetworkVolume", 3, false, &Make<MacProviderNetworkVolume>},
         {"ProviderFavorites", 4, false, &Make<ProviderFavorites>},
         {"ProviderAVCHD", 5, false, &Make<ProviderAVCHD>},
-        {"ProviderStravoProject", 16, false, nullptr},
+        {"ProviderStravoProject", 16, false, &Make<ProviderStravoProject>},
         {"ProviderKineProject", 17, false, &Make<ProviderKineProject>},
-        {"ProviderBin", 18, false, nullptr},
+        {"ProviderBin", 18, false, &Make<ProviderBin>},
         {"ProviderCloudSync", 6, false, &Make<ProviderCloudSync>},
         {"ProviderLocalCapsulesDirectory", 7, false, &Make<ProviderLocalCapsulesDirectory>},
         {"ProviderNimLibraries", 8, false, &Make<ProviderNimLibraries>},

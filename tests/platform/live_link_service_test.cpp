@@ -162,16 +162,20 @@ TEST_F(LiveLinkServiceTest, ConcurrencyManyRequestsAreEachAnsweredOnce) {
     std::vector<Guid> clips;
     for (int i = 0; i < 200; ++i) clips.push_back(contents->AddSource({}, vyrtest::ClipInfo(u"c")));
     auto project = Open(Connect(), u"/p/show.stvproj");
-    std::atomic<int> answers{0};
-    oxucore::threads::Gate all;
+    // Shared with the answers, which may still be returning when the test ends.
+    struct Tally {
+        std::atomic<int> answers{0};
+        oxucore::threads::Gate all;
+    };
+    auto tally = std::make_shared<Tally>();
     for (const Guid& clip : clips)
         project->GetSource(
-            [&](ConnectionStatus, std::shared_ptr<tethra::Source> source) {
-                if (source && ++answers == 200) all.Open();
+            [tally](ConnectionStatus, std::shared_ptr<tethra::Source> source) {
+                if (source && ++tally->answers == 200) tally->all.Open();
             },
             clip);
-    EXPECT_TRUE(all.PassThrough(10000));
-    EXPECT_EQ(answers, 200);
+    EXPECT_TRUE(tally->all.PassThrough(10000));
+    EXPECT_EQ(tally->answers, 200);
 }
 
 TEST_F(LiveLinkServiceTest, ItemsForTheMediaLibraryComeInTheOrderAsked) {

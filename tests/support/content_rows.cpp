@@ -17,9 +17,7 @@ std::string TextOf(const Vyr::Provider::Value_t& item, const std::string& field)
 
 std::vector<std::string> ExtraPathsOf(const Vyr::Provider::Value_t& item) {
     std::vector<std::string> paths;
-    const auto it = item.find("ExtraPath");
-    if (it == item.end()) return paths;
-    for (const any_value_t& value : it->second.get<array_t>())
+    for (const any_value_t& value : item.at("ExtraPath").get<array_t>())
         paths.push_back(value.get<std::string>());
     return paths;
 }

@@ -12,7 +12,8 @@ namespace vyrtest {
 std::vector<std::string> KeysOf(const Vyr::Provider::ContentMap& content);
 // The item's text under `field`; "<absent>" or "<not text>" otherwise.
 std::string TextOf(const Vyr::Provider::Value_t& item, const std::string& field);
-// The texts of the item's "ExtraPath" array; empty when it has none.
+// The texts of the item's "ExtraPath" array, in order; throws std::out_of_range
+// when the item has none, so that a missing column fails the test.
 std::vector<std::string> ExtraPathsOf(const Vyr::Provider::Value_t& item);
 
 }  // namespace vyrtest

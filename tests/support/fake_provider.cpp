@@ -59,7 +59,7 @@ int FakeProvider::CanProvideFor(const Path_t& path, const any_value_t& state,
     call.contents = &contents;
     call.abortGiven = !abort.empty();
     Record(std::move(call));
-    return scoreFor ? scoreFor(path, contents) : score;
+    return score;
 }
 
 std::string FakeProvider::GetIdentification() const {

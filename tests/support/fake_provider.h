@@ -52,8 +52,6 @@ class FakeProvider : public Vyr::Provider {
     std::vector<std::string> defaultFields;
     std::map<std::string, std::string> labels;
     int score = 0;
-    // When set, CanProvideFor answers this in place of `score`.
-    std::function<int(const std::string& path, Vyr::DirectoryContents& contents)> scoreFor;
     std::string identification;
     std::string uiString = "Fake";
     bool cloudStorage = false;

@@ -47,11 +47,4 @@ std::string AddProavClip(const TempDir& dir, const std::string& disc, const std:
     return dir.WriteFile(folder + clip + "M01.XML", kNonRealTimeMeta);
 }
 
-std::vector<std::string> ExtraPaths(const Vyr::ProviderValue& row) {
-    std::vector<std::string> paths;
-    for (const any_value_t& value : row.at("ExtraPath").get<array_t>())
-        paths.push_back(value.get<std::string>());
-    return paths;
-}
-
 }  // namespace vyrtest

@@ -4,9 +4,7 @@
 // written by the tests themselves.
 
 #include <string>
-#include <vector>
 
-#include "framework/provider_types.h"
 #include "tests/support/temp_dir.h"
 
 namespace vyrtest {
@@ -27,9 +25,5 @@ std::string MakeProavDisc(const TempDir& dir, const std::string& disc);
 // "V01.MXF"; none when empty). Answers the metadata file's path.
 std::string AddProavClip(const TempDir& dir, const std::string& disc, const std::string& clip,
                          const std::string& mediaSuffix = "V01.MXF");
-
-// The paths of the row's "ExtraPath" column, in order; throws when the row
-// has none.
-std::vector<std::string> ExtraPaths(const Vyr::ProviderValue& row);
 
 }  // namespace vyrtest

@@ -65,14 +65,6 @@ void AddMediaFile(Provider::Value_t& row, const UTF16String& media) {
 
 }  // namespace
 
-ProviderXDCAM::ProviderXDCAM() {
-    for (X::CrossReferenceEnum row :
-         {X::kName, X::kPath, X::kDescription, X::kCreateDate, X::kMetadataDate, X::kModifyDate,
-          X::kVideoFrameRate, X::kVideoFrameSize, X::kVideoCompressor, X::kAudioCompressor,
-          X::kDuration, X::kCameraModel, X::kSerialNumber, X::kMake, X::kModel})
-        labelledFields_.insert(X::kXMPCrossReference[row].property);
-}
-
 std::string ProviderXDCAM::GetMediaFileForClipXml(const std::string& clipXmlPath) {
     const std::size_t at = clipXmlPath.rfind(kClipMetadataSuffix);
     if (at == std::string::npos) return {};
@@ -128,10 +120,10 @@ std::vector<std::string> ProviderXDCAM::GetDefaultFieldList() const {
 }
 
 std::map<std::string, std::string> ProviderXDCAM::GetFieldLabelList() const {
-    std::map<std::string, std::string> labels;
-    for (const X::XMPCrossReference& row : X::kXMPCrossReference)
-        if (labelledFields_.contains(row.property)) labels[row.property] = row.label;
-    return labels;
+    return X::FieldLabels({X::kName, X::kPath, X::kDescription, X::kCreateDate, X::kMetadataDate,
+                           X::kModifyDate, X::kVideoFrameRate, X::kVideoFrameSize,
+                           X::kVideoCompressor, X::kAudioCompressor, X::kDuration, X::kCameraModel,
+                           X::kSerialNumber, X::kMake, X::kModel});
 }
 
 int ProviderXDCAM::CanProvideFor(const Path_t& path, const any_value_t&,

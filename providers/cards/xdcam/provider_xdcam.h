@@ -26,8 +26,6 @@ namespace Vyr {
 
 class VYR_EXPORT ProviderXDCAM : public Provider {
   public:
-    ProviderXDCAM();
-
     ContentMap GetContent(const Path_t& path, const any_value_t& state,
                           const std::set<std::string>& wantedFields,
                           ProviderRequest* request) const override;
@@ -57,9 +55,6 @@ class VYR_EXPORT ProviderXDCAM : public Provider {
     // tested). Whatever follows the last "M01.XML" is dropped; the empty
     // string for a path without "M01.XML". Blocks on one existence test.
     static std::string GetMediaFileForClipXml(const std::string& clipXmlPath);
-
-  private:
-    std::set<std::string> labelledFields_;
 };
 
 }  // namespace Vyr

@@ -15,6 +15,7 @@
 #include "platform/framewick/kpix.h"
 #include "platform/oxuui/os_menu.h"
 #include "tests/support/catalogue_tree.h"
+#include "tests/support/provider_score.h"
 #include "tests/support/recording_directory_change_monitor.h"
 #include "tests/support/registry_test.h"
 
@@ -23,11 +24,7 @@ namespace {
 using oxucore::string::UTF8to16;
 using Vyr::MacProviderDirectory;
 using Vyr::ProviderHost;
-
-int Score(const MacProviderDirectory& provider, const std::string& path) {
-    Vyr::DirectoryContents contents(UTF8to16(path));
-    return provider.CanProvideFor(path, any_value_t(), contents, {});
-}
+using vyrtest::Score;
 
 struct ScoreCase {
     const char* name;

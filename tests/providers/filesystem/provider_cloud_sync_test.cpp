@@ -8,6 +8,7 @@
 #include "framework/menu_command_ids.h"
 #include "platform/framewick/kpix.h"
 #include "tests/support/idle_request.h"
+#include "tests/support/provider_score.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_images.h"
@@ -56,12 +57,10 @@ TEST_F(ProviderCloudSyncTest, TwoServicesWithOneFolderGiveOneRow) {
 TEST_F(ProviderCloudSyncTest, OnlyTheExactRootIsClaimedAndListed) {
     home_.MakeDir("Dropbox");
     for (const char* path : {"cloudsync:x", "CloudSync:", "", "/"}) {
-        Vyr::DirectoryContents contents(UTF8to16(path));
-        EXPECT_EQ(provider_.CanProvideFor(path, {}, contents, {}), 0) << path;
+        EXPECT_EQ(vyrtest::Score(provider_, path), 0) << path;
         EXPECT_TRUE(provider_.GetContent(path, {}, {}, nullptr).empty()) << path;
     }
-    Vyr::DirectoryContents contents(u"cloudsync:");
-    EXPECT_EQ(provider_.CanProvideFor("cloudsync:", {}, contents, {}), 100);
+    EXPECT_EQ(vyrtest::Score(provider_, "cloudsync:"), 100);
 }
 
 TEST_F(ProviderCloudSyncTest, DescriptionsAndFlags) {

@@ -21,6 +21,7 @@
 #include "tests/support/idle_request.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/platform_test.h"
+#include "tests/support/provider_score.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_images.h"
 
@@ -54,12 +55,10 @@ TEST_F(ProviderFavoritesTest, NoFavoritesListsNothingAndOnlyTheRootIsClaimed) {
     EXPECT_TRUE(List().empty());
     provider_.AddProviderManagedPaths({u"/media/clips"});
     for (const char* path : {"favorites:x", "Favorites:", "", "/media/clips"}) {
-        Vyr::DirectoryContents contents(UTF8to16(path));
-        EXPECT_EQ(provider_.CanProvideFor(path, {}, contents, {}), 0) << path;
+        EXPECT_EQ(vyrtest::Score(provider_, path), 0) << path;
         EXPECT_TRUE(provider_.GetContent(path, {}, {}, nullptr).empty()) << path;
     }
-    Vyr::DirectoryContents contents(u"favorites:");
-    EXPECT_EQ(provider_.CanProvideFor("favorites:", {}, contents, {}), 100);
+    EXPECT_EQ(vyrtest::Score(provider_, "favorites:"), 100);
 }
 
 TEST_F(ProviderFavoritesTest, FavoritesAreRowsInPathOrderWithAllFieldsWhateverWasAsked) {

@@ -10,6 +10,7 @@
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
 #include "tests/support/platform_test.h"
+#include "tests/support/provider_score.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ TEST(ProviderGoogleDriveTest, ClaimsEveryPathUnderTheRootListsOnlyTheRoot) {
         {"googledrive", 0, false},
     };
     for (const auto& c : cases) {
-        Vyr::DirectoryContents contents(oxucore::string::UTF8to16(c.path));
-        EXPECT_EQ(provider.CanProvideFor(c.path, {}, contents, {}), c.score) << c.path;
+        EXPECT_EQ(vyrtest::Score(provider, c.path), c.score) << c.path;
         EXPECT_EQ(provider.GetContent(c.path, {}, {"Path"}, nullptr),
                   c.listsRoot ? root : Provider::ContentMap{})
             << c.path;

@@ -9,6 +9,7 @@
 #include "providers/filesystem/mac_provider_network_volume.h"
 #include "providers/filesystem/mac_provider_volume.h"
 #include "tests/support/idle_request.h"
+#include "tests/support/provider_score.h"
 #include "tests/support/recording_directory_change_monitor.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
@@ -19,11 +20,7 @@ namespace {
 using oxucore::string::UTF8to16;
 using Vyr::Provider;
 using vyrtest::MonitorCall;
-
-int Score(const Provider& provider, const std::string& path) {
-    Vyr::DirectoryContents contents(UTF8to16(path));
-    return provider.CanProvideFor(path, {}, contents, {});
-}
+using vyrtest::Score;
 
 class VolumeProvidersTest : public ::testing::Test {
   protected:

@@ -8,6 +8,7 @@
 #include "framework/directory_contents.h"
 #include "providers/cards/avchd/provider_avchd.h"
 #include "tests/support/avchd_cards.h"
+#include "tests/support/provider_score.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -32,10 +33,7 @@ TEST(AVCHDStreamFileName, FiveDigitsADotAndAnExactStreamExtension) {
 
 class AVCHDClaimTest : public ::testing::Test {
   protected:
-    int Score(const std::string& path) const {
-        Vyr::DirectoryContents contents(UTF8to16(path));
-        return provider.CanProvideFor(path, any_value_t(), contents, {});
-    }
+    int Score(const std::string& path) const { return vyrtest::Score(provider, path); }
     void Remove(const std::string& relative) const { std::filesystem::remove_all(dir / relative); }
 
     vyrtest::TempDir dir;
@@ -119,8 +117,7 @@ TEST_F(AVCHDClaimTest, AnythingBesideTheAVCHDFolderIsNoCard) {
             root.WriteFile("readme.txt");
         else
             root.MakeDir("DCIM");
-        Vyr::DirectoryContents contents(UTF8to16(root.path()));
-        EXPECT_EQ(provider.CanProvideFor(root.path(), any_value_t(), contents, {}), 0) << beside;
+        EXPECT_EQ(vyrtest::Score(provider, root.path()), 0) << beside;
     }
 }
 

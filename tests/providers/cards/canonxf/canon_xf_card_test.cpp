@@ -9,11 +9,13 @@
 #include "providers/cards/canonxf/provider_canon_xf.h"
 #include "providers/cards/canonxf/provider_canon_xf_hevc.h"
 #include "tests/providers/cards/canonxf/card_tree.h"
+#include "tests/support/provider_score.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using namespace Vyr;
+using vyrtest::Score;
 
 struct ClaimCase {
     const char* name;
@@ -23,11 +25,6 @@ struct ClaimCase {
 
 std::ostream& operator<<(std::ostream& out, const ClaimCase& c) {
     return out << c.name;
-}
-
-int ScoreOf(const Provider& provider, const std::string& path) {
-    DirectoryContents contents(oxucore::string::UTF8to16(path));
-    return provider.CanProvideFor(path, {}, contents, {});
 }
 
 const std::vector<std::string> kCard = {"CONTENTS/CLIPS001/INDEX.MIF", "CONTENTS/CLIPS001/AA0001/"};
@@ -43,7 +40,7 @@ class CanonXFClaimTest : public ::testing::TestWithParam<ClaimCase> {};
 TEST_P(CanonXFClaimTest, ScoresTheCardRoot) {
     vyrtest::TempDir root;
     canonxftest::MakeTree(root, GetParam().entries);
-    EXPECT_EQ(ScoreOf(ProviderCanonXF(), root.path()), GetParam().score);
+    EXPECT_EQ(Score(ProviderCanonXF(), root.path()), GetParam().score);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,16 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CanonXFClaim, RootThatIsItselfContentsOrClipsFolderIsNotACard) {
     vyrtest::TempDir root;
     canonxftest::MakeTree(root, kCard);
-    EXPECT_EQ(ScoreOf(ProviderCanonXF(), root / "CONTENTS"), 0);
-    EXPECT_EQ(ScoreOf(ProviderCanonXF(), root / "CONTENTS/CLIPS001"), 0);
+    EXPECT_EQ(Score(ProviderCanonXF(), root / "CONTENTS"), 0);
+    EXPECT_EQ(Score(ProviderCanonXF(), root / "CONTENTS/CLIPS001"), 0);
 }
 
 TEST(CanonXFClaim, FilePathAndMissingPathAreNotACard) {
     vyrtest::TempDir root;
     canonxftest::MakeTree(root, kCard);
-    EXPECT_EQ(ScoreOf(ProviderCanonXF(), root / "CONTENTS/CLIPS001/INDEX.MIF"), 0);
-    EXPECT_EQ(ScoreOf(ProviderCanonXF(), root / "missing"), 0);
-    EXPECT_EQ(ScoreOf(ProviderCanonXF(), "relative/path"), 0);
+    EXPECT_EQ(Score(ProviderCanonXF(), root / "CONTENTS/CLIPS001/INDEX.MIF"), 0);
+    EXPECT_EQ(Score(ProviderCanonXF(), root / "missing"), 0);
+    EXPECT_EQ(Score(ProviderCanonXF(), "relative/path"), 0);
 }
 
 TEST(CanonXFClaim, AbortedRootListingIsNotACard) {
@@ -144,7 +141,7 @@ class CanonXFHEVCClaimTest : public ::testing::TestWithParam<ClaimCase> {};
 TEST_P(CanonXFHEVCClaimTest, ScoresTheCardRoot) {
     vyrtest::TempDir root;
     canonxftest::MakeTree(root, GetParam().entries);
-    EXPECT_EQ(ScoreOf(ProviderCanonXFHEVC(), root.path()), GetParam().score);
+    EXPECT_EQ(Score(ProviderCanonXFHEVC(), root.path()), GetParam().score);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CanonXFHEVCClaim, XFProviderDoesNotClaimAnHEVCCard) {
     vyrtest::TempDir root;
     canonxftest::MakeTree(root, kHEVCCard);
-    EXPECT_EQ(ScoreOf(ProviderCanonXF(), root.path()), 0);
+    EXPECT_EQ(Score(ProviderCanonXF(), root.path()), 0);
 }
 
 }  // namespace

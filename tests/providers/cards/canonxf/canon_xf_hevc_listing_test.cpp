@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/providers/cards/canonxf/card_tree.h"
+#include "tests/support/content_rows.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xerces_session.h"
 #include "tests/support/xmp_packets.h"
@@ -42,7 +43,7 @@ TEST_F(CanonXFHEVCListingTest, FirstSpanGivesTheRowAndTheClipsOtherSpansFollowIt
     EXPECT_EQ(row.at("Path").get<std::string>(), At(kClips + kClip + "01.MXF"));
     EXPECT_EQ(row.at("Name").get<std::string>(), kClip + "01");
     EXPECT_EQ(
-        canonxftest::ExtraPathsOf(row),
+        vyrtest::ExtraPathsOf(row),
         (Strings{At(kClips + "INDEX.MIF"), At(kClips + "JOURNAL"), At(kClips + "JOURNAL/J1.BIN"),
                  At(kClips + kClip + "01.XML"), At(kClips + kClip + "01.XMP"),
                  At(kClips + kClip + "00.MXF"), At(kClips + kClip + "02.MXF")}));

@@ -8,6 +8,7 @@
 
 #include "platform/xmp/xmp_testing.h"
 #include "tests/providers/cards/canonxf/card_tree.h"
+#include "tests/support/content_rows.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xerces_session.h"
 #include "tests/support/xmp_packets.h"
@@ -45,7 +46,7 @@ TEST_F(CanonXFListingTest, ClipFolderGivesOneRowWithItsCompanionsAndFurtherSpans
     const Provider::Value_t& row = items.at("AA000101");
     EXPECT_EQ(TextOf(row, "Path"), At("CONTENTS/CLIPS001/AA0001/AA000101.MXF"));
     EXPECT_EQ(TextOf(row, "Name"), "AA000101");
-    EXPECT_EQ(canonxftest::ExtraPathsOf(row),
+    EXPECT_EQ(vyrtest::ExtraPathsOf(row),
               (Strings{At("CONTENTS/CLIPS001/INDEX.MIF"), At("CONTENTS/CLIPS001/AA0001"),
                        At("CONTENTS/CLIPS001/AA0001/AA0001.CIF"),
                        At("CONTENTS/CLIPS001/AA0001/AA0001.XML"),
@@ -65,7 +66,7 @@ TEST_F(CanonXFListingTest, ExtraPathHoldsEveryCompanionKindInItsOrder) {
     ASSERT_EQ(items.size(), 1u);
     const std::string clip = "CONTENTS/CLIPS001/AB0002/";
     EXPECT_EQ(
-        canonxftest::ExtraPathsOf(items.at("AB000201")),
+        vyrtest::ExtraPathsOf(items.at("AB000201")),
         (Strings{At("CONTENTS/CLIPS001/INDEX.MIF"), At("CONTENTS/CLIPS001/JOURNAL"),
                  At("CONTENTS/CLIPS001/JOURNAL/.J0"), At("CONTENTS/CLIPS001/JOURNAL/J1.BIN"),
                  At("CONTENTS/CLIPS001/AB0002"), At(clip + "AB0002.CIF"), At(clip + "AB0002.CPF"),
@@ -82,7 +83,7 @@ TEST_F(CanonXFListingTest, FlatClipsFolderListsLongTitlesWithTheirSpans) {
          clips + "B001C001_220101AB_CANON_01.MXF", clips + "AA000101.MXF", clips + "SHORT01.MXF"});
     const Provider::ContentMap items = List({"ExtraPath"});
     ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(canonxftest::ExtraPathsOf(items.at(kLongClip + "01")),
+    EXPECT_EQ(vyrtest::ExtraPathsOf(items.at(kLongClip + "01")),
               (Strings{At(clips + "INDEX.MIF"), At(clips + kLongClip + "01.XML"),
                        At(clips + kLongClip + "01.SIF"), At(clips + kLongClip + "02.MXF")}));
     EXPECT_EQ(items.count("AA000101"), 1u);
@@ -116,7 +117,7 @@ TEST_F(CanonXFListingTest, MissingClipsFolderOrSpanFilesGiveNoRows) {
 TEST_F(CanonXFListingTest, ExtraPathOnlyWhenAskedAndWithoutAMissingIndex) {
     canonxftest::MakeTree(root_, {"CONTENTS/CLIPS001/AA0001/AA000101.MXF"});
     EXPECT_EQ(List({"Name"}).at("AA000101").count("ExtraPath"), 0u);
-    EXPECT_EQ(canonxftest::ExtraPathsOf(List({"ExtraPath"}).at("AA000101")),
+    EXPECT_EQ(vyrtest::ExtraPathsOf(List({"ExtraPath"}).at("AA000101")),
               (Strings{At("CONTENTS/CLIPS001/AA0001")}));
 }
 
@@ -128,7 +129,7 @@ TEST_F(CanonXFListingTest, FixedAndCompanionNamesAreFoundInAnyCaseAndGivenAsOnDi
     ASSERT_EQ(items.size(), 1u);
     const Provider::Value_t& row = items.at("aa000101");
     EXPECT_EQ(TextOf(row, "Path"), At("Contents/Clips001/aa0001/aa000101.mxf"));
-    EXPECT_EQ(canonxftest::ExtraPathsOf(row),
+    EXPECT_EQ(vyrtest::ExtraPathsOf(row),
               (Strings{At("Contents/Clips001/index.mif"), At("Contents/Clips001/aa0001"),
                        At("Contents/Clips001/aa0001/aa0001.xml"),
                        At("Contents/Clips001/aa0001/aa000102.MXF")}));

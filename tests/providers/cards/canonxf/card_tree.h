@@ -1,12 +1,10 @@
 #pragma once
 // Card trees for the Canon XF tests: relative paths under a temporary root,
-// a trailing "/" making a folder, anything else an empty file; and the
-// ExtraPath of a listed row.
+// a trailing "/" making a folder, anything else an empty file.
 
 #include <string>
 #include <vector>
 
-#include "framework/provider_types.h"
 #include "tests/support/temp_dir.h"
 
 namespace canonxftest {
@@ -18,14 +16,6 @@ inline void MakeTree(const vyrtest::TempDir& root, const std::vector<std::string
         else
             root.WriteFile(entry);
     }
-}
-
-// The row's ExtraPath texts, in order; throws when the row has none.
-inline std::vector<std::string> ExtraPathsOf(const Vyr::ProviderValue& row) {
-    std::vector<std::string> paths;
-    for (const any_value_t& value : row.at("ExtraPath").get<array_t>())
-        paths.push_back(value.get<std::string>());
-    return paths;
 }
 
 }  // namespace canonxftest

@@ -11,6 +11,7 @@
 #include "framework/xmp_value.h"
 #include "providers/cards/p2/p2_card_file_index.h"
 #include "providers/cards/p2/p2_listing.h"
+#include "tests/support/content_rows.h"
 #include "tests/support/p2_card_tree.h"
 #include "tests/support/platform_test.h"
 #include "tests/support/temp_dir.h"
@@ -46,13 +47,6 @@ std::string Text(const ProviderValue& row, const std::string& field) {
     const auto it = row.find(field);
     return it != row.end() && it->second.is<std::string>() ? it->second.get<std::string>()
                                                            : "<absent>";
-}
-
-std::vector<std::string> Paths(const ProviderValue& row) {
-    std::vector<std::string> paths;
-    for (const any_value_t& value : row.at("ExtraPath").get<array_t>())
-        paths.push_back(value.get<std::string>());
-    return paths;
 }
 
 class P2ContentItemsTest : public vyrtest::PlatformTest {
@@ -147,9 +141,10 @@ TEST_F(P2ContentItemsTest, ExtraPathOfOneClip) {
     dir_.WriteFile("card/CONTENTS/VIDEO/0001AB_X.MXF");
     const ProviderValue row = List(dir_ / "card", {"ExtraPath"}).at("0001AB");
     const std::string contents = dir_ / "card/CONTENTS/";
-    EXPECT_EQ(Paths(row), (std::vector<std::string>{a0, a1, xml, icon, contents + "AUDIO",
-                                                    contents + "CLIP", contents + "ICON",
-                                                    contents + "PROXY", contents + "VIDEO"}));
+    EXPECT_EQ(
+        vyrtest::ExtraPathsOf(row),
+        (std::vector<std::string>{a0, a1, xml, icon, contents + "AUDIO", contents + "CLIP",
+                                  contents + "ICON", contents + "PROXY", contents + "VIDEO"}));
 }
 
 TEST_F(P2ContentItemsTest, ShotSpannedOverTwoCardsListedFromTheSecond) {
@@ -165,7 +160,7 @@ TEST_F(P2ContentItemsTest, ShotSpannedOverTwoCardsListedFromTheSecond) {
     EXPECT_EQ(Text(row, "Path"), dir_ / "cardB/CONTENTS/VIDEO/0001AB.MXF");
     EXPECT_EQ(Text(row, "duration"),
               Vyr::XMPSupport::GetTimecodeFromDuration(300, "1001/30000", false));
-    const std::vector<std::string> paths = Paths(row);
+    const std::vector<std::string> paths = vyrtest::ExtraPathsOf(row);
     for (const std::string& expected :
          {xmlA, xmlB, dir_ / "cardA/CONTENTS/VIDEO/0001AA.MXF", dir_ / "cardA/CONTENTS/VIDEO"})
         EXPECT_NE(std::find(paths.begin(), paths.end(), expected), paths.end()) << expected;
@@ -185,7 +180,7 @@ TEST_F(P2ContentItemsTest, RegressionExtraPathStaysOnTheCardInsideAFolderNamedCL
     dir_.WriteFile("unrelated.txt");
     AddP2Clip(dir_, "CLIPS/card", ShotClip("0001AB", "SHOT", "0001AB", nullptr, nullptr));
     const ProviderValue row = List(dir_ / "CLIPS/card", {"ExtraPath"}).at("0001AB");
-    for (const std::string& path : Paths(row))
+    for (const std::string& path : vyrtest::ExtraPathsOf(row))
         EXPECT_EQ(path.rfind(dir_ / "CLIPS/card/CONTENTS/", 0), 0u) << path;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/oxucore/debug_database.h"
 #include "tests/support/p2_card_tree.h"
 #include "tests/support/platform_test.h"
+#include "tests/support/provider_score.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_images.h"
 #include "tests/support/xerces_session.h"
@@ -44,10 +45,7 @@ void MakeRoot(const TempDir& dir, const std::string& root) {
 
 class Provider8KP2Test : public vyrtest::PlatformTest {
   protected:
-    int Score(const std::string& path) {
-        Vyr::DirectoryContents contents(UTF8to16(path));
-        return provider_.CanProvideFor(path, any_value_t(), contents, {});
-    }
+    int Score(const std::string& path) { return vyrtest::Score(provider_, path); }
 
     vyrtest::XercesSession xerces_;
     Provider8KP2 provider_;

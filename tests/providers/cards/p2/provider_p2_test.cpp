@@ -12,6 +12,7 @@
 #include "framework/provider_wrapper.h"
 #include "platform/oxucore/trace.h"
 #include "tests/support/p2_card_tree.h"
+#include "tests/support/provider_score.h"
 #include "tests/support/registry_test.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_images.h"
@@ -39,10 +40,7 @@ P2Clip TopClip(const char* name, const char* shot) {
 
 class ProviderP2Test : public vyrtest::PlatformTest {
   protected:
-    int Score(const std::string& path) {
-        Vyr::DirectoryContents contents(UTF8to16(path));
-        return provider_.CanProvideFor(path, any_value_t(), contents, {});
-    }
+    int Score(const std::string& path) { return vyrtest::Score(provider_, path); }
 
     vyrtest::XercesSession xerces_;
     TempDir dir_;

@@ -11,6 +11,7 @@
 #include "providers/cards/raw/provider_canon_raw.h"
 #include "tests/support/content_rows.h"
 #include "tests/support/platform_test.h"
+#include "tests/support/provider_score.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_images.h"
 #include "tests/support/xerces_session.h"
@@ -21,6 +22,7 @@ namespace {
 using oxucore::string::UTF8to16;
 
 using vyrtest::KeysOf;
+using vyrtest::Score;
 using vyrtest::TextOf;
 
 // The "ExtraPath" of a listing's only item.
@@ -31,10 +33,6 @@ std::vector<std::string> ExtraPaths(const Vyr::Provider::ContentMap& content) {
 
 class RawProviderTest : public vyrtest::PlatformTest {
   protected:
-    int Score(const Vyr::Provider& provider, const std::string& path) const {
-        Vyr::DirectoryContents contents(UTF8to16(path));
-        return provider.CanProvideFor(path, any_value_t(), contents, {});
-    }
     Vyr::Provider::ContentMap List(const Vyr::Provider& provider,
                                    const std::set<std::string>& fields,
                                    Vyr::ProviderRequest* request = nullptr) const {

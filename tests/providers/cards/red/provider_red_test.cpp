@@ -7,8 +7,10 @@
 
 #include "framework/directory_contents.h"
 #include "platform/kel/directory_registry.h"
+#include "tests/support/content_rows.h"
 #include "tests/support/idle_request.h"
 #include "tests/support/platform_test.h"
+#include "tests/support/provider_score.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_images.h"
 #include "tests/support/xerces_session.h"
@@ -28,10 +30,7 @@ std::string Text(const Provider::Value_t& row, const std::string& field) {
 
 class ProviderREDTest : public vyrtest::PlatformTest {
   protected:
-    int Score(const std::string& path) {
-        Vyr::DirectoryContents contents(UTF8to16(path));
-        return red_.CanProvideFor(path, {}, contents, {});
-    }
+    int Score(const std::string& path) { return vyrtest::Score(red_, path); }
     // The listed keys, relative to the temporary folder.
     std::vector<std::string> Keys(const std::string& relative) {
         std::vector<std::string> keys;
@@ -73,8 +72,7 @@ TEST_F(ProviderREDTest, ClaimsAFolderOfClipFolders) {
         dir.MakeDir("media");
         for (const std::string& entry : c.entries)
             entry.back() == '/' ? dir.MakeDir("media/" + entry) : dir.WriteFile("media/" + entry);
-        Vyr::DirectoryContents contents(UTF8to16(dir / "media"));
-        EXPECT_EQ(red_.CanProvideFor(dir / "media", {}, contents, {}), c.score);
+        EXPECT_EQ(vyrtest::Score(red_, dir / "media"), c.score);
     }
 }
 
@@ -119,11 +117,9 @@ TEST_F(ProviderREDTest, ExtraPathHoldsTheClipFolderFilesNamedAfterIt) {
     dir_.WriteFile("media/A001.RDC/.A001_003.R3D");
     dir_.WriteFile("media/A001.RDC/a001_004.R3D");
     const Provider::ContentMap rows = red_.GetContent(dir_ / "media", {}, {"ExtraPath"}, nullptr);
-    std::vector<std::string> files;
-    for (const any_value_t& value : rows.at(clip).at("ExtraPath").get<array_t>())
-        files.push_back(value.get<std::string>());
-    EXPECT_EQ(files, (std::vector<std::string>{dir_ / "media/A001.RDC/A001.RTN",
-                                               dir_ / "media/A001.RDC/A001_002.R3D"}));
+    EXPECT_EQ(vyrtest::ExtraPathsOf(rows.at(clip)),
+              (std::vector<std::string>{dir_ / "media/A001.RDC/A001.RTN",
+                                        dir_ / "media/A001.RDC/A001_002.R3D"}));
 }
 
 TEST_F(ProviderREDTest, ExtraPathOfALoneClipFileIsEmpty) {

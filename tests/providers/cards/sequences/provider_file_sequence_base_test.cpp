@@ -10,6 +10,7 @@
 #include "providers/cards/sequences/provider_dpx.h"
 #include "tests/support/idle_request.h"
 #include "tests/support/platform_test.h"
+#include "tests/support/provider_score.h"
 #include "tests/support/scripted_file_system.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xerces_session.h"
@@ -50,10 +51,7 @@ std::vector<std::string> Paths(const Provider::Value_t& row) {
 
 class FileSequenceBaseTest : public vyrtest::PlatformTest {
   protected:
-    int Score(const std::string& path) {
-        Vyr::DirectoryContents contents(UTF8to16(path));
-        return dpx_.CanProvideFor(path, {}, contents, {});
-    }
+    int Score(const std::string& path) { return vyrtest::Score(dpx_, path); }
     // The listed clip's key; "" when nothing is listed.
     std::string FirstClip(const std::string& path) {
         const Provider::ContentMap rows = dpx_.GetContent(path, {}, {"Name"}, nullptr);
@@ -88,8 +86,7 @@ TEST_F(FileSequenceBaseTest, ClaimsFoldersHoldingAVisibleFrame) {
         dir.MakeDir("clip");
         for (const std::string& file : c.files)
             file.back() == '/' ? dir.MakeDir("clip/" + file) : dir.WriteFile("clip/" + file);
-        Vyr::DirectoryContents contents(UTF8to16(dir / "clip"));
-        EXPECT_EQ(dpx_.CanProvideFor(dir / "clip", {}, contents, {}), c.score);
+        EXPECT_EQ(vyrtest::Score(dpx_, dir / "clip"), c.score);
     }
 }
 

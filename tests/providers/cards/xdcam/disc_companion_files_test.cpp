@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "providers/cards/xdcam/provider_xdcam.h"
+#include "tests/support/content_rows.h"
 #include "tests/support/platform_test.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xdcam_disc_tree.h"
@@ -16,7 +17,7 @@
 namespace {
 
 using Vyr::ProviderValue;
-using vyrtest::ExtraPaths;
+using vyrtest::ExtraPathsOf;
 using vyrtest::TempDir;
 
 std::string Mediapro(const std::string& materials) {
@@ -99,7 +100,7 @@ TEST_F(DiscCompanionFilesTest, AFullDiscListsTheDiscFilesThenTheClipsOwn) {
         dir_ / "disc/Edit/E0001E01.SMI",
         dir_ / "disc/Sub/C0001S01.MXF",
     };
-    EXPECT_EQ(ExtraPaths(row), expected);
+    EXPECT_EQ(ExtraPathsOf(row), expected);
 }
 
 TEST_F(DiscCompanionFilesTest, TheTitleIsTheNameOnlyWhenExtraPathIsAskedFor) {
@@ -125,7 +126,7 @@ TEST_F(DiscCompanionFilesTest, TheFirstMaterialWhoseUriHoldsTheMediaNameIsUsed) 
         "</Material>");
     const ProviderValue row = ListedRow();
     EXPECT_EQ(row.at("Name").get<std::string>(), "First");
-    EXPECT_EQ(ExtraPaths(row).back(), dir_ / "disc/Sub/first.MXF");
+    EXPECT_EQ(ExtraPathsOf(row).back(), dir_ / "disc/Sub/first.MXF");
 }
 
 TEST_F(DiscCompanionFilesTest, DiscRelativeUrisResolveBelowTheDiscRoot) {
@@ -163,7 +164,7 @@ TEST_F(DiscCompanionFilesTest, DiscRelativeUrisResolveBelowTheDiscRoot) {
                           " uri=\"" + c.uri + "\" type=\"MXF\"/></Material>");
             std::vector<std::string> expected = DiscFiles();
             if (!c.added.empty()) expected.push_back(c.added);
-            EXPECT_EQ(ExtraPaths(Collect()), expected);
+            EXPECT_EQ(ExtraPathsOf(Collect()), expected);
         }
     }
 }
@@ -183,7 +184,7 @@ TEST_F(DiscCompanionFilesTest, AMetadataFileOfTypeXMLBringsItsXMPSidecar) {
         SCOPED_TRACE(std::string(c.type) + " " + c.uri);
         WriteMediapro(std::string("<Material uri=\"./Clip/C0001.MXF\"><RelevantInfo uri=\"") +
                       c.uri + "\" type=\"" + c.type + "\"/></Material>");
-        const std::vector<std::string> paths = ExtraPaths(Collect());
+        const std::vector<std::string> paths = ExtraPathsOf(Collect());
         EXPECT_EQ(paths.back() == dir_ / "disc/Clip/C0001M01.XMP", c.sidecar);
     }
 }
@@ -195,7 +196,7 @@ TEST_F(DiscCompanionFilesTest, AnElementWithoutUriAddsNothing) {
         SCOPED_TRACE(element);
         WriteMediapro("<Material uri=\"./Clip/C0001.MXF\"><" + std::string(element) +
                       " type=\"PD-Proxy\"/></Material>");
-        EXPECT_EQ(ExtraPaths(Collect()), DiscFiles());
+        EXPECT_EQ(ExtraPathsOf(Collect()), DiscFiles());
     }
 }
 
@@ -223,7 +224,7 @@ TEST_F(DiscCompanionFilesTest, TheGeneralFolderAsDeepAsItGoes) {
                                              dir_ / "disc/ALIAS.XML"};
         if (!c.added.empty()) expected.push_back(dir_ / ("disc/" + c.added));
         expected.push_back(dir_ / "disc/Sub");
-        EXPECT_EQ(ExtraPaths(Collect()), expected);
+        EXPECT_EQ(ExtraPathsOf(Collect()), expected);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "providers/cards/xdcam/provider_xdcam.h"
+#include "tests/support/content_rows.h"
 #include "tests/support/platform_test.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xdcam_disc_tree.h"
@@ -15,7 +16,7 @@
 namespace {
 
 using Vyr::ProviderValue;
-using vyrtest::ExtraPaths;
+using vyrtest::ExtraPathsOf;
 using vyrtest::TempDir;
 
 std::string IndexXML(const std::string& clips) {
@@ -100,7 +101,7 @@ TEST_F(ProavCompanionFilesTest, AFullDiscListsTheDiscFilesThenTheClipsOwn) {
         Clpr("C0001/C0001A01.MXF"),
         Clpr("C0001/C0001A02.MXF"),
     };
-    EXPECT_EQ(ExtraPaths(row), expected);
+    EXPECT_EQ(ExtraPathsOf(row), expected);
 }
 
 TEST_F(ProavCompanionFilesTest, AnEmptyFolderStandsForItselfAndAMissingOneForNothing) {
@@ -112,7 +113,7 @@ TEST_F(ProavCompanionFilesTest, AnEmptyFolderStandsForItselfAndAMissingOneForNot
     const std::vector<std::string> expected = {
         dir_ / "disc/General", dir_ / "disc/PROAV/DISCINFO.XML", dir_ / "disc/PROAV/DISCMETA.XML",
         dir_ / "disc/PROAV/INDEX.XML", dir_ / "disc/PROAV/EDTR"};
-    EXPECT_EQ(ExtraPaths(Collect(clip_)), expected);
+    EXPECT_EQ(ExtraPathsOf(Collect(clip_)), expected);
 }
 
 TEST_F(ProavCompanionFilesTest, TheClipTableNamesFilesOfTheClipsFolder) {
@@ -157,7 +158,7 @@ TEST_F(ProavCompanionFilesTest, TheClipTableNamesFilesOfTheClipsFolder) {
         WriteIndex(c.clips);
         std::vector<std::string> expected = DiscFiles();
         expected.insert(expected.end(), c.added.begin(), c.added.end());
-        EXPECT_EQ(ExtraPaths(Collect(clip_)), expected);
+        EXPECT_EQ(ExtraPathsOf(Collect(clip_)), expected);
     }
 }
 
@@ -178,10 +179,10 @@ TEST_F(ProavCompanionFilesTest, AnUnusableClipTableLeavesTheDiscFiles) {
         SCOPED_TRACE(c.name);
         dir_.WriteFile("disc/PROAV/INDEX.XML", c.index);
         const auto rows = provider_.GetContent(disc_, any_value_t(), {"ExtraPath"}, nullptr);
-        EXPECT_EQ(ExtraPaths(rows.at(clip_)), DiscFiles());
+        EXPECT_EQ(ExtraPathsOf(rows.at(clip_)), DiscFiles());
     }
     std::filesystem::remove(dir_ / "disc/PROAV/INDEX.XML");
-    EXPECT_EQ(ExtraPaths(Collect(clip_)),
+    EXPECT_EQ(ExtraPathsOf(Collect(clip_)),
               (std::vector<std::string>{dir_ / "disc/PROAV/DISCINFO.XML",
                                         dir_ / "disc/PROAV/DISCMETA.XML"}));
 }

@@ -15,6 +15,7 @@
 #include "framework/provider_wrapper.h"
 #include "tests/support/idle_request.h"
 #include "tests/support/platform_test.h"
+#include "tests/support/provider_score.h"
 #include "tests/support/registry_test.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_images.h"
@@ -29,10 +30,7 @@ using vyrtest::TempDir;
 
 class ProviderXDCAMTest : public vyrtest::PlatformTest {
   protected:
-    int Score(const std::string& path) {
-        Vyr::DirectoryContents contents(UTF8to16(path));
-        return provider_.CanProvideFor(path, any_value_t(), contents, {});
-    }
+    int Score(const std::string& path) { return vyrtest::Score(provider_, path); }
 
     std::string PathOf(const Vyr::Provider::ContentMap& rows, const std::string& key) {
         return rows.at(key).at("Path").get<std::string>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/directory_contents.h"
+#include "framework/standard_provider_set.h"
 #include "platform/oxucore/localizer.h"
 #include "platform/tethra/tethra_media.h"
 #include "tests/support/live_link_fixture.h"
@@ -55,6 +56,14 @@ TEST(ProviderStravoProject, NamesItself) {
     EXPECT_EQ(provider.GetIdentification(), "com.vornic.Stravo.ProviderStravoProject");
     EXPECT_EQ(provider.GetUIString(), "Stravo Project");
     EXPECT_TRUE(provider.IsSelectable());
+}
+
+TEST(ProviderStravoProject, IsSixthInTheStandardProviderSet) {
+    const auto& table = Vyr::StandardProviders();
+    ASSERT_GE(table.size(), 6u);
+    EXPECT_EQ(table[5].name, "ProviderStravoProject");
+    ASSERT_TRUE(table[5].make);
+    EXPECT_EQ(table[5].make()->GetIdentification(), "com.vornic.Stravo.ProviderStravoProject");
 }
 
 TEST(ProviderStravoProject, DisplayNameIsLocalised) {

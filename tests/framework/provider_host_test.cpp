@@ -167,6 +167,45 @@ TEST_F(ProviderHostTest, StandardSetRegistersInItsOwnOrder) {
     EXPECT_EQ(actual, expected);
 }
 
+TEST_F(ProviderHostTest, RegressionEveryStandardProviderIsBuiltAndRegistered) {
+    // Counted against the table alone, a provider listed but never built
+    // went unnoticed, and every later provider moved up.
+    struct Case {
+        bool minimal;
+        size_t count;
+        std::vector<std::pair<size_t, const char16_t*>> at;
+    };
+    const std::vector<Case> cases = {
+        {true,
+         19,
+         {{0, u"MacProviderDirectory"},
+          {4, u"ProviderAVCHD"},
+          {5, u"ProviderStravoProject"},
+          {7, u"ProviderBin"},
+          {16, u"ProviderP2"},
+          {18, u"ProviderGoogleDrive"}}},
+        {false,
+         24,
+         {{0, u"MacProviderDirectory"},
+          {4, u"ProviderAVCHD"},
+          {16, u"ProviderP2"},
+          {19, u"ProviderRED"},
+          {23, u"ProviderDPX"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minimal ? "minimal" : "full");
+        ASSERT_TRUE(ProviderHost::SetToUseMinimalProviders(c.minimal));
+        Start();
+        const auto& registry = ProviderHost::GetAllProviders();
+        ASSERT_EQ(registry.size(), c.count);
+        for (const auto& [index, name] : c.at)
+            EXPECT_EQ(registry[index]->GetIdentification(),
+                      u"com.vornic.Stravo." + UTF16String(name))
+                << index;
+        ProviderHost::Shutdown();
+    }
+}
+
 TEST(StandardProviderSetTest, TableFollowsTheRegistrationOrder) {
     const auto& table = Vyr::StandardProviders();
     ASSERT_EQ(table.size(), 24u);

@@ -22,13 +22,7 @@ using vyrtest::MessageRecorder;
 
 class ProviderHostTest : public vyrtest::RegistryTest {};
 
-size_t StandardProviderCount(bool minimal) {
-    return minimal ? 19 : 24;
-}
-
-UTF16String Identification(const char* className) {
-    return u"com.vornic.Stravo." + oxucore::string::UTF8to16(className);
-}
+size_t StandardProviderCount(bool minimal) { return minimal ? 19 : 24; }
 
 TEST_F(ProviderHostTest, SecondInitializeRegistersNothingMore) {
     Start();
@@ -167,22 +161,41 @@ TEST_F(ProviderHostTest, StandardSetRegistersInItsOwnOrder) {
     EXPECT_EQ(actual, expected);
 }
 
-TEST_F(ProviderHostTest, StandardSetPlacesAndTheMinimalSet) {
+TEST_F(ProviderHostTest, RegressionEveryStandardProviderIsBuiltAndRegistered) {
+    // Counted against the table alone, a provider listed but never built
+    // went unnoticed, and every later provider moved up.
     struct Case {
         bool minimal;
         size_t count;
-        const char* last;
+        std::vector<std::pair<size_t, const char16_t*>> at;
     };
-    for (const Case& c : {Case{false, 24, "ProviderDPX"}, Case{true, 19, "ProviderGoogleDrive"}}) {
-        SCOPED_TRACE(c.minimal);
+    const std::vector<Case> cases = {
+        {true,
+         19,
+         {{0, u"MacProviderDirectory"},
+          {4, u"ProviderAVCHD"},
+          {5, u"ProviderStravoProject"},
+          {7, u"ProviderBin"},
+          {16, u"ProviderP2"},
+          {18, u"ProviderGoogleDrive"}}},
+        {false,
+         24,
+         {{0, u"MacProviderDirectory"},
+          {4, u"ProviderAVCHD"},
+          {16, u"ProviderP2"},
+          {19, u"ProviderRED"},
+          {23, u"ProviderDPX"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minimal ? "minimal" : "full");
         ASSERT_TRUE(ProviderHost::SetToUseMinimalProviders(c.minimal));
         Start();
         const auto& registry = ProviderHost::GetAllProviders();
         ASSERT_EQ(registry.size(), c.count);
-        EXPECT_EQ(registry[0]->GetIdentification(), Identification("MacProviderDirectory"));
-        EXPECT_EQ(registry[4]->GetIdentification(), Identification("ProviderAVCHD"));
-        EXPECT_EQ(registry[16]->GetIdentification(), Identification("ProviderP2"));
-        EXPECT_EQ(registry.back()->GetIdentification(), Identification(c.last));
+        for (const auto& [index, name] : c.at)
+            EXPECT_EQ(registry[index]->GetIdentification(),
+                      u"com.vornic.Stravo." + UTF16String(name))
+                << index;
         ProviderHost::Shutdown();
     }
 }

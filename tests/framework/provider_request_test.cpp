@@ -17,6 +17,7 @@
 #include "framework/registry_requests.h"
 #include "platform/framewick/kpix.h"
 #include "platform/oxucore/ui_queue.h"
+#include "platform/quormedia/video_frame.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/registry_test.h"
 
@@ -294,12 +295,38 @@ TEST_F(RequestTest, MessageIdsAreTheHashesOfTheTypeNames) {
     EXPECT_NE(Vyr::GetContentMessage::ID(), Vyr::GetDefaultContentMessage::ID());
 }
 
+// A frame that counts its references, so that a message copy is seen to
+// take one and give it back.
+class CountedFrame : public QM::IVideoFrame {
+  public:
+    void AddRef() override { ++references; }
+    void Release() override { --references; }
+    int32_t QueryInterface(const InterfaceID&, void** out) override {
+        *out = nullptr;
+        return Vyr::kResultNoInterface;
+    }
+    int32_t GetWidth() const override { return 1; }
+    int32_t GetHeight() const override { return 1; }
+    int32_t GetRowBytes() const override { return 4; }
+    const uint8_t* GetPixels() const override { return pixel; }
+    uint8_t* GetMutablePixels() override { return pixel; }
+
+    int references = 0;
+    uint8_t pixel[4] = {};
+};
+
 TEST_F(RequestTest, ThumbnailMessageCopiesShareTheFrame) {
-    QM::VideoFrameRef frame = QM::CreateVideoFrame(4, 4);
+    CountedFrame counted;
+    QM::VideoFrameRef frame(&counted);
     Vyr::GetThumbnailMessage message(frame, ThumbnailData(4, 4), {"badge"}, kResultSuccess);
-    Vyr::GetThumbnailMessage copy(message);
-    EXPECT_EQ(copy.frame.Get(), frame.Get());
-    EXPECT_EQ(copy.badges, std::vector<UTF8String>{"badge"});
+    const int held = counted.references;
+    {
+        Vyr::GetThumbnailMessage copy(message);
+        EXPECT_EQ(copy.frame.Get(), frame.Get());
+        EXPECT_EQ(copy.badges, std::vector<UTF8String>{"badge"});
+        EXPECT_EQ(counted.references, held + 1);
+    }
+    EXPECT_EQ(counted.references, held);
     Vyr::GetThumbnailMessage empty(nullptr, nullptr, {}, kResultFailed);
     EXPECT_FALSE(Vyr::GetThumbnailMessage(empty).frame);
 }

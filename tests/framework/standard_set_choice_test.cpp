@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include <boost/make_shared.hpp>
+
 #include "framework/directory_contents.h"
 #include "framework/provider_constants.h"
 #include "framework/provider_content_request.h"
 #include "framework/provider_host.h"
 #include "framework/provider_messages.h"
+#include "framework/registry_requests.h"
 #include "platform/nimlibraries/cloud_library_catalogue.h"
 #include "platform/nimlibraries/nim_libraries_local.h"
 #include "platform/oxucore/mount_table.h"
@@ -292,6 +295,35 @@ TEST_F(StandardSetChoiceTest, EachKindOfFolderListsThroughItsFirstClaimant) {
         EXPECT_EQ(message->provider, claimants.front());
         EXPECT_FALSE(message->contents.empty());
     }
+}
+
+TEST_F(StandardSetChoiceTest, DefaultContentListsThroughTheNamedOrTheBestClaimant) {
+    // The card provider scores higher, but a named claimant is honoured.
+    struct Choice {
+        UTF16String identification;
+        std::string lister;
+    };
+    for (const Choice& c : {Choice{ProviderHost::sBestProvider, "ProviderP2"},
+                            Choice{UTF8to16(Id(kDirectory)), kDirectory},
+                            Choice{u"com.vornic.Stravo.Nobody", "ProviderP2"}}) {
+        SCOPED_TRACE(c.lister);
+        recorder->Clear();
+        ProviderHost::RequestDefaultProviderContent(
+            boost::make_shared<Vyr::DefaultContentRequestData>(UTF8to16(dir_ / "p2"), any_value_t(),
+                                                               c.identification, false),
+            kStation);
+        RunRequests();
+        const auto* message = recorder->Last<Vyr::GetDefaultContentMessage>();
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->result, Vyr::kResultSuccess);
+        ASSERT_NE(message->provider, nullptr);
+        EXPECT_EQ(UTF16to8(message->provider->GetIdentification()), Id(c.lister));
+    }
+}
+
+TEST_F(StandardSetChoiceTest, DefaultDirectoryAssetProviderAmongTheStandardSet) {
+    EXPECT_TRUE(ProviderHost::IsDefaultDirectoryAssetProvider(UTF8to16(Id(kDirectory))));
+    EXPECT_FALSE(ProviderHost::IsDefaultDirectoryAssetProvider(u"com.vornic.Stravo.Unknown"));
 }
 
 TEST_F(StandardSetChoiceTest, YesNoQueriesAgreeWithTheChoice) {

@@ -315,8 +315,9 @@ TEST(CatalogInfoRowTest, BundleColumnAsksTheFileSystem) {
     FSCatalogInfo folder;
     folder.nodeFlags = kFolder;
     EXPECT_EQ(TextOf(RowOf({"Bundle"}, folder, dir.path(), "Plain"), "Bundle"), "");
-    EXPECT_EQ(TextOf(RowOf({"Bundle"}, folder, dir.path(), "Thing.bundle"), "Bundle"),
-              Vyr::IsBundlePath(dir / "Thing.bundle") ? "bundle" : "");
+    EXPECT_EQ(TextOf(RowOf({"Bundle"}, folder, dir.path(), "Thing.bundle"), "Bundle"), "bundle");
+    EXPECT_TRUE(Vyr::IsBundlePath(dir / "Thing.bundle"));
+    EXPECT_FALSE(Vyr::IsBundlePath(dir / "Plain"));
 }
 
 struct XMPCase {

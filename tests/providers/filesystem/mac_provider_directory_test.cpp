@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "framework/provider_host.h"
 #include "framework/standard_provider_set.h"
 #include "platform/framewick/kpix.h"
+#include "platform/oxucore/file_system.h"
+#include "platform/oxucore/file_utils.h"
 #include "platform/oxuui/os_menu.h"
 #include "tests/support/catalogue_tree.h"
 #include "tests/support/provider_score.h"
@@ -62,6 +66,46 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"virtual_root", "favorites:", 0, false},
         ScoreCase{"relative", "relative/path", 0, false}, ScoreCase{"empty", "", 0, false}),
     [](const auto& info) { return info.param.name; });
+
+// The disk as it is, with a Time Machine folder at the root of the file
+// system, which no test may make.
+class RootBackupsFileSystem : public oxucore::filesupport::IFileSystem {
+  public:
+    RootBackupsFileSystem() : disk_(oxucore::filesupport::FileSystem()) {}
+
+    int Status(const std::string& path, oxucore::filesupport::FileStatus& status) override {
+        if (path != "/Backups.backupdb") return disk_->Status(path, status);
+        status = {};
+        status.type = oxucore::filesupport::EntryType::kDirectory;
+        return 0;
+    }
+    int List(const std::string& folder, std::vector<oxucore::filesupport::DirectoryEntry>& entries,
+             const std::function<bool()>& cancel) override {
+        return disk_->List(folder, entries, cancel);
+    }
+    int OpenForReading(const std::string& path, int& fd) override {
+        return disk_->OpenForReading(path, fd);
+    }
+    int CheckReadAccess(const std::string& path) override { return disk_->CheckReadAccess(path); }
+    int Rename(const std::string& from, const std::string& to) override {
+        return disk_->Rename(from, to);
+    }
+    int RemoveFile(const std::string& path) override { return disk_->RemoveFile(path); }
+    int RemoveDirectory(const std::string& path) override { return disk_->RemoveDirectory(path); }
+
+  private:
+    std::shared_ptr<oxucore::filesupport::IFileSystem> disk_;
+};
+
+TEST(MacProviderDirectoryTest, AnExistingBackupsFolderAtTheRootIsNotClaimed) {
+    oxucore::filesupport::SetFileSystem(std::make_shared<RootBackupsFileSystem>());
+    MacProviderDirectory provider;
+    const bool exists = oxucore::utility::FileUtils::DirectoryExists(u"/Backups.backupdb");
+    const int score = Score(provider, "/Backups.backupdb");
+    oxucore::filesupport::ResetFileSystem();
+    ASSERT_TRUE(exists) << "the scripted disk holds the folder";
+    EXPECT_EQ(score, 0);
+}
 
 TEST(MacProviderDirectoryTest, FilesLinksAndFifosAreNotClaimedButLinkedFoldersAre) {
     vyrtest::CatalogueTree tree;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
 #include "platform/oxucore/station.h"
@@ -289,10 +292,23 @@ TEST_F(ContentProviderTest, ProviderListsLeaveOutWhatScriptsMayNotChoose) {
     ASSERT_GE(allIds.size(), 2u);
     EXPECT_EQ(allIds[0], "com.vornic.Stravo.Kept");
     EXPECT_EQ(allIds[1], "com.vornic.Stravo.AlsoKept");
-    for (const std::string& id : allIds) {
-        EXPECT_NE(id, "com.vornic.Stravo.ProviderGoogleDrive") << "a cloud-storage provider";
-        EXPECT_NE(id, "com.vornic.Stravo.Cloud");
-    }
+    // Of the standard set: project-based, not selectable, the single cloud
+    // library and cloud storage.
+    const std::set<std::string> leftOut = {
+        "com.vornic.Stravo.ProviderStravoProject",
+        "com.vornic.Stravo.ProviderKineProject",
+        "com.vornic.Stravo.ProviderBin",
+        "com.vornic.Stravo.MacProviderVolume",
+        "com.vornic.Stravo.ProviderFavorites",
+        "com.vornic.Stravo.ProviderLocalCapsulesDirectory",
+        "com.vornic.Stravo.ProviderNimlibraries",
+        "com.vornic.Stravo.ProviderNimlibrary",
+        "com.vornic.Stravo.ProviderGoogleDrive",
+        "com.vornic.Stravo.Cloud",
+    };
+    for (const std::string& id : allIds) EXPECT_FALSE(leftOut.count(id)) << id;
+    EXPECT_NE(std::find(allIds.begin(), allIds.end(), "com.vornic.Stravo.ProviderXDCAM"),
+              allIds.end());
 }
 
 TEST_F(ContentProviderTest, RegressionFailingScoreGivesEmptyListingsNotAScriptError) {

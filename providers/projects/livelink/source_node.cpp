@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include <boost/function/function_base.hpp>
+
 #include "providers/projects/livelink/live_link_rows.h"
 
 namespace Vyr {
@@ -26,7 +28,7 @@ void SourceNode::Open(const oxucore::filesupport::File& projectFile,
                       const oxucore::utility::Guid& containerGuid) {
     hostEditorProject_ = projectFile.GetExtension(true) == u".stvproj";
     containerGuid_ = containerGuid;
-    if (!getServer_) throw std::bad_function_call();
+    if (!getServer_) throw boost::bad_function_call();
     std::shared_ptr<SourceNode> self = shared_from_this();
     getServer_(
         [self, projectFile](ConnectionStatus status, std::shared_ptr<tethra::Server> server) {

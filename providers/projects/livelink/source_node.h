@@ -56,7 +56,7 @@ class SourceNode : public std::enable_shared_from_this<SourceNode> {
 
     // Starts the read of the container `containerGuid` (the null GUID for
     // the top level) of the project file `projectFile`; returns at once.
-    // Throws std::bad_function_call for an empty get-server function.
+    // Throws boost::bad_function_call for an empty get-server function.
     void Open(const oxucore::filesupport::File& projectFile,
               const oxucore::utility::Guid& containerGuid);
 

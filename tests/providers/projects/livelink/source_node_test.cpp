@@ -4,6 +4,8 @@
 
 #include <future>
 
+#include <boost/function/function_base.hpp>
+
 #include "tests/support/live_link_fixture.h"
 
 namespace {
@@ -36,7 +38,7 @@ TEST_F(SourceNodeTest, EmptyGetServerFunctionThrows) {
         Vyr::SourceNode::GetServerFunction(), tethra::ProgressCallback(),
         std::make_shared<oxucore::threads::Gate>(true), &result);
     EXPECT_THROW(node->Open(oxucore::filesupport::File(u"/p/show.stvproj"), Guid()),
-                 std::bad_function_call);
+                 boost::bad_function_call);
 }
 
 TEST_F(SourceNodeTest, ConstructionClosesTheGate) {

@@ -171,6 +171,19 @@ TEST_F(TethraBaseTest, EmptyBinListsNothing) {
     EXPECT_TRUE(List(BinPath(kProject, empty)).empty());
 }
 
+TEST_F(TethraBaseTest, BinOfBinsListsEachWithoutAskingForSources) {
+    const Guid parent = project->AddBin({}, u"Parent");
+    const Guid plain = project->AddBin(parent, u"Plain");
+    const Guid chosen = project->AddBin(parent, u"Chosen", tethra::kItemKind_SmartBin);
+    const Provider::ContentMap content = List(BinPath(kProject, parent));
+    EXPECT_EQ(Keys(content), (std::set<std::string>{plain.AsUTF8String(), chosen.AsUTF8String()}));
+    EXPECT_EQ(content.at(plain.AsUTF8String()).at("State").get<Vyr::IconType>(),
+              Vyr::kIconType_Folder);
+    EXPECT_EQ(content.at(chosen.AsUTF8String()).at("State").get<Vyr::IconType>(),
+              Vyr::kIconType_SmartBin);
+    EXPECT_EQ(liveLink->RequestCount(Step::kGetSource), 0u);
+}
+
 TEST_F(TethraBaseTest, BinOfAnotherGuidListsNothing) {
     EXPECT_TRUE(List(BinPath(kProject, Guid::CreateUnique())).empty());
 }

@@ -27,26 +27,6 @@ namespace X = XMPSupport;
 
 constexpr unsigned kMaximumThumbnailHeight = 16;
 
-constexpr X::CrossReferenceEnum kLabelledRows[] = {
-    X::kName,
-    X::kPath,
-    X::kDescription,
-    X::kCreateDate,
-    X::kMetadataDate,
-    X::kModifyDate,
-    X::kVideoFrameRate,
-    X::kVideoFrameSize,
-    X::kVideoPixelAspectRatio,
-    X::kVideoCompressor,
-    X::kAudioCompressor,
-    X::kDuration,
-    X::kShotName,
-    X::kCameraModel,
-    X::kSerialNumber,
-    X::kMake,
-    X::kModel,
-};
-
 UTF16String LeafName(const UTF16String& path) {
     return Kel::PathUtils::GetFullFilePart(Kel::PathUtils::RemoveTrailingSlash(path));
 }
@@ -99,11 +79,6 @@ std::string SeparateShotName(const std::string& key, const X::FieldBitSet& field
 
 }  // namespace
 
-ProviderXDCAMEX::ProviderXDCAMEX() {
-    for (X::CrossReferenceEnum row : kLabelledRows)
-        labelledFields_.insert(X::kXMPCrossReference[row].property);
-}
-
 Provider::ContentMap ProviderXDCAMEX::GetContent(const Path_t& path, const any_value_t&,
                                                  const std::set<std::string>& wantedFields,
                                                  ProviderRequest* request) const {
@@ -139,10 +114,25 @@ std::vector<std::string> ProviderXDCAMEX::GetDefaultFieldList() const {
 }
 
 std::map<std::string, std::string> ProviderXDCAMEX::GetFieldLabelList() const {
-    std::map<std::string, std::string> labels;
-    for (const X::XMPCrossReference& row : X::kXMPCrossReference)
-        if (labelledFields_.contains(row.property)) labels[row.property] = row.label;
-    return labels;
+    return X::FieldLabels({
+        X::kName,
+        X::kPath,
+        X::kDescription,
+        X::kCreateDate,
+        X::kMetadataDate,
+        X::kModifyDate,
+        X::kVideoFrameRate,
+        X::kVideoFrameSize,
+        X::kVideoPixelAspectRatio,
+        X::kVideoCompressor,
+        X::kAudioCompressor,
+        X::kDuration,
+        X::kShotName,
+        X::kCameraModel,
+        X::kSerialNumber,
+        X::kMake,
+        X::kModel,
+    });
 }
 
 int ProviderXDCAMEX::CanProvideFor(const Path_t& path, const any_value_t&,

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/directory_contents.h"
-#include "framework/file_icons.h"
 #include "framework/localized_ui_string.h"
 #include "framework/provider_constants.h"
 #include "framework/provider_request.h"
@@ -11,8 +10,7 @@
 #include "framework/xmp_value.h"
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
-#include "providers/cards/card_path_rules.h"
-#include "providers/cards/card_paths.h"
+#include "providers/cards/card_file_icon.h"
 #include "providers/cards/xdcamex/ex_card_names.h"
 #include "providers/cards/xdcamex/ex_clip_candidates.h"
 #include "providers/cards/xdcamex/ex_clip_files.h"
@@ -165,12 +163,8 @@ Kpix** ProviderXDCAMEX::GetThumbnail(const Path_t&, const Path_t& itemKey, const
     if (w == 0) return nullptr;
     const std::string formedMediaPath = MediaPathOfKey(itemKey);
     if (formedMediaPath.empty()) return nullptr;
-    const UTF16String mediaPath = OnDiskPathOrAsGiven(UTF8to16(formedMediaPath));
-    const UTF16String folder =
-        StripTrailingPathSeparators(Kel::PathUtils::GetFullDirectoryPart(mediaPath));
-    return GetFileIconThumbnail(UTF16to8(folder),
-                                UTF16to8(Kel::PathUtils::GetFullFilePart(mediaPath)),
-                                static_cast<int32_t>(w), static_cast<int32_t>(h));
+    return CardFileIcon(UTF8to16(formedMediaPath), static_cast<int32_t>(w),
+                        static_cast<int32_t>(h));
 }
 
 }  // namespace Vyr

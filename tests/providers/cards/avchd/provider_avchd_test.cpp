@@ -10,6 +10,7 @@
 #include "framework/provider_content_request.h"
 #include "platform/framewick/kpix.h"
 #include "platform/lorbase/static_image_factory.h"
+#include "providers/cards/avchd/avchd_companion_files.h"
 #include "tests/support/avchd_cards.h"
 #include "tests/support/content_rows.h"
 #include "tests/support/temp_dir.h"
@@ -104,6 +105,14 @@ TEST_F(ProviderAVCHDListingTest, WithoutASpannedShotExtraPathHoldsOnlyTheCardFil
     std::vector<std::string> expected = {In("PLAYLIST/00009.MPL")};
     for (const std::string& file : CardFiles()) expected.push_back(file);
     EXPECT_EQ(ExtraPathsOf(List({"ExtraPath"}).at("00007.MTS")), expected);
+}
+
+TEST_F(ProviderAVCHDListingTest, WithoutTheHeadsStreamFileExtraPathHoldsNoPlaylists) {
+    card.AddClip("00007");
+    card.AddPlaylist("00009.MPL", {{"00007", 1}, {"00008", 6}});
+    Vyr::Provider::Value_t item;
+    item["ExtraPath"] = Vyr::AVCHDCompanionFiles(oxucore::string::UTF8to16(card.BDMV()), u"00008");
+    EXPECT_EQ(ExtraPathsOf(item), CardFiles());
 }
 
 TEST_F(ProviderAVCHDListingTest, ACardInItsAVCHDFolderIsListed) {

@@ -147,6 +147,16 @@ TEST_F(P2ContentItemsTest, ExtraPathOfOneClip) {
                                   contents + "ICON", contents + "PROXY", contents + "VIDEO"}));
 }
 
+TEST_F(P2ContentItemsTest, ClipWithoutConnectionIsListedAfterTheSiblingsAreScanned) {
+    P2Clip alone = ShotClip("0001AB", "SHOT", nullptr, nullptr, nullptr);
+    alone.connection = false;
+    AddP2Clip(dir_, "card", alone);
+    AddP2Clip(dir_, "sibling", ShotClip("0001AC", "OTHER", "0001AC", nullptr, nullptr));
+    const ProviderContentMap rows = List(dir_ / "card", {"Name"});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(Text(rows.at("0001AB"), "Path"), dir_ / "card/CONTENTS/VIDEO/0001AB.MXF");
+}
+
 TEST_F(P2ContentItemsTest, ShotSpannedOverTwoCardsListedFromTheSecond) {
     MakeP2Card(dir_, "cardA");
     MakeP2Card(dir_, "cardB");

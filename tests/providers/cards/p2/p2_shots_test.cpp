@@ -176,6 +176,26 @@ TEST_F(P2ShotsTest, SpannedShotCompletedFromSiblingCards) {
     EXPECT_EQ(incomplete, std::set<std::string>{"SHOT"});
 }
 
+TEST_F(P2ShotsTest, ChainOnOneCardStaysIncompleteAndEverySiblingIsScanned) {
+    const std::string a = AddP2Clip(dir_, "card", ShotClip("A", "A", nullptr, "B", 100));
+    const std::string b = AddP2Clip(dir_, "card", ShotClip("B", "A", "A", "C", 100));
+    const std::string c = AddP2Clip(dir_, "card", ShotClip("C", "A", "B", nullptr, 100));
+    // Copies of a clip already present add to the shot without completing it,
+    // which shows that the walk went on over both siblings.
+    AddP2Clip(dir_, "sibling1", ShotClip("C", "A", "B", nullptr, 5));
+    AddP2Clip(dir_, "sibling2", ShotClip("C", "A", "B", nullptr, 5));
+
+    P2ShotMap shots = Scan({a, b, c});
+    const P2ShotInfo& shot = shots.at("SHOT");
+    EXPECT_EQ(shot.presentClipIDs, (std::set<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(shot.referencedClipIDs, (std::set<std::string>{"", "A", "B", "C"}));
+    std::set<std::string> incomplete;
+    ASSERT_TRUE(Vyr::P2Utils::CollectIncompleteShots(shots, incomplete));
+    Vyr::P2Utils::CompleteShotsFromSiblings(dir_ / "card", shots, incomplete);
+    EXPECT_EQ(shots.at("SHOT").duration, 310);
+    EXPECT_EQ(incomplete, std::set<std::string>{"SHOT"});
+}
+
 TEST_F(P2ShotsTest, RegressionContentsRootIsTheCardsOwnWhenAnOuterFolderHoldsCLIP) {
     EXPECT_EQ(Vyr::P2Utils::GetShotContentsRoot(u"/Volumes/CLIPS/card/CONTENTS/CLIP/A.XML"),
               u"/Volumes/CLIPS/card/CONTENTS/");

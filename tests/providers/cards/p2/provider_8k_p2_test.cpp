@@ -10,6 +10,7 @@
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
 #include "platform/oxucore/debug_database.h"
+#include "platform/oxucore/trace.h"
 #include "tests/support/p2_card_tree.h"
 #include "tests/support/platform_test.h"
 #include "tests/support/provider_score.h"
@@ -105,6 +106,25 @@ TEST_F(Provider8KP2Test, ListsOnlyTheMainCardsClips) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows.at("0001AA").at("Path").get<std::string>(),
               dir / "8k/mP2/CONTENTS/VIDEO/0001AA.MXF");
+}
+
+TEST_F(Provider8KP2Test, ListingTimeIsTracedUnderItsOwnCategory) {
+    TempDir dir;
+    MakeRoot(dir, "8k");
+    oxucore::debug::TraceCapture capture;
+    oxucore::debug::SetTraceLevel("ProviderP2", 7);
+    provider_.GetContent(dir / "8k", any_value_t(), {}, nullptr);
+    EXPECT_TRUE(capture.Lines().empty());
+
+    oxucore::debug::SetTraceLevel("Provider8KP2", 7);
+    provider_.GetContent(dir / "8k", any_value_t(), {}, nullptr);
+    const auto lines = capture.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].category, "Provider8KP2");
+    EXPECT_EQ(lines[0].level, 7);
+    EXPECT_EQ(lines[0].message.rfind("GetContents took ", 0), 0u);
+    const std::string tail = " ms for path: " + (dir / "8k") + "\n";
+    EXPECT_EQ(lines[0].message.substr(lines[0].message.size() - tail.size()), tail);
 }
 
 TEST_F(Provider8KP2Test, RegressionThumbnailOfAMainCardClipIsFound) {

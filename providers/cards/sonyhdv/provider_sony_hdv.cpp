@@ -65,14 +65,8 @@ std::vector<std::string> ProviderSonyHDV::GetDefaultFieldList() const {
 }
 
 std::map<std::string, std::string> ProviderSonyHDV::GetFieldLabelList() const {
-    static constexpr X::CrossReferenceEnum kLabelled[] = {
-        X::kName,          X::kVideoFrameSize, X::kVideoPixelAspectRatio, X::kDuration,
-        X::kStartTimecode, X::kCreateDate,     X::kVideoFrameRate,        X::kPath,
-    };
-    std::map<std::string, std::string> labels;
-    for (X::CrossReferenceEnum row : kLabelled)
-        labels[X::kXMPCrossReference[row].property] = X::kXMPCrossReference[row].label;
-    return labels;
+    return X::FieldLabels({X::kName, X::kVideoFrameSize, X::kVideoPixelAspectRatio, X::kDuration,
+                           X::kStartTimecode, X::kCreateDate, X::kVideoFrameRate, X::kPath});
 }
 
 int ProviderSonyHDV::CanProvideFor(const Path_t& path, const any_value_t&,

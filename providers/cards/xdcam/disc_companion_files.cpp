@@ -8,6 +8,7 @@
 #include "framework/xml_dom_utils.h"
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
 #include "providers/cards/xdcam/companion_paths.h"
 #include "providers/cards/xdcam/provider_xdcam.h"
@@ -74,8 +75,7 @@ void AddDiscFiles(const UTF16String& root, array_t& list) {
 UTF16String ResolveDiscUri(const UTF16String& root, const UTF16String& uri) {
     const UTF16String relative =
         StripLeadingSeparators(uri.starts_with(u'.') ? uri.substr(1) : uri);
-    return !relative.empty() && StaysInFolder(relative) ? JoinPath(root, relative)
-                                                        : UTF16String();
+    return !relative.empty() && StaysInFolder(relative) ? JoinPath(root, relative) : UTF16String();
 }
 
 void AddResolvedUri(const UTF16String& root, DOMElement* element, array_t& list) {

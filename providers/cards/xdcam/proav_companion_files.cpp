@@ -8,6 +8,7 @@
 #include "framework/xml_dom_utils.h"
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
 #include "providers/cards/xdcam/companion_paths.h"
 #include "providers/cards/xdcam/xdcam_disc_names.h"

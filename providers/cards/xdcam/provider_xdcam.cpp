@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/directory_contents.h"
-#include "framework/file_icons.h"
 #include "framework/localized_ui_string.h"
 #include "framework/provider_constants.h"
 #include "framework/provider_request.h"
@@ -12,6 +11,7 @@
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
 #include "platform/oxucore/file_support.h"
+#include "providers/cards/card_file_icon.h"
 #include "providers/cards/card_paths.h"
 #include "providers/cards/xdcam/disc_companion_files.h"
 #include "providers/cards/xdcam/proav_companion_files.h"
@@ -152,15 +152,8 @@ Kpix** ProviderXDCAM::GetThumbnail(const Path_t& containerPath, const Path_t& it
     const unsigned w = std::min(h, width);
     if (itemKey.size() < 8 || itemKey.find(kClipMetadataSuffix) == std::string::npos)
         return nullptr;
-    UTF16String media = UTF8to16(ThumbnailMediaFile(containerPath, itemKey));
-    // The icon is looked up by the name on disk, whatever the letter case.
-    if (const UTF16String onDisk = Kel::PathUtils::GetOnDiskPath(media); !onDisk.empty())
-        media = onDisk;
-    const UTF16String directory =
-        StripTrailingPathSeparators(Kel::PathUtils::GetFullDirectoryPart(media));
-    return GetFileIconThumbnail(UTF16toStdString(directory),
-                                UTF16toStdString(Kel::PathUtils::GetFullFilePart(media)),
-                                int32_t(w), int32_t(h));
+    return CardFileIcon(UTF8to16(ThumbnailMediaFile(containerPath, itemKey)), int32_t(w),
+                        int32_t(h));
 }
 
 }  // namespace Vyr

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/directory_contents.h"
-#include "framework/file_icons.h"
 #include "framework/localized_ui_string.h"
 #include "framework/provider_constants.h"
 #include "framework/provider_request.h"
@@ -11,8 +10,7 @@
 #include "framework/xmp_value.h"
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
-#include "providers/cards/card_path_rules.h"
-#include "providers/cards/card_paths.h"
+#include "providers/cards/card_file_icon.h"
 #include "providers/cards/xdcamex/ex_card_names.h"
 #include "providers/cards/xdcamex/ex_clip_candidates.h"
 #include "providers/cards/xdcamex/ex_clip_files.h"
@@ -26,26 +24,6 @@ using namespace XDCAMEXUtils;
 namespace X = XMPSupport;
 
 constexpr unsigned kMaximumThumbnailHeight = 16;
-
-constexpr X::CrossReferenceEnum kLabelledRows[] = {
-    X::kName,
-    X::kPath,
-    X::kDescription,
-    X::kCreateDate,
-    X::kMetadataDate,
-    X::kModifyDate,
-    X::kVideoFrameRate,
-    X::kVideoFrameSize,
-    X::kVideoPixelAspectRatio,
-    X::kVideoCompressor,
-    X::kAudioCompressor,
-    X::kDuration,
-    X::kShotName,
-    X::kCameraModel,
-    X::kSerialNumber,
-    X::kMake,
-    X::kModel,
-};
 
 UTF16String LeafName(const UTF16String& path) {
     return Kel::PathUtils::GetFullFilePart(Kel::PathUtils::RemoveTrailingSlash(path));
@@ -99,11 +77,6 @@ std::string SeparateShotName(const std::string& key, const X::FieldBitSet& field
 
 }  // namespace
 
-ProviderXDCAMEX::ProviderXDCAMEX() {
-    for (X::CrossReferenceEnum row : kLabelledRows)
-        labelledFields_.insert(X::kXMPCrossReference[row].property);
-}
-
 Provider::ContentMap ProviderXDCAMEX::GetContent(const Path_t& path, const any_value_t&,
                                                  const std::set<std::string>& wantedFields,
                                                  ProviderRequest* request) const {
@@ -139,10 +112,25 @@ std::vector<std::string> ProviderXDCAMEX::GetDefaultFieldList() const {
 }
 
 std::map<std::string, std::string> ProviderXDCAMEX::GetFieldLabelList() const {
-    std::map<std::string, std::string> labels;
-    for (const X::XMPCrossReference& row : X::kXMPCrossReference)
-        if (labelledFields_.contains(row.property)) labels[row.property] = row.label;
-    return labels;
+    return X::FieldLabels({
+        X::kName,
+        X::kPath,
+        X::kDescription,
+        X::kCreateDate,
+        X::kMetadataDate,
+        X::kModifyDate,
+        X::kVideoFrameRate,
+        X::kVideoFrameSize,
+        X::kVideoPixelAspectRatio,
+        X::kVideoCompressor,
+        X::kAudioCompressor,
+        X::kDuration,
+        X::kShotName,
+        X::kCameraModel,
+        X::kSerialNumber,
+        X::kMake,
+        X::kModel,
+    });
 }
 
 int ProviderXDCAMEX::CanProvideFor(const Path_t& path, const any_value_t&,
@@ -175,12 +163,8 @@ Kpix** ProviderXDCAMEX::GetThumbnail(const Path_t&, const Path_t& itemKey, const
     if (w == 0) return nullptr;
     const std::string formedMediaPath = MediaPathOfKey(itemKey);
     if (formedMediaPath.empty()) return nullptr;
-    const UTF16String mediaPath = OnDiskPathOrAsGiven(UTF8to16(formedMediaPath));
-    const UTF16String folder =
-        StripTrailingPathSeparators(Kel::PathUtils::GetFullDirectoryPart(mediaPath));
-    return GetFileIconThumbnail(UTF16to8(folder),
-                                UTF16to8(Kel::PathUtils::GetFullFilePart(mediaPath)),
-                                static_cast<int32_t>(w), static_cast<int32_t>(h));
+    return CardFileIcon(UTF8to16(formedMediaPath), static_cast<int32_t>(w),
+                        static_cast<int32_t>(h));
 }
 
 }  // namespace Vyr

@@ -22,8 +22,6 @@ namespace Vyr {
 
 class VYR_EXPORT ProviderXDCAMEX : public Provider {
   public:
-    ProviderXDCAMEX();
-
     ContentMap GetContent(const Path_t& path, const any_value_t& state,
                           const std::set<std::string>& wantedFields,
                           ProviderRequest* request) const override;
@@ -47,9 +45,6 @@ class VYR_EXPORT ProviderXDCAMEX : public Provider {
                         ProviderRequest* request) const override;
     bool ShouldCheckFilter() const override { return false; }
     bool IsSelectable() const override { return true; }
-
-  private:
-    std::set<std::string> labelledFields_;
 };
 
 }  // namespace Vyr

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <initializer_list>
 #include <limits>
 #include <mutex>
 #include <sstream>
@@ -29,7 +30,7 @@ constexpr int kTraceLevel = 6;
 constexpr unsigned kDefaultThumbnailSize = 48;
 
 // The columns, in display order, as rows of the XMP cross-reference.
-constexpr XMPSupport::CrossReferenceEnum kColumns[] = {
+constexpr std::initializer_list<XMPSupport::CrossReferenceEnum> kColumns = {
     XMPSupport::kName,           XMPSupport::kComment,         XMPSupport::kVideoFrameRate,
     XMPSupport::kVideoFrameSize, XMPSupport::kAudioSampleRate, XMPSupport::kDuration,
 };
@@ -148,11 +149,7 @@ std::vector<std::string> TethraBase::GetDefaultFieldList() const {
 }
 
 std::map<std::string, std::string> TethraBase::GetFieldLabelList() const {
-    std::map<std::string, std::string> labels;
-    for (XMPSupport::CrossReferenceEnum column : kColumns)
-        labels[XMPSupport::kXMPCrossReference[column].property] =
-            XMPSupport::kXMPCrossReference[column].label;
-    return labels;
+    return XMPSupport::FieldLabels(kColumns);
 }
 
 bool TethraBase::IsDefaultDirectoryAssetProvider() const {

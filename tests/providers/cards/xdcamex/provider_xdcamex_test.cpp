@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/directory_contents.h"
 #include "framework/xmp_cross_reference.h"
 #include "tests/support/card_provider_checks.h"
 #include "tests/support/ex_card_tree.h"
 #include "tests/support/idle_request.h"
 #include "tests/support/platform_test.h"
+#include "tests/support/provider_score.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_images.h"
 #include "tests/support/xerces_session.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-using oxucore::string::UTF8to16;
 using Vyr::Provider;
 using Vyr::ProviderXDCAMEX;
 using vyrtest::TempDir;
@@ -44,10 +43,6 @@ std::string ShotName(const std::string& name) {
 
 class ProviderXDCAMEXTest : public vyrtest::PlatformTest {
   protected:
-    int Score(const std::string& path) {
-        Vyr::DirectoryContents contents(UTF8to16(path));
-        return ex_.CanProvideFor(path, {}, contents, {});
-    }
     Provider::ContentMap List(const std::string& card, const std::set<std::string>& fields,
                               Vyr::ProviderRequest* request = nullptr) {
         return ex_.GetContent(dir_ / card, {}, fields, request);
@@ -102,12 +97,11 @@ TEST_F(ProviderXDCAMEXTest, ScoresTheCardFolder) {
         dir.MakeDir("card");
         for (const std::string& entry : c.entries)
             entry.back() == '/' ? dir.MakeDir("card/" + entry) : dir.WriteFile("card/" + entry);
-        Vyr::DirectoryContents contents(UTF8to16(dir / "card"));
-        EXPECT_EQ(ex_.CanProvideFor(dir / "card", {}, contents, {}), c.score);
+        EXPECT_EQ(vyrtest::Score(ex_, dir / "card"), c.score);
     }
-    EXPECT_EQ(Score(dir_ / "missing"), 0);
-    EXPECT_EQ(Score(dir_.WriteFile("file.txt")), 0);
-    EXPECT_EQ(Score("relative/card"), 0);
+    EXPECT_EQ(vyrtest::Score(ex_, dir_ / "missing"), 0);
+    EXPECT_EQ(vyrtest::Score(ex_, dir_.WriteFile("file.txt")), 0);
+    EXPECT_EQ(vyrtest::Score(ex_, "relative/card"), 0);
 }
 
 TEST_F(ProviderXDCAMEXTest, ListsOneRowPerClipWithItsMediaFile) {

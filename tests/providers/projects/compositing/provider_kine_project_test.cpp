@@ -12,6 +12,7 @@
 #include "framework/result_codes.h"
 #include "platform/oxucore/file_system.h"
 #include "tests/support/platform_test.h"
+#include "tests/support/provider_score.h"
 #include "tests/support/scripted_file_system.h"
 #include "tests/support/temp_dir.h"
 
@@ -19,10 +20,7 @@ namespace {
 
 class ProviderKineProjectTest : public vyrtest::PlatformTest {
   protected:
-    int Score(const std::string& path) {
-        Vyr::DirectoryContents contents(oxucore::string::UTF8to16(path));
-        return Score(path, contents);
-    }
+    int Score(const std::string& path) { return vyrtest::Score(provider, path); }
     int Score(const std::string& path, Vyr::DirectoryContents& contents) {
         return provider.CanProvideFor(path, any_value_t(), contents, {});
     }

@@ -2,17 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/directory_contents.h"
 #include "framework/theme_thumbnails.h"
 #include "platform/nimlibraries/cloud_library_catalogue.h"
 #include "providers/projects/nimlibraries/nim_library_state.h"
 #include "tests/support/idle_request.h"
 #include "tests/support/platform_test.h"
+#include "tests/support/provider_score.h"
 #include "tests/support/test_images.h"
 
 namespace {
 
-using oxucore::string::UTF8to16;
 using Vyr::Provider;
 
 class ProviderNimLibrariesTest : public vyrtest::PlatformTest {
@@ -21,10 +20,7 @@ class ProviderNimLibrariesTest : public vyrtest::PlatformTest {
         PlatformTest::SetUp();
         QwixManager::SetCloudLibraries({{"a1", "Brand Kit", {}}, {"b2", "Brand Kit", {}}});
     }
-    int Score(const std::string& path) const {
-        Vyr::DirectoryContents contents(UTF8to16(path));
-        return provider_.CanProvideFor(path, {}, contents, {});
-    }
+    int Score(const std::string& path) const { return vyrtest::Score(provider_, path); }
 
     Vyr::ProviderNimLibraries provider_;
 };

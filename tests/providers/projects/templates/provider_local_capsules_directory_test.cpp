@@ -4,11 +4,11 @@
 
 #include <cstdio>
 
-#include "framework/directory_contents.h"
 #include "platform/kel/directory_registry.h"
 #include "platform/oxucore/locale.h"
 #include "tests/support/idle_request.h"
 #include "tests/support/platform_test.h"
+#include "tests/support/provider_score.h"
 #include "tests/support/recording_directory_change_monitor.h"
 #include "tests/support/template_folder.h"
 #include "tests/support/test_images.h"
@@ -27,10 +27,7 @@ class ProviderLocalCapsulesDirectoryTest : public vyrtest::PlatformTest {
         vyrtest::PlatformTest::SetUp();
         templates_.Register();
     }
-    int Score(const std::string& path) const {
-        Vyr::DirectoryContents contents(UTF8to16(path));
-        return provider_.CanProvideFor(path, {}, contents, {});
-    }
+    int Score(const std::string& path) const { return vyrtest::Score(provider_, path); }
     // Name of each listed row, by key.
     std::map<std::string, std::string> Names(const std::string& path) const {
         std::map<std::string, std::string> names;

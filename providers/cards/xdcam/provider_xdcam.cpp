@@ -150,6 +150,8 @@ Kpix** ProviderXDCAM::GetThumbnail(const Path_t& containerPath, const Path_t& it
                                    ProviderRequest*) const {
     const unsigned h = GetMaximumThumbnailHeight(height);
     const unsigned w = std::min(h, width);
+    // A zero size would ask the icon drawing for its largest icon.
+    if (w == 0) return nullptr;
     if (itemKey.size() < 8 || itemKey.find(kClipMetadataSuffix) == std::string::npos)
         return nullptr;
     return CardFileIcon(UTF8to16(ThumbnailMediaFile(containerPath, itemKey)), int32_t(w),

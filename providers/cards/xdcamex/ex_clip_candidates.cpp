@@ -44,7 +44,7 @@ std::string ReadXMPColumnText(const ProviderPath& file, XMPSupport::CrossReferen
 bool IsExClipFile(const UTF16String& candidate) {
     const UTF16String name = Kel::PathUtils::GetFilePart(candidate);
     if (name.empty() || name.front() == u'.') return false;
-    const std::size_t mark = UpperCase(name).rfind(kClipMetadataMark);
+    const std::size_t mark = name.rfind(kClipMetadataMark);
     if (mark == UTF16String::npos) return false;
     const UTF16String folder = Kel::PathUtils::GetFullDirectoryPart(candidate);
     const std::vector<UTF16String> entries = VisibleEntries(folder);

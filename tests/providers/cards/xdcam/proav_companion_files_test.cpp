@@ -120,6 +120,7 @@ TEST_F(ProavCompanionFilesTest, TheClipTableNamesFilesOfTheClipsFolder) {
     vyrtest::AddProavClip(dir_, "disc", "C0002");
     dir_.WriteFile("disc/PROAV/CLPR/C0001/C0001C01.SMI");
     dir_.WriteFile("disc/PROAV/CLPR/X.SMI");
+    dir_.WriteFile("disc/PROAV/CLPR/C000/C000C01.SMI");
     dir_.WriteFile("disc/PROAV/outside.txt");
     dir_.WriteFile("outside.txt");
     const struct {
@@ -138,6 +139,10 @@ TEST_F(ProavCompanionFilesTest, TheClipTableNamesFilesOfTheClipsFolder) {
          "<clip clipId=\"\" file=\"X.SMI\"/><clip clipId=\"C0001\" file=\"C0001C01.SMI\"/>",
          {Clpr("X.SMI")}},
         {"a clipId inside the path", "<clip clipId=\"C000\" file=\"x\"/>", {}},
+        {"a clipId inside a longer one matches when it comes first",
+         "<clip clipId=\"C000\" file=\"C000C01.SMI\"/>"
+         "<clip clipId=\"C0001\" file=\"C0001C01.SMI\"/>",
+         {Clpr("C000/C000C01.SMI")}},
         {"no clip for this clip file", "<clip clipId=\"C0002\" file=\"C0002V01.MXF\"/>", {}},
         {"a file in other letter case",
          "<clip clipId=\"C0001\" file=\"c0001c01.smi\"/>",

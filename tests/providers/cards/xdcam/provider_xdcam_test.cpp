@@ -305,10 +305,16 @@ TEST_F(ProviderXDCAMTest, ThumbnailIsTheMediaFilesIconAtMost16High) {
         unsigned width, height;
         int drawnWidth;  // 0: none
     } cases[] = {
-        {disc, classic, 64, 64, 16},  {disc, classic, 8, 64, 8},
-        {disc, classic, 64, 12, 12},  {proav, audio, 64, 64, 16},
-        {disc, missing, 64, 64, 0},   {disc, dir_ / "disc/Clip/C0001.MXF", 64, 64, 0},
+        {disc, classic, 64, 64, 16},
+        {disc, classic, 8, 64, 8},
+        {disc, classic, 64, 12, 12},
+        {proav, audio, 64, 64, 16},
+        {disc, missing, 64, 64, 0},
+        {disc, dir_ / "disc/Clip/C0001.MXF", 64, 64, 0},
         {disc, "M01.XML", 64, 64, 0},
+        // Regression: a zero size drew the largest icon, far above 16 pixels.
+        {disc, classic, 64, 0, 0},
+        {disc, classic, 0, 64, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key + " " + std::to_string(c.width) + "x" + std::to_string(c.height));

@@ -12,7 +12,7 @@
 
 #include "framework/export.h"
 #include "platform/hulkin/project.h"
-#include "platform/lorbase/asset_specifier.h"
+#include "platform/lorbase/asset_locator.h"
 #include "platform/oxucore/interface_ref.h"
 #include "platform/oxucore/strings.h"
 

@@ -11,7 +11,7 @@
 #include "platform/oxucore/locale.h"
 #include "platform/oxucore/localizer.h"
 #include "platform/oxucore/trace.h"
-#include "platform/oxumediatypes/pixel_aspect_ratio.h"
+#include "platform/oxumediatypes/pixel_ratio.h"
 #include "platform/xmp/xmp_file.h"
 #include "platform/xmp/xmp_meta.h"
 #include "platform/xmp/xmp_namespaces.h"

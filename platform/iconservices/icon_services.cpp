@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every data folder the freedesktop specifications search, in order.
+// Every data folder the freedesktop base-directory rules search, in order.
 std::vector<std::string> DataDirectories() {
     std::vector<std::string> dirs;
     if (const char* home = std::getenv("XDG_DATA_HOME"); home && *home == '/') {

@@ -10,7 +10,7 @@
 #include "platform/oxucore/interface_ref.h"
 #include "platform/oxucore/strings.h"
 #include "platform/oxucore/unknown.h"
-#include "platform/oxumediatypes/pixel_aspect_ratio.h"
+#include "platform/oxumediatypes/pixel_ratio.h"
 #include "platform/oxumediatypes/time_display.h"
 #include "platform/quormedia/binary_data.h"
 

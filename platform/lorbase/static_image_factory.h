@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "platform/oxumediatypes/pixel_aspect_ratio.h"
+#include "platform/oxumediatypes/pixel_ratio.h"
 #include "platform/oxumediatypes/pixel_format.h"
 #include "platform/quormedia/video_frame.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// Namespace URIs that the XMP specification registers for its standard
-// schema prefixes.
+// Namespace URIs of the standard XMP schema prefixes, as the toolkit
+// registers them.
 
 namespace XMPNamespaces {
 

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "platform/oxumediatypes/pixel_aspect_ratio.h"
+#include "platform/oxumediatypes/pixel_ratio.h"
 
 namespace {
 

@@ -11,14 +11,14 @@ void PutBig(std::string& out, uint32_t value, int bytes) {
 
 }  // namespace
 
-std::string MakeMPLS(const std::vector<PlayItemSpec>& items) {
+std::string MakeMPLS(const std::vector<PlayItemEntry>& items) {
     constexpr uint32_t kItemLength = 20;
     constexpr uint32_t kPlayListStart = 40;
     std::string section;
     PutBig(section, 0, 2);  // reserved
     PutBig(section, uint32_t(items.size()), 2);
     PutBig(section, 0, 2);  // sub-paths
-    for (const PlayItemSpec& item : items) {
+    for (const PlayItemEntry& item : items) {
         PutBig(section, kItemLength, 2);
         section += (item.clip + std::string(5, '\0')).substr(0, 5);
         section += "M2TS";
@@ -63,7 +63,7 @@ void AVCHDCard::AddClip(const std::string& clip, const std::string& extension) c
 }
 
 std::string AVCHDCard::AddPlaylist(const std::string& name,
-                                   const std::vector<PlayItemSpec>& items) const {
+                                   const std::vector<PlayItemEntry>& items) const {
     return Write("PLAYLIST/" + name, MakeMPLS(items));
 }
 

@@ -8,7 +8,7 @@
 
 namespace vyrtest {
 
-struct PlayItemSpec {
+struct PlayItemEntry {
     std::string clip;   // the five-character clip name
     int condition = 1;  // connection condition; 6 continues the shot before
 };
@@ -16,7 +16,7 @@ struct PlayItemSpec {
 // A well-formed playlist: header, PlayList section with the items (each 20
 // bytes after its length field), and a mark section after it, as cameras
 // write them.
-std::string MakeMPLS(const std::vector<PlayItemSpec>& items);
+std::string MakeMPLS(const std::vector<PlayItemEntry>& items);
 
 // A card root with BDMV and its STREAM, CLIPINF, PLAYLIST and BACKUP folders,
 // index.bdmv and MovieObject.bdmv, under `root` of the temp dir ("" for the
@@ -33,7 +33,7 @@ class AVCHDCard {
     // STREAM/<clip>.<extension> and CLIPINF/<clip>.CPI.
     void AddClip(const std::string& clip, const std::string& extension = "MTS") const;
     // PLAYLIST/<name>, answering its full path.
-    std::string AddPlaylist(const std::string& name, const std::vector<PlayItemSpec>& items) const;
+    std::string AddPlaylist(const std::string& name, const std::vector<PlayItemEntry>& items) const;
 
   private:
     // BDMV/<relative> relative to the temp dir.

@@ -6,7 +6,7 @@
 #include "framework/result_codes.h"
 #include "platform/lorbase/importer_factory.h"
 #include "platform/oxucore/class_instance.h"
-#include "platform/oxumediatypes/pixel_aspect_ratio.h"
+#include "platform/oxumediatypes/pixel_ratio.h"
 
 namespace Vyr {
 

@@ -13,7 +13,7 @@ namespace {
 using namespace Vyr::AVCHDUtils;
 using oxucore::string::UTF16to8;
 using oxucore::string::UTF8to16;
-using vyrtest::PlayItemSpec;
+using vyrtest::PlayItemEntry;
 
 class AVCHDUtilsTest : public ::testing::Test {
   protected:

@@ -15,7 +15,7 @@ namespace {
 
 using namespace Vyr::AVCHDUtils;
 using vyrtest::MakeMPLS;
-using vyrtest::PlayItemSpec;
+using vyrtest::PlayItemEntry;
 
 // Records "name/condition" of every visited item; stops after `limit` visits.
 class Recorder : public PlayItemVisitor {
@@ -45,7 +45,7 @@ void PutBig32(std::string& bytes, size_t offset, uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[offset + i] = char(value >> (24 - 8 * i));
 }
 
-const std::vector<PlayItemSpec> kThree = {{"00001", 1}, {"00002", 6}, {"00003", 1}};
+const std::vector<PlayItemEntry> kThree = {{"00001", 1}, {"00002", 6}, {"00003", 1}};
 constexpr size_t kPlayList = 40;  // where MakeMPLS puts the PlayList section
 
 TEST(MPLSPlayItems, VisitsEveryItemInOrderWithItsConnectionCondition) {

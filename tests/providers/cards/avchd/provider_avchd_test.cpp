@@ -20,7 +20,7 @@
 
 namespace {
 
-using vyrtest::PlayItemSpec;
+using vyrtest::PlayItemEntry;
 
 using vyrtest::ExtraPathsOf;
 using vyrtest::KeysOf;

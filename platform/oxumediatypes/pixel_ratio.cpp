@@ -1,4 +1,4 @@
-#include "platform/oxumediatypes/pixel_aspect_ratio.h"
+#include "platform/oxumediatypes/pixel_ratio.h"
 
 #include <charconv>
 

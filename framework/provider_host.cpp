@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
-#include <optional>
 #include <utility>
 
 #include "framework/directory_contents.h"
@@ -194,21 +193,17 @@ std::vector<ProviderWrapper*> ProviderHost::GetProviderList(const UTF16String& p
 bool ProviderHost::HasProvider(const UTF16String& path, const any_value_t& state,
                                bool excludeProjectBased) {
     constexpr char kContext[] = "Vyr::ProviderHost::HasProvider";
-    std::optional<DirectoryContents> contents;
-    try {
-        contents.emplace(path);
+    return AnswerOr(false, kContext, [&] {
+        DirectoryContents contents(path);
         for (ProviderWrapper* wrapper : Registry()) {
             if (excludeProjectBased && wrapper->IsProjectBasedProvider()) continue;
             // A provider that fails while scoring counts as a claimant.
             if (AnswerOr(true, kContext,
-                         [&] { return wrapper->CanProvideFor(path, state, *contents, {}) != 0; }))
+                         [&] { return wrapper->CanProvideFor(path, state, contents, {}) != 0; }))
                 return true;
         }
-    } catch (...) {
-        oxucore::logging::LogException(std::current_exception(), kContext);
         return false;
-    }
-    return false;
+    });
 }
 
 bool ProviderHost::HasProjectBasedProvider(const UTF16String& path, const any_value_t& state) {

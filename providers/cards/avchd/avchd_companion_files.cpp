@@ -7,6 +7,7 @@
 #include "platform/kel/path_utils.h"
 #include "providers/cards/avchd/avchd_names.h"
 #include "providers/cards/avchd/avchd_utils.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
 
 namespace Vyr {
@@ -89,10 +90,8 @@ array_t AVCHDCompanionFiles(const UTF16String& bdmv, const UTF16String& stem) {
     }
     AddFirstExisting(out, bdmv, kMovieObjectBDMV, kMovieObjectBDM);
     AddFirstExisting(out, bdmv, kIndexBDMV, kIndexBDM);
-    for (const UTF16String* folder : {&kBackup, &kStream, &kPlaylist, &kClipInf}) {
-        const UTF16String path = Kel::PathUtils::GetOnDiskPath(JoinPath(bdmv, *folder));
-        if (!path.empty()) out.emplace_back(UTF16to8(path));
-    }
+    for (const UTF16String* folder : {&kBackup, &kStream, &kPlaylist, &kClipInf})
+        AddPathIfExists(JoinPath(bdmv, *folder), out);
     return out;
 }
 

@@ -25,11 +25,8 @@ bool FindFileWithAlternativeExtensions(UTF16String& out, const UTF16String& fold
     const UTF16String base = JoinPath(JoinPath(folder, subFolder), stem);
     for (const UTF16String* extension : {&first, &second}) {
         if (extension->empty()) continue;
-        const UTF16String candidate = base + u"." + *extension;
-        if (Kel::PathUtils::ExistsOnDisk(candidate, false)) {
-            out = Kel::PathUtils::GetOnDiskPath(candidate);
-            return true;
-        }
+        out = Kel::PathUtils::GetOnDiskPath(base + u"." + *extension);
+        if (!out.empty()) return true;
     }
     out.clear();
     return false;

@@ -22,4 +22,8 @@ UTF16String StripTrailingPathSeparators(const UTF16String& path) {
     return stripped;
 }
 
+UTF16String LeafName(const UTF16String& path) {
+    return Kel::PathUtils::GetFullFilePart(Kel::PathUtils::RemoveTrailingSlash(path));
+}
+
 }  // namespace Vyr

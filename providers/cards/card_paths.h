@@ -15,5 +15,8 @@ UTF16String JoinPath3(const UTF16String& base, const UTF16String& a, const UTF16
 // A copy without any trailing separator; a path made only of separators
 // becomes empty.
 UTF16String StripTrailingPathSeparators(const UTF16String& path);
+// The last component of a listed path, a trailing separator ignored
+// ("/a/b/" -> "b").
+UTF16String LeafName(const UTF16String& path);
 
 }  // namespace Vyr

@@ -7,6 +7,7 @@
 #include "platform/kel/path_utils.h"
 #include "providers/cards/avchd/avchd_names.h"
 #include "providers/cards/avchd/avchd_utils.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
 
 namespace Vyr {
@@ -24,11 +25,8 @@ bool FindFileWithAlternativeExtensions(UTF16String& out, const UTF16String& fold
     const UTF16String base = JoinPath(JoinPath(folder, subFolder), stem);
     for (const UTF16String* extension : {&first, &second}) {
         if (extension->empty()) continue;
-        const UTF16String candidate = base + u"." + *extension;
-        if (Kel::PathUtils::ExistsOnDisk(candidate, false)) {
-            out = Kel::PathUtils::GetOnDiskPath(candidate);
-            return true;
-        }
+        out = Kel::PathUtils::GetOnDiskPath(base + u"." + *extension);
+        if (!out.empty()) return true;
     }
     out.clear();
     return false;
@@ -89,10 +87,8 @@ array_t AVCHDCompanionFiles(const UTF16String& bdmv, const UTF16String& stem) {
     }
     AddFirstExisting(out, bdmv, kMovieObjectBDMV, kMovieObjectBDM);
     AddFirstExisting(out, bdmv, kIndexBDMV, kIndexBDM);
-    for (const UTF16String* folder : {&kBackup, &kStream, &kPlaylist, &kClipInf}) {
-        const UTF16String path = Kel::PathUtils::GetOnDiskPath(JoinPath(bdmv, *folder));
-        if (!path.empty()) out.emplace_back(UTF16to8(path));
-    }
+    for (const UTF16String* folder : {&kBackup, &kStream, &kPlaylist, &kClipInf})
+        AddPathIfExists(JoinPath(bdmv, *folder), out);
     return out;
 }
 

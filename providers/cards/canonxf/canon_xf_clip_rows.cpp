@@ -4,6 +4,7 @@
 
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
+#include "providers/cards/card_path_rules.h"
 
 namespace Vyr {
 namespace {
@@ -58,8 +59,7 @@ void CanonXFExtraPaths::Add(const UTF16String& path) {
 }
 
 void CanonXFExtraPaths::AddIfExists(const UTF16String& path) {
-    const UTF16String onDisk = Kel::PathUtils::GetOnDiskPath(path);
-    if (!onDisk.empty()) Add(onDisk);
+    AddPathIfExists(path, paths_);
 }
 
 void CanonXFExtraPaths::AddFolderWithFiles(const UTF16String& folder) {

@@ -55,7 +55,4 @@ inline bool MatchesCardName(const UTF16String& name, const UTF16String& cardName
 // it is joined to a folder: no separator and no NUL.
 bool IsLeafClipName(const UTF16String& clipName);
 
-// The last component of a listed path (a trailing separator ignored).
-UTF16String LeafName(const UTF16String& path);
-
 }  // namespace Vyr::P2Utils

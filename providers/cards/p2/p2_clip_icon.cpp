@@ -16,9 +16,7 @@ using oxucore::string::UTF8to16;
 // The on-disk path of CONTENTS/<folder>/<file> of a card, or empty.
 UTF16String FindCardFile(const UTF16String& card, const UTF16String& folder,
                          const UTF16String& file) {
-    const UTF16String candidate = JoinPath3(card, kContentsFolder, folder, file);
-    return Kel::PathUtils::ExistsOnDisk(candidate, false) ? Kel::PathUtils::GetOnDiskPath(candidate)
-                                                          : UTF16String();
+    return Kel::PathUtils::GetOnDiskPath(JoinPath3(card, kContentsFolder, folder, file));
 }
 
 class P2FileFinder final : public DirVisitor {

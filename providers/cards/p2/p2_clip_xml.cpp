@@ -79,9 +79,10 @@ UTF16String GetClipEssencePath(const UTF16String& clipXMLPath) {
         JoinPath(JoinPath(contents, kAudioFolder), stem + u"00" + kMXFExtension),
         JoinPath(JoinPath(contents, kAVClipFolder), stem + kMXFExtension),
     };
-    for (const UTF16String& candidate : candidates)
-        if (Kel::PathUtils::ExistsOnDisk(candidate, false))
-            return Kel::PathUtils::GetOnDiskPath(candidate);
+    for (const UTF16String& candidate : candidates) {
+        UTF16String onDisk = Kel::PathUtils::GetOnDiskPath(candidate);
+        if (!onDisk.empty()) return onDisk;
+    }
     return {};
 }
 

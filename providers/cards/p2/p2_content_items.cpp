@@ -6,6 +6,7 @@
 #include "framework/provider_constants.h"
 #include "platform/kel/path_utils.h"
 #include "platform/oxucore/file_support.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/p2/p2_card_file_index.h"
 #include "providers/cards/p2/p2_card_names.h"
 
@@ -109,11 +110,8 @@ void CollectClipExtraPaths(ProviderValue& row, const P2ShotInfo& shot) {
             index.erase(files);
         }
         for (const UTF16String* folder : {&kAudioFolder, &kClipFolder, &kIconFolder, &kProxyFolder,
-                                          &kVideoFolder, &kVoiceFolder, &kAVClipFolder}) {
-            const UTF16String path = Kel::PathUtils::CombinePaths(root, *folder);
-            if (Kel::PathUtils::ExistsOnDisk(path, false))
-                paths.emplace_back(UTF16to8(Kel::PathUtils::GetOnDiskPath(path)));
-        }
+                                          &kVideoFolder, &kVoiceFolder, &kAVClipFolder})
+            AddPathIfExists(Kel::PathUtils::CombinePaths(root, *folder), paths);
     }
     row[kSDKExtraPathField] = std::move(paths);
 }

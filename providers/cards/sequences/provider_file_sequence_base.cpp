@@ -9,6 +9,7 @@
 #include "framework/xmp_value.h"
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/named_folder_picture.h"
 
 namespace Vyr {
@@ -117,10 +118,7 @@ void ProviderFileSequenceBase::SetFrameFilesAndCompanions(
     array_t files;
     files.reserve(frames.size() + companions.size());
     for (const UTF16String& frame : frames) files.emplace_back(UTF16to8(frame));
-    for (const UTF16String& companion : companions) {
-        const UTF16String onDisk = Kel::PathUtils::GetOnDiskPath(companion);
-        if (!onDisk.empty()) files.emplace_back(UTF16to8(onDisk));
-    }
+    for (const UTF16String& companion : companions) AddPathIfExists(companion, files);
     row[kSDKExtraPathField] = std::move(files);
 }
 

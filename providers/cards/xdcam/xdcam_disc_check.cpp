@@ -37,10 +37,6 @@ const LayoutEntry kProavEntries[] = {
 };
 const Layout kProavLayout = {4, kProavEntries, 0x42A0};
 
-UTF16String LeafName(const UTF16String& path) {
-    return Kel::PathUtils::GetFullFilePart(Kel::PathUtils::RemoveTrailingSlash(path));
-}
-
 const LayoutEntry* FindEntry(const Layout& layout, const UTF16String& name) {
     for (const LayoutEntry& entry : layout.entries)
         if (entry.name == name) return &entry;

@@ -11,6 +11,7 @@
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
 #include "providers/cards/card_file_icon.h"
+#include "providers/cards/card_paths.h"
 #include "providers/cards/xdcamex/ex_card_names.h"
 #include "providers/cards/xdcamex/ex_clip_candidates.h"
 #include "providers/cards/xdcamex/ex_clip_files.h"
@@ -24,10 +25,6 @@ using namespace XDCAMEXUtils;
 namespace X = XMPSupport;
 
 constexpr unsigned kMaximumThumbnailHeight = 16;
-
-UTF16String LeafName(const UTF16String& path) {
-    return Kel::PathUtils::GetFullFilePart(Kel::PathUtils::RemoveTrailingSlash(path));
-}
 
 // The card folder among the card root's entries, as it is named on disk;
 // empty when there is none.

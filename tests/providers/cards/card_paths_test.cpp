@@ -26,4 +26,16 @@ TEST(CardPaths, JoinAndStrip) {
     for (const auto& s : strips) EXPECT_EQ(Vyr::StripTrailingPathSeparators(s.path), s.stripped);
 }
 
+TEST(CardPaths, LeafNameIgnoresATrailingSeparator) {
+    const struct {
+        const char16_t* path;
+        const char16_t* leaf;
+    } cases[] = {{u"/card/CONTENTS/", u"CONTENTS"},
+                 {u"/card/CONTENTS/CLIP/0001AB.XML", u"0001AB.XML"},
+                 {u"/card", u"card"},
+                 {u"/", u""},
+                 {u"", u""}};
+    for (const auto& c : cases) EXPECT_EQ(Vyr::LeafName(c.path), c.leaf);
+}
+
 }  // namespace

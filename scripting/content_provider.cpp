@@ -1,6 +1,5 @@
 #include "scripting/content_provider.h"
 
-#include <atomic>
 #include <set>
 
 #include <boost/make_shared.hpp>
@@ -32,20 +31,10 @@ constexpr char kNimLibraryIdentification[] = "com.vornic.Stravo.ProviderNimlibra
 const oxuscripting::factory::ScriptObjectDefinitionRegistrar gContentProviderRegistrar(
     RegisterContentProviderDefinition);
 
-// Asked again only when the trace settings have changed since.
-bool TraceEnabled() {
-    static std::atomic<uint64_t> askedAt{0};  // change count + 1; 0: never asked
-    static std::atomic<bool> enabled{false};
-    const uint64_t now = oxucore::debug::TraceChangeCount() + 1;
-    if (askedAt.load(std::memory_order_acquire) != now) {
-        enabled.store(oxucore::debug::TraceEnabled(kTraceCategory, 1), std::memory_order_relaxed);
-        askedAt.store(now, std::memory_order_release);
-    }
-    return enabled.load(std::memory_order_relaxed);
-}
-
+// Only ever on a failure, so the trace facility is simply asked each time.
 void TraceFavoritesException(const char* message) {
-    if (TraceEnabled()) oxucore::debug::Trace(kTraceCategory, 1, std::string(message) + "\n");
+    if (oxucore::debug::TraceEnabled(kTraceCategory, 1))
+        oxucore::debug::Trace(kTraceCategory, 1, std::string(message) + "\n");
 }
 
 bool IsRootListPath(const UTF16String& path) {

@@ -39,16 +39,6 @@ void ProjectContents::AddItem(const Guid& parent, const ItemInfo& item) {
     BinOf(parent).children.push_back(item);
 }
 
-void ProjectContents::AddContainer(const Guid& guid, const UTF16String& name) {
-    std::lock_guard lock(mutex_);
-    bins_[guid] = {name, kItemKind_Bin, {}};
-}
-
-void ProjectContents::SetSource(const Guid& guid, const SourceInfo& info) {
-    std::lock_guard lock(mutex_);
-    sources_[guid] = info;
-}
-
 std::shared_ptr<Container> ProjectContents::FindContainer(const Guid& guid) const {
     std::lock_guard lock(mutex_);
     auto found = bins_.find(guid);

@@ -52,10 +52,6 @@ class ProjectContents {
     // Adds a child as given, for trees a well-behaved peer would not send:
     // a bin inside itself, one GUID twice, a child whose GUID names nothing.
     void AddItem(const oxucore::utility::Guid& parent, const ItemInfo& item);
-    // A bin for `guid` whose children are given later (AddItem); no child
-    // of any bin refers to it unless added.
-    void AddContainer(const oxucore::utility::Guid& guid, const UTF16String& name);
-    void SetSource(const oxucore::utility::Guid& guid, const SourceInfo& info);
 
     // Snapshots; null or nothing when the GUID names no bin or source.
     std::shared_ptr<Container> FindContainer(const oxucore::utility::Guid& guid) const;

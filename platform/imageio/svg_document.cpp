@@ -4,29 +4,16 @@
 #include <librsvg/rsvg.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <vector>
+#include <string>
+
+#include "platform/oxucore/key_value_text.h"
 
 namespace ImageIO {
-namespace {
-
-std::vector<char> ReadSmallFile(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return {};
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size == 0 || size > uint64_t(kMaxSVGFileBytes)) return {};
-    std::vector<char> bytes(size);
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), std::streamsize(size))) return {};
-    return bytes;
-}
-
-}  // namespace
 
 std::shared_ptr<SVGDocument> SVGDocument::Load(const std::string& path) {
-    const std::vector<char> bytes = ReadSmallFile(path);
-    if (bytes.empty()) return nullptr;
+    std::string bytes;
+    if (!oxucore::text::ReadRegularFile(path, uint64_t(kMaxSVGFileBytes), bytes) || bytes.empty())
+        return nullptr;
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()),
                                                    bytes.size(), &error);

@@ -15,7 +15,7 @@ Provider::ContentMap ProviderCloudSync::GetContent(const Path_t& path, const any
     ContentMap result;
     if (!IsRootKey(path)) return result;
     CloudSyncPathMap folders;
-    for (const auto& key : CloudSyncServiceKeys()) AddCloudSyncPath(key, folders);
+    GetCloudSyncPaths(folders);
     for (const auto& [key, folder] : folders) {
         const std::string utf8 = oxucore::string::UTF16to8(folder.dir.FullPath());
         result[utf8] = {{kSDKNameField, any_value_t(folder.name)},

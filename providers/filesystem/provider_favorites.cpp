@@ -20,7 +20,7 @@ Provider::ContentMap ProviderFavorites::GetContent(const Path_t& path, const any
     if (!IsRootKey(path)) return result;
     std::vector<UTF16String> favorites;
     GetProviderManagedPaths(favorites);
-    for (const UTF16String& favorite : std::set<UTF16String>(favorites.begin(), favorites.end())) {
+    for (const UTF16String& favorite : favorites) {
         const std::string utf8 = oxucore::string::UTF16to8(favorite);
         result[utf8] = {
             {kSDKNameField, any_value_t(oxucore::string::UTF16to8(

@@ -25,8 +25,7 @@ void GetCachedXMPFields(XMPColumnCache& cache, const std::string& path, Provider
 
 bool GetXMPColumnString(XMPColumnCache& cache, const std::string& path, int row, std::string& out) {
     if (!IsRow(row)) return false;
-    ProviderValue fields;
-    GetCachedXMPFields(cache, path, fields);
+    const ProviderValue& fields = CachedFields(cache, path);
     const auto it = fields.find(XMPSupport::kXMPCrossReference[row].property);
     if (it == fields.end() || !it->second.is<std::string>()) return false;
     out = it->second.get<std::string>();

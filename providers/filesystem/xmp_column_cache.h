@@ -21,7 +21,6 @@ struct XMPColumnCache {
     XMPSupport::FieldBitSet fields;  // the rows read on a miss
     std::map<std::string, ProviderValue> entries;
 };
-using XMPFieldCache = XMPColumnCache;
 
 // out becomes (a copy of) the path's field map.
 void GetCachedXMPFields(XMPColumnCache& cache, const std::string& path, ProviderValue& out);

@@ -164,8 +164,7 @@ void AppendMediaTrimFiles(const HK::IMedia& media, FileList& candidates) {
 }
 
 void AppendSidecar(const UTF16String& path, FileList& candidates) {
-    if (oxucore::string::ToLowerCase(PathUtils::GetExtensionPart(path)) != kSidecarMediaExtension)
-        return;
+    if (!PathUtils::FileHasExtension(path, kSidecarMediaExtension)) return;
     const UTF16String sidecar = path + kSidecarExtension;
     if (PathUtils::ExistsOnDisk(sidecar, false)) candidates.push_back(sidecar);
 }

@@ -37,10 +37,6 @@ struct ProviderAndRoot {
     UTF16String root;
 };
 
-bool EqualIgnoringASCIICase(std::u16string_view a, std::u16string_view b) {
-    return oxucore::string::ToLowerCase(a) == oxucore::string::ToLowerCase(b);
-}
-
 // Where both exist, the disk decides (two names that differ only in case are
 // two files on a disk that tells case apart); otherwise the normalised texts
 // compare, ignoring ASCII case as the host's file system does.
@@ -48,7 +44,8 @@ bool NameSameFile(const UTF16String& a, const UTF16String& b) {
     const std::optional<FileIdentity> first = GetFileIdentity(PathUtils::GetOnDiskPath(a));
     const std::optional<FileIdentity> second = GetFileIdentity(PathUtils::GetOnDiskPath(b));
     if (first && second) return *first == *second;
-    return EqualIgnoringASCIICase(PathUtils::ToNormalizedPath(a), PathUtils::ToNormalizedPath(b));
+    return oxucore::string::EqualIgnoringASCIICase(PathUtils::ToNormalizedPath(a),
+                                                   PathUtils::ToNormalizedPath(b));
 }
 
 UTF16String StringField(const FieldMap& item, const UTF16String& field) {
@@ -128,7 +125,7 @@ void AppendCompanions(const any_value_t& extraPaths, const UTF16String& cardFold
 // full path (XDCAM): the item is the file's when its key is the file's name
 // or its "Path" names the file.
 bool IsItemOfFile(const UTF16String& key, const FieldMap& item, const UTF16String& path) {
-    if (EqualIgnoringASCIICase(key, PathUtils::GetFullFilePart(path))) return true;
+    if (oxucore::string::EqualIgnoringASCIICase(key, PathUtils::GetFullFilePart(path))) return true;
     const UTF16String itemPath = StringField(item, kPathField);
     return !itemPath.empty() && NameSameFile(itemPath, path);
 }
@@ -164,8 +161,7 @@ void AppendMediaTrimFiles(const HK::IMedia& media, FileList& candidates) {
 }
 
 void AppendSidecar(const UTF16String& path, FileList& candidates) {
-    if (oxucore::string::ToLowerCase(PathUtils::GetExtensionPart(path)) != kSidecarMediaExtension)
-        return;
+    if (!PathUtils::FileHasExtension(path, kSidecarMediaExtension)) return;
     const UTF16String sidecar = path + kSidecarExtension;
     if (PathUtils::ExistsOnDisk(sidecar, false)) candidates.push_back(sidecar);
 }

@@ -9,23 +9,13 @@
 #include "platform/oxucapsule/capsule_zip.h"
 
 namespace Vyr {
-namespace {
-
-bool HasExtension(const UTF16String& path, std::u16string_view extension) {
-    if (path.empty()) return false;
-    const UTF16String part = Kel::PathUtils::GetExtensionPart(path);
-    return part.size() == extension.size() &&
-           oxucore::string::ToLowerCase(part) == oxucore::string::ToLowerCase(extension);
-}
-
-}  // namespace
 
 bool IsZandrFile(const UTF16String& path) {
-    return HasExtension(path, u".zandr");
+    return Kel::PathUtils::FileHasExtension(path, u".zandr");
 }
 
 bool IsKineGraphicFile(const UTF16String& path) {
-    return HasExtension(path, u".kngraphic");
+    return Kel::PathUtils::FileHasExtension(path, u".kngraphic");
 }
 
 KpixHandle GetZandrThumbnail(const ProviderPath& directory, const ProviderPath& name) {

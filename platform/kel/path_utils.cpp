@@ -24,16 +24,6 @@ size_t ExtensionStart(const UTF16String& path) {
     return dot == UTF16String::npos || dot <= leaf ? UTF16String::npos : dot;
 }
 
-char16_t FoldASCII(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
-}
-
-bool EqualIgnoringASCIICase(std::u16string_view a, std::u16string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char16_t x, char16_t y) { return FoldASCII(x) == FoldASCII(y); });
-}
-
 std::vector<UTF16String> SplitComponents(const UTF16String& path) {
     std::vector<UTF16String> parts;
     for (size_t i = 0; i < path.size();) {
@@ -108,7 +98,7 @@ bool FileHasExtension(const UTF16String& path, const UTF16String& extension) {
     const std::u16string_view wanted = !extension.empty() && extension.front() == kDot
                                            ? std::u16string_view(extension).substr(1)
                                            : std::u16string_view(extension);
-    return EqualIgnoringASCIICase(std::u16string_view(own).substr(1), wanted);
+    return oxucore::string::EqualIgnoringASCIICase(std::u16string_view(own).substr(1), wanted);
 }
 
 UTF16String CombinePaths(const UTF16String& folder, const UTF16String& leaf) {

@@ -1,5 +1,7 @@
 #include "platform/oxucore/strings.h"
 
+#include <algorithm>
+
 namespace oxucore::string {
 namespace {
 
@@ -103,7 +105,9 @@ std::string UTF16to8(std::u16string_view s) {
     return out;
 }
 
-UTF16String ASCIIToUTF16(std::string_view ascii) { return UTF8to16(ascii); }
+UTF16String ASCIIToUTF16(std::string_view ascii) {
+    return UTF8to16(ascii);
+}
 
 UTF16String UpperCase(std::u16string_view s) {
     return MapEach(s, [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; });
@@ -118,9 +122,17 @@ std::string ToLowerCase(std::string_view s) {
     return MapEach(s, [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; });
 }
 
+bool EqualIgnoringASCIICase(std::u16string_view a, std::u16string_view b) {
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
+}
+
 UTF16String FoldCase(std::u16string_view s) {
     return MapEach(s, [](char16_t c) {
-        if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return char16_t(c + 32);
+        if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+            return char16_t(c + 32);
         return c;
     });
 }
@@ -130,7 +142,8 @@ UTF16String ReplaceInString(std::u16string_view s, std::u16string_view from,
     UTF16String out;
     if (from.empty()) return UTF16String(s);
     size_t pos = 0;
-    for (size_t hit; (hit = s.find(from, pos)) != std::u16string_view::npos; pos = hit + from.size()) {
+    for (size_t hit; (hit = s.find(from, pos)) != std::u16string_view::npos;
+         pos = hit + from.size()) {
         out.append(s.substr(pos, hit - pos));
         out.append(to);
     }

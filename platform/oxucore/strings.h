@@ -20,8 +20,12 @@ UTF16String UTF8to16(std::string_view utf8);
 std::string UTF16to8(std::u16string_view utf16);
 
 // The host's names for the same conversions on std::string.
-inline UTF16String StdToUTF16String(std::string_view s) { return UTF8to16(s); }
-inline std::string UTF16toStdString(std::u16string_view s) { return UTF16to8(s); }
+inline UTF16String StdToUTF16String(std::string_view s) {
+    return UTF8to16(s);
+}
+inline std::string UTF16toStdString(std::u16string_view s) {
+    return UTF16to8(s);
+}
 
 // Widens 7-bit ASCII; bytes above 0x7F take the lossless mapping above.
 UTF16String ASCIIToUTF16(std::string_view ascii);
@@ -33,6 +37,8 @@ std::string UpperCase(std::string_view s);
 std::string ToLowerCase(std::string_view s);
 // Case folding for comparisons that ignore case (ASCII and Latin-1 letters).
 UTF16String FoldCase(std::u16string_view s);
+// Whether the texts are the same but for the letter case of A-Z / a-z.
+bool EqualIgnoringASCIICase(std::u16string_view a, std::u16string_view b);
 
 // Replaces every occurrence of `from` (non-empty) by `to`.
 UTF16String ReplaceInString(std::u16string_view s, std::u16string_view from,

@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Utf8ConversionTest, DistinctByteNamesNeverMerge) {
     // Names that a lossy conversion would all turn into "?" or U+FFFD.
-    const std::vector<std::string> names = {"\xFF", "\xFE", "\xEF\xBF\xBD", "?", "\xC3", "\xC3\x28"};
+    const std::vector<std::string> names = {"\xFF", "\xFE", "\xEF\xBF\xBD",
+                                            "?",    "\xC3", "\xC3\x28"};
     std::set<std::u16string> converted;
     for (const auto& n : names) {
         converted.insert(UTF8to16(n));
@@ -58,6 +59,13 @@ TEST(StringCaseTest, ChangesOnlyAsciiLetters) {
     EXPECT_EQ(oxucore::string::UpperCase(u"mxf\u00E9"), u"MXF\u00E9");
     EXPECT_EQ(oxucore::string::ToLowerCase(std::string("AbC1")), "abc1");
     EXPECT_EQ(oxucore::string::FoldCase(u"\u00C9T\u00C9"), u"\u00E9t\u00E9");
+}
+
+TEST(StringCaseTest, EqualIgnoringAsciiCaseFoldsOnlyAsciiLetters) {
+    EXPECT_TRUE(oxucore::string::EqualIgnoringASCIICase(u"Clip.MXF", u"clip.mxf"));
+    EXPECT_FALSE(oxucore::string::EqualIgnoringASCIICase(u"\u00C9", u"\u00E9"));
+    EXPECT_FALSE(oxucore::string::EqualIgnoringASCIICase(u"[", u"{"));  // 32 apart, no letters
+    EXPECT_FALSE(oxucore::string::EqualIgnoringASCIICase(u"ab", u"abc"));
 }
 
 TEST(StringReplaceTest, ReplacesEveryOccurrence) {

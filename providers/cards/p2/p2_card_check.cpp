@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "framework/directory_contents.h"
@@ -15,6 +16,8 @@
 
 namespace Vyr::P2Utils {
 namespace {
+
+using oxucore::string::FoldCase;
 
 constexpr const char* kMissingMediaCheckKey = "P2.EnableMissingMediaCheck";
 
@@ -73,15 +76,13 @@ bool HasNoLinks(const P2ClipRelations& r) {
            r.nextGlobalClipID.empty();
 }
 
-// The clip XML of a clip named in card XML; empty (a file that never exists)
-// for a name that would lead out of the clip folder.
-UTF16String ChainClipPath(const UTF16String& clipFolder, const UTF16String& clipName) {
-    if (!IsLeafClipName(clipName)) return {};
-    return JoinPath(clipFolder, clipName + kXMLExtension);
-}
-
-// Passes when following the Next links from the first clip's Top clip visits
-// as many clip XML files as the card holds.
+// Passes when the chains that start at the card's Top clips reach every clip
+// XML on the card. A card may hold several recordings, and a recording may go
+// on to another card: a link to a clip that is not on this card ends its walk
+// without counting as missing. Links are looked up among the listed clip files
+// only, so a clip name from the XML never leads out of the clip folder. Each
+// clip is entered at most once, which bounds the walks by the number of clip
+// files; a chain that comes back on itself fails.
 bool PassesMissingMediaCheck(const UTF16String& contentsFolder) {
     const UTF16String clipFolder = JoinPath(contentsFolder, kClipFolder);
     std::vector<UTF16String> clipFiles;
@@ -102,22 +103,36 @@ bool PassesMissingMediaCheck(const UTF16String& contentsFolder) {
     std::map<UTF16String, UTF16String> clipPathsByID;
     for (std::size_t i = 0; i < clipFiles.size(); ++i)
         clipPathsByID[relations[i].globalClipID] = clipFiles[i];
-
-    P2ClipRelations first = relations.front();
-    FillChainClipNames(first, clipPathsByID);
-    UTF16String current = ChainClipPath(clipFolder, first.topClipName);
-    // A chain that loops is cut one step past the number of files, which
-    // fails the comparison below.
-    const std::size_t stepLimit = clipFiles.size() + 1;
-    std::size_t steps = 0;
-    while (steps < stepLimit) {
-        P2ClipRelations step = ReadClipRelations(current);
-        FillChainClipNames(step, clipPathsByID);
-        ++steps;
-        if (step.nextClipName.empty()) break;
-        current = ChainClipPath(clipFolder, step.nextClipName);
+    // Clip names as links give them, matched as the host's file system
+    // matches names; the first listed file of a name is the clip.
+    std::map<UTF16String, std::size_t> clipIndexByName;
+    for (std::size_t i = 0; i < clipFiles.size(); ++i) {
+        FillChainClipNames(relations[i], clipPathsByID);
+        clipIndexByName.emplace(FoldCase(Kel::PathUtils::GetFilePart(clipFiles[i])), i);
     }
-    return steps == clipFiles.size();
+    auto clipNamed = [&](const UTF16String& name) -> std::optional<std::size_t> {
+        const auto found = clipIndexByName.find(FoldCase(name));
+        if (name.empty() || found == clipIndexByName.end()) return std::nullopt;
+        return found->second;
+    };
+
+    // The walk that first entered each clip, or none.
+    std::vector<std::optional<std::size_t>> enteredBy(clipFiles.size());
+    for (std::size_t walk = 0; walk < clipFiles.size(); ++walk) {
+        std::optional<std::size_t> current = clipNamed(relations[walk].topClipName);
+        while (current) {
+            if (enteredBy[*current]) {
+                // Rejoining an earlier walk adds nothing; meeting its own
+                // trail again is a loop.
+                if (*enteredBy[*current] == walk) return false;
+                break;
+            }
+            enteredBy[*current] = walk;
+            current = clipNamed(relations[*current].nextClipName);
+        }
+    }
+    return std::all_of(enteredBy.begin(), enteredBy.end(),
+                       [](const std::optional<std::size_t>& w) { return w.has_value(); });
 }
 
 // Steps on CONTENTS itself: its folders, its files and the missing-media

@@ -141,12 +141,47 @@ TEST_F(P2CardCheckTest, MissingMediaChains) {
              AddP2Clip(d, "card", Linked("C", "A", nullptr));
          },
          true},
-        {"chain whose last clip is missing",
+        {"regression: the first card of a recording spanned over two cards is a card",
          [](const TempDir& d) {
+             // C lies on the next card.
              AddP2Clip(d, "card", Linked("A", "A", "B"));
              AddP2Clip(d, "card", Linked("B", "A", "C"));
          },
+         true},
+        {"regression: a card holding two complete recordings is a card",
+         [](const TempDir& d) {
+             AddP2Clip(d, "card", Linked("A", "A", "B"));
+             AddP2Clip(d, "card", Linked("B", "A", nullptr));
+             AddP2Clip(d, "card", Linked("C", "C", "D"));
+             AddP2Clip(d, "card", Linked("D", "C", nullptr));
+         },
+         true},
+        {"two recordings, the second one going on to another card",
+         [](const TempDir& d) {
+             AddP2Clip(d, "card", Linked("A", "A", nullptr));
+             AddP2Clip(d, "card", Linked("C", "C", "D"));
+         },
+         true},
+        {"two recordings, one missing its middle clip",
+         [](const TempDir& d) {
+             AddP2Clip(d, "card", Linked("A", "A", nullptr));
+             AddP2Clip(d, "card", Linked("C", "C", "D"));
+             AddP2Clip(d, "card", Linked("E", "C", nullptr));
+         },
          false},
+        {"chain whose middle clip is missing",
+         [](const TempDir& d) {
+             AddP2Clip(d, "card", Linked("A", "A", "B"));
+             AddP2Clip(d, "card", Linked("C", "A", nullptr));
+         },
+         false},
+        {"two Tops whose chains meet",
+         [](const TempDir& d) {
+             AddP2Clip(d, "card", Linked("A", "A", "C"));
+             AddP2Clip(d, "card", Linked("B", "B", "C"));
+             AddP2Clip(d, "card", Linked("C", "A", nullptr));
+         },
+         true},
         {"only clip without Connection",
          [](const TempDir& d) {
              P2Clip clip = Linked("A", nullptr, nullptr);
@@ -177,14 +212,21 @@ TEST_F(P2CardCheckTest, MissingMediaChains) {
              AddP2Clip(d, "card", Linked("B", "A", "A"));
          },
          false},
+        {"regression: a Next loop behind a second Top ends the walk and fails",
+         [](const TempDir& d) {
+             AddP2Clip(d, "card", Linked("A", "A", nullptr));
+             AddP2Clip(d, "card", Linked("C", "C", "D"));
+             AddP2Clip(d, "card", Linked("D", "C", "C"));
+         },
+         false},
         {"regression: a clip name never leads out of the clip folder",
          [](const TempDir& d) {
-             // Read through the escape, this file would add two steps.
-             d.WriteFile("elsewhere.XML", vyrtest::P2ClipXML(Linked("elsewhere", "A", "C")));
+             // Read through the escape, this file would lead on to B.
+             d.WriteFile("elsewhere.XML", vyrtest::P2ClipXML(Linked("elsewhere", "A", "B")));
              AddP2Clip(d, "card", Linked("A", "A", "../../../elsewhere"));
              AddP2Clip(d, "card", Linked("B", "A", nullptr));
          },
-         true},
+         false},
         {"clip XML that does not parse reads as unlinked",
          [](const TempDir& d) {
              AddP2Clip(d, "card", Linked("B", "A", nullptr));

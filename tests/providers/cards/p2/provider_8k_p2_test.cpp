@@ -69,6 +69,13 @@ TEST_F(Provider8KP2Test, Scores) {
          [](const TempDir& d) { std::filesystem::remove_all(d / "8k/exP2_4"); }, 0},
         {"an extension card without CONTENTS/PROXY",
          [](const TempDir& d) { std::filesystem::remove_all(d / "8k/exP2_3/CONTENTS/PROXY"); }, 0},
+        {"regression: a main card holding two recordings is still a card",
+         [](const TempDir& d) {
+             AddP2Clip(d, "8k/mP2", Clip("0001AA", "0001AA", "0001AB"));
+             AddP2Clip(d, "8k/mP2", Clip("0001AB", "0001AA", nullptr));
+             AddP2Clip(d, "8k/mP2", Clip("0001AC", "0001AC", nullptr));
+         },
+         100},
         {"an extension card whose chain misses media",
          [](const TempDir& d) {
              AddP2Clip(d, "8k/exP2_1", Clip("0001AB", "0001AA", "0001AC"));

@@ -38,6 +38,16 @@ P2Clip TopClip(const char* name, const char* shot) {
     return clip;
 }
 
+// A clip of a recording spread over clips and cards.
+P2Clip SpanClip(const char* name, const char* shot, const char* top, const char* previous,
+                const char* next) {
+    P2Clip clip = TopClip(name, shot);
+    clip.top = {top, nullptr};
+    if (previous) clip.previous = {previous, nullptr};
+    if (next) clip.next = {next, nullptr};
+    return clip;
+}
+
 class ProviderP2Test : public vyrtest::PlatformTest {
   protected:
     int Score(const std::string& path) { return vyrtest::Score(provider_, path); }
@@ -54,12 +64,22 @@ TEST_F(ProviderP2Test, Scores) {
     dir_.MakeDir("partial/CONTENTS/CLIP");
     dir_.MakeDir("partial/CONTENTS/VIDEO");
     const std::string file = dir_.WriteFile("file.txt");
+    // regression: a card with two complete recordings was refused.
+    MakeP2Card(dir_, "two");
+    AddP2Clip(dir_, "two", SpanClip("0001AA", "S1", "0001AA", nullptr, "0001AB"));
+    AddP2Clip(dir_, "two", SpanClip("0001AB", "S1", "0001AA", "0001AA", nullptr));
+    AddP2Clip(dir_, "two", SpanClip("0001AC", "S2", "0001AC", nullptr, "0001AD"));
+    AddP2Clip(dir_, "two", SpanClip("0001AD", "S2", "0001AC", "0001AC", nullptr));
+    // regression: the first card of a recording that goes on to the next card
+    // was refused.
+    MakeP2Card(dir_, "first");
+    AddP2Clip(dir_, "first", SpanClip("0001AA", "S1", "0001AA", nullptr, "0001AB"));
     const struct {
         std::string path;
         int score;
     } cases[] = {
         {dir_ / "card", 100}, {dir_ / "foreign", 40}, {dir_ / "partial", 0}, {file, 0},
-        {"card", 0},          {dir_ / "missing", 0},
+        {"card", 0},          {dir_ / "missing", 0},  {dir_ / "two", 100},   {dir_ / "first", 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

@@ -1,5 +1,7 @@
 #include "providers/cards/p2/p2_shots.h"
 
+#include <algorithm>
+
 #include "framework/dir_visitor.h"
 #include "platform/kel/file.h"
 #include "platform/kel/path_utils.h"
@@ -47,29 +49,34 @@ UTF16String GetShotContentsRoot(const UTF16String& clipXMLPath) {
     return root == Kel::PathUtils::GetFullDirectoryPart(clipXMLPath) ? UTF16String() : root;
 }
 
+std::string ShotKeyOf(const P2ClipInfo& info, const UTF16String& clipXMLPath) {
+    if (!info.globalShotID.empty()) return UTF16to8(info.globalShotID);
+    return UTF16to8(info.globalClipID.empty() ? clipXMLPath : info.globalClipID);
+}
+
 void ScanClipFile(P2ClipScan& scan, const UTF16String& clipXMLPath) {
     if (Kel::PathUtils::GetFilePart(clipXMLPath).starts_with(u".")) return;
     if (GetClipEssencePath(clipXMLPath).empty()) return;
     P2ClipInfo info;
     if (!ReadClipXML(clipXMLPath, info)) return;
     const std::set<std::string>& wanted = *scan.wantedShotIDs;
-    if (!info.globalShotID.empty()) {
-        if (wanted.empty() || wanted.contains(UTF16to8(info.globalShotID)))
-            MergeClipIntoShots(scan, clipXMLPath, info);
-        return;
-    }
-    // Clips without a shot id: only the first of a scan is listed.
-    if (wanted.empty() && !scan.shots->contains(std::string()))
-        scan.shots->emplace(std::string(), P2ShotInfo(clipXMLPath));
+    if (wanted.empty() || wanted.contains(ShotKeyOf(info, clipXMLPath)))
+        MergeClipIntoShots(scan, clipXMLPath, info);
 }
 
 void MergeClipIntoShots(P2ClipScan& scan, const UTF16String& clipXMLPath, const P2ClipInfo& info) {
     Kel::FileTime time = 0;
     if (Kel::File::GetLastModificationTime(clipXMLPath, time) < 0) return;
-    const std::string shotID = UTF16to8(info.globalShotID);
-    auto shot = scan.shots->find(shotID);
-    if (shot == scan.shots->end())
-        shot = scan.shots->emplace(shotID, P2ShotInfo(clipXMLPath)).first;
+    const std::string key = ShotKeyOf(info, clipXMLPath);
+    auto shot = scan.shots->find(key);
+    if (shot == scan.shots->end()) {
+        shot = scan.shots->emplace(key, P2ShotInfo(clipXMLPath)).first;
+    } else if (!info.globalClipID.empty() &&
+               shot->second.presentClipIDs.contains(UTF16to8(info.globalClipID))) {
+        // The same clip again: a copy of a card kept beside it. Counting it
+        // would double the shot's length and list both copies' files.
+        return;
+    }
     AddClipToShot(shot->second, info, static_cast<std::uint64_t>(time), clipXMLPath);
 }
 
@@ -99,7 +106,11 @@ void AddClipToShot(P2ShotInfo& shot, const P2ClipInfo& info, std::uint64_t modif
 }
 
 bool IsShotComplete(const P2ShotInfo& shot) {
-    return shot.presentClipIDs == shot.referencedClipIDs;
+    // An absent link (the Top's Previous, the last clip's Next) is recorded as
+    // the empty id; it names no clip that could be missing.
+    return std::all_of(
+        shot.referencedClipIDs.begin(), shot.referencedClipIDs.end(),
+        [&](const std::string& id) { return id.empty() || shot.presentClipIDs.contains(id); });
 }
 
 bool CollectIncompleteShots(const P2ShotMap& shots, std::set<std::string>& incomplete) {

@@ -42,11 +42,11 @@ struct P2ShotInfo {
     std::set<std::string> referencedClipIDs;
 };
 
-// GlobalShotID (UTF-8) to its shot.
+// Shot key (UTF-8, ShotKeyOf) to its shot.
 using P2ShotMap = std::map<std::string, P2ShotInfo>;
 
 struct P2ClipScan {
-    const std::set<std::string>* wantedShotIDs;  // empty: every shot
+    const std::set<std::string>* wantedShotIDs;  // shot keys; empty: every shot
     P2ShotMap* shots;
 };
 
@@ -54,13 +54,19 @@ struct P2ClipScan {
 // shot's contents root; empty when the path holds no "CLIP".
 UTF16String GetShotContentsRoot(const UTF16String& clipXMLPath);
 
-// Merges one clip XML into the scan's shots, or skips it.
+// The key of a clip's shot: its GlobalShotID; a clip recorded outside any
+// shot is a shot of its own, under its GlobalClipID (its clip XML path when
+// it has none either).
+std::string ShotKeyOf(const P2ClipInfo& info, const UTF16String& clipXMLPath);
+
+// Merges one clip XML into the scan's shots, or skips it (also a clip whose
+// GlobalClipID its shot already holds: a copy of a card beside it).
 void ScanClipFile(P2ClipScan& scan, const UTF16String& clipXMLPath);
 void MergeClipIntoShots(P2ClipScan& scan, const UTF16String& clipXMLPath, const P2ClipInfo& info);
 void AddClipToShot(P2ShotInfo& shot, const P2ClipInfo& info, std::uint64_t modificationTime,
                    const UTF16String& clipXMLPath);
 
-// Complete: the ids of its clips equal the ids its clips refer to.
+// Complete: every clip its clips refer to (by a non-empty id) is present.
 bool IsShotComplete(const P2ShotInfo& shot);
 // Adds the id of every incomplete shot; answers whether `incomplete` is not
 // empty.

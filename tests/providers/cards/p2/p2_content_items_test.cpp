@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/duration_timecode.h"
@@ -147,7 +148,7 @@ TEST_F(P2ContentItemsTest, ExtraPathOfOneClip) {
                                   contents + "ICON", contents + "PROXY", contents + "VIDEO"}));
 }
 
-TEST_F(P2ContentItemsTest, ClipWithoutConnectionIsListedAfterTheSiblingsAreScanned) {
+TEST_F(P2ContentItemsTest, ClipWithoutConnectionIsListed) {
     P2Clip alone = ShotClip("0001AB", "SHOT", nullptr, nullptr, nullptr);
     alone.connection = false;
     AddP2Clip(dir_, "card", alone);
@@ -182,6 +183,57 @@ TEST_F(P2ContentItemsTest, ShotSpannedOverTwoCardsListedFromTheSecond) {
     const ProviderValue alone = List(dir_ / "cardB", {"duration"}).at("0001AB");
     EXPECT_EQ(Text(alone, "duration"),
               Vyr::XMPSupport::GetTimecodeFromDuration(200, "1001/30000", false));
+}
+
+TEST_F(P2ContentItemsTest, RegressionACopyOfTheCardBesideItIsNotCountedTwice) {
+    // The recording goes on to CARD02, which is not mounted: the shot stays
+    // incomplete and every folder beside the card is searched.
+    for (const char* card : {"CARD01", "CARD01_backup"}) {
+        MakeP2Card(dir_, card);
+        AddP2Clip(dir_, card, ShotClip("0001AA", "SHOT", "0001AA", nullptr, "0001AB", 100));
+        dir_.WriteFile(std::string(card) + "/CONTENTS/AUDIO/0001AA00.MXF");
+    }
+    const ProviderValue row = List(dir_ / "CARD01", {"duration", "ExtraPath"}).at("0001AA");
+    EXPECT_EQ(Text(row, "Path"), dir_ / "CARD01/CONTENTS/VIDEO/0001AA.MXF");
+    EXPECT_EQ(Text(row, "duration"),
+              Vyr::XMPSupport::GetTimecodeFromDuration(100, "1001/30000", false));
+    const std::vector<std::string> paths = vyrtest::ExtraPathsOf(row);
+    EXPECT_FALSE(paths.empty());
+    for (const std::string& path : paths)
+        EXPECT_EQ(path.rfind(dir_ / "CARD01/CONTENTS/", 0), 0u) << path;
+}
+
+TEST_F(P2ContentItemsTest, RegressionACompleteShotDoesNotSendTheListingToTheSiblingCards) {
+    MakeP2Card(dir_, "card");
+    AddP2Clip(dir_, "card", ShotClip("0001AA", "SHOT", "0001AA", nullptr, "0001AB", 100));
+    AddP2Clip(dir_, "card", ShotClip("0001AB", "SHOT", "0001AA", "0001AA", nullptr, 200));
+    // A clip that claims the shot without being linked from it: merged only
+    // when the listing reads this sibling.
+    MakeP2Card(dir_, "sibling");
+    AddP2Clip(dir_, "sibling", ShotClip("0001AC", "SHOT", "0001AA", nullptr, nullptr, 7));
+    const ProviderContentMap rows = List(dir_ / "card", {"duration", "ExtraPath"});
+    ASSERT_EQ(rows.size(), 1u);
+    const ProviderValue& row = rows.at("0001AA");
+    EXPECT_EQ(Text(row, "duration"),
+              Vyr::XMPSupport::GetTimecodeFromDuration(300, "1001/30000", false));
+    for (const std::string& path : vyrtest::ExtraPathsOf(row))
+        EXPECT_EQ(path.rfind(dir_ / "card/CONTENTS/", 0), 0u) << path;
+}
+
+TEST_F(P2ContentItemsTest, RegressionEveryClipWithoutShotIDGetsItsOwnRow) {
+    MakeP2Card(dir_, "card");
+    for (const auto& [name, duration] : {std::pair{"0001AA", 100u}, std::pair{"0001AB", 200u}}) {
+        P2Clip clip = ShotClip(name, "", nullptr, nullptr, nullptr, duration);
+        clip.connection = false;
+        AddP2Clip(dir_, "card", clip);
+    }
+    const ProviderContentMap rows = List(dir_ / "card", {"duration"});
+    ASSERT_EQ(vyrtest::KeysOf(rows), (std::vector<std::string>{"0001AA", "0001AB"}));
+    EXPECT_EQ(Text(rows.at("0001AA"), "duration"),
+              Vyr::XMPSupport::GetTimecodeFromDuration(100, "1001/30000", false));
+    EXPECT_EQ(Text(rows.at("0001AB"), "duration"),
+              Vyr::XMPSupport::GetTimecodeFromDuration(200, "1001/30000", false));
+    EXPECT_EQ(Text(rows.at("0001AB"), "Path"), dir_ / "card/CONTENTS/VIDEO/0001AB.MXF");
 }
 
 TEST_F(P2ContentItemsTest, RegressionExtraPathStaysOnTheCardInsideAFolderNamedCLIPS) {

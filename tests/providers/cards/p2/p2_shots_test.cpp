@@ -105,18 +105,29 @@ TEST_F(P2ShotsTest, SkippedClips) {
     EXPECT_EQ(Scan({audio}).size(), 1u);
 }
 
-TEST_F(P2ShotsTest, OnlyTheFirstClipWithoutShotIDIsListed) {
+TEST_F(P2ShotsTest, RegressionEveryClipWithoutShotIDIsAShotOfItsOwn) {
     P2Clip first = ShotClip("F", nullptr, nullptr, nullptr, 10);
     first.globalShotID.clear();
     P2Clip second = first;
     second.name = "S";
+    second.globalClipID = "S";
+    second.duration = 20;
+    P2Clip noIDs = first;
+    noIDs.name = "N";
+    noIDs.globalClipID.clear();
+    noIDs.duration = 30;
     const std::string f = AddP2Clip(dir_, "card", first);
     const std::string s = AddP2Clip(dir_, "card", second);
-    const P2ShotMap shots = Scan({f, s});
-    ASSERT_EQ(shots.size(), 1u);
-    EXPECT_EQ(shots.at("").primaryClip, UTF8to16(f));
-    EXPECT_EQ(shots.at("").duration, 0);
-    EXPECT_TRUE(Scan({f, s}, {"SHOT"}).empty());
+    const std::string n = AddP2Clip(dir_, "card", noIDs);
+    const P2ShotMap shots = Scan({f, s, n});
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_EQ(shots.at("F").primaryClip, UTF8to16(f));
+    EXPECT_EQ(shots.at("F").duration, 10);
+    EXPECT_EQ(shots.at("S").primaryClip, UTF8to16(s));
+    EXPECT_EQ(shots.at("S").duration, 20);
+    // Without a clip id either, the clip XML's path keys it.
+    EXPECT_EQ(shots.at(n).duration, 30);
+    EXPECT_TRUE(Scan({f, s, n}, {"SHOT"}).empty());
 }
 
 TEST_F(P2ShotsTest, WantedShotsOnly) {
@@ -134,17 +145,27 @@ TEST_F(P2ShotsTest, Completeness) {
     shot.presentClipIDs = {"A", "B"};
     shot.referencedClipIDs = {"A", "B"};
     EXPECT_TRUE(Vyr::P2Utils::IsShotComplete(shot));
+    // regression: the empty id of an absent link (the Top's Previous, the last
+    // clip's Next) names no missing clip.
     shot.referencedClipIDs.insert("");
+    EXPECT_TRUE(Vyr::P2Utils::IsShotComplete(shot));
+    shot.referencedClipIDs.insert("C");
     EXPECT_FALSE(Vyr::P2Utils::IsShotComplete(shot));
 
     P2Clip alone = ShotClip("A", nullptr, nullptr, nullptr);
     alone.connection = false;
-    const P2ShotMap shots = Scan({AddP2Clip(dir_, "card", alone)});
-    std::set<std::string> incomplete = {"kept"};
-    EXPECT_TRUE(Vyr::P2Utils::CollectIncompleteShots(shots, incomplete));
-    EXPECT_EQ(incomplete, (std::set<std::string>{"SHOT", "kept"}));
     std::set<std::string> none;
-    EXPECT_FALSE(Vyr::P2Utils::CollectIncompleteShots({}, none));
+    EXPECT_FALSE(
+        Vyr::P2Utils::CollectIncompleteShots(Scan({AddP2Clip(dir_, "card", alone)}), none));
+    EXPECT_TRUE(none.empty());
+
+    // A clip that goes on to another card.
+    const P2ShotMap spanned = Scan({AddP2Clip(dir_, "card2", ShotClip("B", "B", nullptr, "C"))});
+    std::set<std::string> incomplete = {"kept"};
+    EXPECT_TRUE(Vyr::P2Utils::CollectIncompleteShots(spanned, incomplete));
+    EXPECT_EQ(incomplete, (std::set<std::string>{"SHOT", "kept"}));
+    std::set<std::string> empty;
+    EXPECT_FALSE(Vyr::P2Utils::CollectIncompleteShots({}, empty));
 }
 
 TEST_F(P2ShotsTest, SpannedShotCompletedFromSiblingCards) {
@@ -172,28 +193,49 @@ TEST_F(P2ShotsTest, SpannedShotCompletedFromSiblingCards) {
     EXPECT_EQ(shot.contentsRoots, (std::set<UTF16String>{UTF8to16(dir_ / "card1/CONTENTS/"),
                                                          UTF8to16(dir_ / "card2/CONTENTS/"),
                                                          UTF8to16(dir_ / "card3/CONTENTS/")}));
-    // The Top has no Previous, so the shot never counts as complete.
-    EXPECT_EQ(incomplete, std::set<std::string>{"SHOT"});
+    // regression: the Top's absent Previous does not keep the shot incomplete.
+    EXPECT_TRUE(incomplete.empty());
 }
 
-TEST_F(P2ShotsTest, ChainOnOneCardStaysIncompleteAndEverySiblingIsScanned) {
+TEST_F(P2ShotsTest, RegressionChainOnOneCardIsCompleteWithoutTheSiblings) {
     const std::string a = AddP2Clip(dir_, "card", ShotClip("A", "A", nullptr, "B", 100));
     const std::string b = AddP2Clip(dir_, "card", ShotClip("B", "A", "A", "C", 100));
     const std::string c = AddP2Clip(dir_, "card", ShotClip("C", "A", "B", nullptr, 100));
-    // Copies of a clip already present add to the shot without completing it,
-    // which shows that the walk went on over both siblings.
-    AddP2Clip(dir_, "sibling1", ShotClip("C", "A", "B", nullptr, 5));
-    AddP2Clip(dir_, "sibling2", ShotClip("C", "A", "B", nullptr, 5));
-
-    P2ShotMap shots = Scan({a, b, c});
+    const P2ShotMap shots = Scan({a, b, c});
     const P2ShotInfo& shot = shots.at("SHOT");
     EXPECT_EQ(shot.presentClipIDs, (std::set<std::string>{"A", "B", "C"}));
     EXPECT_EQ(shot.referencedClipIDs, (std::set<std::string>{"", "A", "B", "C"}));
     std::set<std::string> incomplete;
+    EXPECT_FALSE(Vyr::P2Utils::CollectIncompleteShots(shots, incomplete));
+    EXPECT_TRUE(incomplete.empty());
+}
+
+TEST_F(P2ShotsTest, RegressionACopyOfTheCardBesideItIsNotCountedTwice) {
+    // The recording goes on to a second card that is not mounted, so the
+    // siblings are searched, and a copy of the card lies among them.
+    for (const char* card : {"CARD01", "CARD01_backup"}) {
+        vyrtest::MakeP2Card(dir_, card);
+        AddP2Clip(dir_, card, ShotClip("A", "A", nullptr, "B", 100));
+    }
+    P2ShotMap shots = Scan({dir_ / "CARD01/CONTENTS/CLIP/A.XML"});
+    std::set<std::string> incomplete;
     ASSERT_TRUE(Vyr::P2Utils::CollectIncompleteShots(shots, incomplete));
-    Vyr::P2Utils::CompleteShotsFromSiblings(dir_ / "card", shots, incomplete);
-    EXPECT_EQ(shots.at("SHOT").duration, 310);
-    EXPECT_EQ(incomplete, std::set<std::string>{"SHOT"});
+    Vyr::P2Utils::CompleteShotsFromSiblings(dir_ / "CARD01", shots, incomplete);
+    const P2ShotInfo& shot = shots.at("SHOT");
+    EXPECT_EQ(shot.duration, 100);
+    EXPECT_TRUE(shot.otherClips.empty());
+    EXPECT_EQ(shot.primaryClip, UTF8to16(dir_ / "CARD01/CONTENTS/CLIP/A.XML"));
+    EXPECT_EQ(shot.contentsRoots, std::set<UTF16String>{UTF8to16(dir_ / "CARD01/CONTENTS/")});
+
+    // Clips of one shot without clip ids are all counted.
+    P2Clip first = ShotClip("X", "X", nullptr, nullptr, 10);
+    first.globalClipID.clear();
+    first.globalShotID = "NOIDS";
+    P2Clip second = first;
+    second.name = "Y";
+    const P2ShotMap noIDs =
+        Scan({AddP2Clip(dir_, "other", first), AddP2Clip(dir_, "other", second)});
+    EXPECT_EQ(noIDs.at("NOIDS").duration, 20);
 }
 
 TEST_F(P2ShotsTest, RegressionContentsRootIsTheCardsOwnWhenAnOuterFolderHoldsCLIP) {

@@ -1,6 +1,6 @@
 #include "providers/cards/p2/p2_content_items.h"
 
-#include <algorithm>
+#include <set>
 
 #include "framework/duration_timecode.h"
 #include "framework/provider_constants.h"
@@ -63,14 +63,19 @@ std::vector<std::string> P2DefaultFieldList() {
     return fields;
 }
 
+// Clip paths of the listed card keep the listed path's form (with "." or
+// ".." in it), those found beside it the plain form: every comparison and
+// every path a row shows uses the plain form, so that both forms of a listed
+// path give the same rows.
 UTF16String GetShotClipOnCard(const P2ContentBuilder& builder, const P2ShotInfo& shot) {
     const UTF16String primary = Kel::PathUtils::ToNormalizedPath(shot.primaryClip);
     const UTF16String folder = Kel::PathUtils::ToNormalizedPath(UTF8to16(builder.listedFolder));
     if (folder.empty() || LiesInFolder(primary, folder)) return primary;
-    const auto onCard =
-        std::find_if(shot.otherClips.begin(), shot.otherClips.end(),
-                     [&](const UTF16String& clip) { return LiesInFolder(clip, folder); });
-    return onCard != shot.otherClips.end() ? *onCard : primary;
+    for (const UTF16String& clip : shot.otherClips) {
+        UTF16String normalized = Kel::PathUtils::ToNormalizedPath(clip);
+        if (LiesInFolder(normalized, folder)) return normalized;
+    }
+    return primary;
 }
 
 void BuildP2ContentItems(P2ContentBuilder& builder,
@@ -99,7 +104,10 @@ void CollectClipExtraPaths(ProviderValue& row, const P2ShotInfo& shot) {
     std::vector<const UTF16String*> clips;
     for (const UTF16String& clip : shot.otherClips) clips.push_back(&clip);
     clips.push_back(&shot.primaryClip);
-    for (const UTF16String& root : shot.contentsRoots) {
+    std::set<UTF16String> roots;
+    for (const UTF16String& root : shot.contentsRoots)
+        roots.insert(Kel::PathUtils::ToNormalizedPath(root));
+    for (const UTF16String& root : roots) {
         P2CardFileIndex index;
         IndexCardFiles(index, root);
         for (const UTF16String* clip : clips) {

@@ -32,9 +32,10 @@ struct P2ContentBuilder {
     std::string listedFolder;  // UTF-8
 };
 
-// The clip XML of the shot shown for the listed folder: the primary when it
-// lies in that folder (or the folder is empty), else the first other clip that
-// does, else the primary.
+// The clip XML of the shot shown for the listed folder, as a normalised path
+// (no "." or ".." components): the primary when it lies in that folder (or
+// the folder is empty), else the first other clip that does, else the
+// primary. Paths compare in normalised form.
 UTF16String GetShotClipOnCard(const P2ContentBuilder& builder, const P2ShotInfo& shot);
 
 // Adds the shot's row to the builder's result (replacing a row of the same

@@ -236,6 +236,24 @@ TEST_F(P2ContentItemsTest, RegressionEveryClipWithoutShotIDGetsItsOwnRow) {
     EXPECT_EQ(Text(rows.at("0001AB"), "Path"), dir_ / "card/CONTENTS/VIDEO/0001AB.MXF");
 }
 
+TEST_F(P2ContentItemsTest, RegressionAListedPathWithDotsGivesTheRowsOfItsPlainForm) {
+    // The shot's Top lies on cardA; listed from cardB, the row is cardB's clip.
+    MakeP2Card(dir_, "cardA");
+    MakeP2Card(dir_, "cardB");
+    dir_.MakeDir("x");
+    AddP2Clip(dir_, "cardA", ShotClip("0001AA", "SHOT", "0001AA", nullptr, "0001AB", 100));
+    AddP2Clip(dir_, "cardB", ShotClip("0001AB", "SHOT", "0001AA", "0001AA", nullptr, 200));
+    dir_.WriteFile("cardB/CONTENTS/AUDIO/0001AB00.MXF");
+    const std::set<std::string> fields = {"Name", "duration", "ExtraPath"};
+    const ProviderContentMap plain = List(dir_ / "cardB", fields);
+    ASSERT_EQ(vyrtest::KeysOf(plain), std::vector<std::string>{"0001AB"});
+    EXPECT_EQ(Text(plain.at("0001AB"), "Path"), dir_ / "cardB/CONTENTS/VIDEO/0001AB.MXF");
+    for (const char* form : {"x/../cardB", "cardB/.", "./cardB", "cardB/", "cardA/../cardB/"}) {
+        SCOPED_TRACE(form);
+        EXPECT_EQ(List(dir_ / form, fields), plain);
+    }
+}
+
 TEST_F(P2ContentItemsTest, RegressionExtraPathStaysOnTheCardInsideAFolderNamedCLIPS) {
     MakeP2Card(dir_, "CLIPS/card");
     dir_.WriteFile("CLIPS/unrelated/0001AB.MOV");

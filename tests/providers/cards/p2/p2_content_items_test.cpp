@@ -15,6 +15,7 @@
 #include "tests/support/content_rows.h"
 #include "tests/support/p2_card_tree.h"
 #include "tests/support/platform_test.h"
+#include "tests/support/scripted_file_system.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xerces_session.h"
 #include "tests/support/xmp_packets.h"
@@ -218,6 +219,32 @@ TEST_F(P2ContentItemsTest, RegressionACompleteShotDoesNotSendTheListingToTheSibl
               Vyr::XMPSupport::GetTimecodeFromDuration(300, "1001/30000", false));
     for (const std::string& path : vyrtest::ExtraPathsOf(row))
         EXPECT_EQ(path.rfind(dir_ / "card/CONTENTS/", 0), 0u) << path;
+}
+
+TEST_F(P2ContentItemsTest, RegressionAListingOfCompleteShotsTouchesNothingBesideTheCard) {
+    MakeP2Card(dir_, "card");
+    AddP2Clip(dir_, "card", ShotClip("0001AA", "S1", "0001AA", nullptr, "0001AB"));
+    AddP2Clip(dir_, "card", ShotClip("0001AB", "S1", "0001AA", "0001AA", nullptr));
+    P2Clip alone = ShotClip("0001AC", "S2", nullptr, nullptr, nullptr);
+    alone.connection = false;
+    AddP2Clip(dir_, "card", alone);
+    auto backendCalls = [&] {
+        const vyrtest::ScriptedFileSystem counting;
+        EXPECT_EQ(List(dir_ / "card", {"Name", "duration"}).size(), 2u);
+        return counting.CallCount();
+    };
+    const int withoutSiblings = backendCalls();
+    for (int card = 0; card < 4; ++card) {
+        const std::string name = "sibling" + std::to_string(card);
+        MakeP2Card(dir_, name);
+        for (int clip = 0; clip < 5; ++clip) {
+            const std::string clipName = "000" + std::to_string(card) + "B" + std::to_string(clip);
+            AddP2Clip(
+                dir_, name,
+                ShotClip(clipName.c_str(), clipName.c_str(), clipName.c_str(), nullptr, nullptr));
+        }
+    }
+    EXPECT_EQ(backendCalls(), withoutSiblings);
 }
 
 TEST_F(P2ContentItemsTest, RegressionEveryClipWithoutShotIDGetsItsOwnRow) {

@@ -16,6 +16,7 @@
 #include "platform/oxucore/station.h"
 #include "platform/oxucore/ui_queue.h"
 #include "tests/support/fake_provider.h"
+#include "platform/testing/service_hooks.h"
 
 namespace {
 

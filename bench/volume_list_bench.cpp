@@ -20,6 +20,7 @@
 
 #include "platform/oxucore/mount_table.h"
 #include "providers/filesystem/volume_list.h"
+#include "platform/testing/service_hooks.h"
 
 namespace {
 

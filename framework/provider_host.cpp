@@ -11,7 +11,7 @@
 #include "framework/provider_wrapper.h"
 #include "framework/standard_provider_set.h"
 #include "framework/theme_thumbnails.h"
-#include "platform/nim/nim_libraries_support.h"
+#include "platform/nimlibraries/nim_libraries_support.h"
 #include "platform/oxucore/debug_database.h"
 #include "platform/oxucore/station.h"
 #include "platform/oxucore/trace.h"

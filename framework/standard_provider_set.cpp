@@ -23,7 +23,7 @@
 #include "providers/filesystem/provider_cloud_sync.h"
 #include "providers/filesystem/provider_favorites.h"
 #include "providers/filesystem/provider_google_drive.h"
-#include "providers/projects/compositing/provider_kine_project.h"
+#include "providers/projects/livelink/provider_kine_project.h"
 #include "providers/projects/livelink/provider_bin.h"
 #include "providers/projects/livelink/provider_stravo_project.h"
 #include "providers/projects/nimlibraries/provider_nim_libraries.h"

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/oxucore/strings.h"
+#include "platform/testing/service_hooks.h"
 
 namespace CoreServices {
 namespace {

@@ -12,8 +12,7 @@
 //
 // The calls block on the disk; they may run on any thread, one thread per
 // iterator at a time. They go to one process-wide backend, which a test may
-// replace (SetCatalogBackend) to script batches, and put back
-// (ResetCatalogBackend).
+// replace to script batches, and put back (platform/testing/service_hooks.h).
 
 #include <memory>
 #include <string>
@@ -70,9 +69,5 @@ void FSCloseIterator(FSIterator& iterator);
 // The backend over the real file system.
 std::shared_ptr<CatalogBackend> LinuxCatalogBackend();
 
-// Installs `backend` and answers the one it replaces; null puts the real one
-// back. Calls already under way finish on the backend they started on.
-std::shared_ptr<CatalogBackend> SetCatalogBackend(std::shared_ptr<CatalogBackend> backend);
-void ResetCatalogBackend();
 
 }  // namespace CoreServices

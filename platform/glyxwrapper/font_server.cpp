@@ -1,4 +1,5 @@
 #include "platform/glyxwrapper/font_server.h"
+#include "platform/testing/service_hooks.h"
 
 #include <fontconfig/fontconfig.h>
 

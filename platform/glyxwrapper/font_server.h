@@ -3,7 +3,8 @@
 //
 // The process-wide server asks fontconfig, matching a name against the
 // installed fonts' family, PostScript and full names. A test may install its
-// own server (SetFontServer) and put the default back (ResetFontServer).
+// own server (SetFontServer) and put the default back
+// (platform/testing/service_hooks.h).
 // Any thread; a call may block while fontconfig reads its configuration the
 // first time.
 
@@ -24,6 +25,5 @@ class FontServer {
 
 // Installs `server` (null puts the default back); answers the one replaced.
 std::shared_ptr<FontServer> SetFontServer(std::shared_ptr<FontServer> server);
-void ResetFontServer();
 
 }  // namespace GlyxWrapper

@@ -1,4 +1,5 @@
 #include "platform/nimlibraries/cloud_library_catalogue.h"
+#include "platform/testing/service_hooks.h"
 
 #include <mutex>
 

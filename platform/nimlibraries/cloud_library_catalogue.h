@@ -28,8 +28,6 @@ struct CloudLibrary {
 
 // Replaces the catalogue; libraries and elements keep this order.
 void SetCloudLibraries(std::vector<CloudLibrary> libraries);
-// Empties the catalogue and forgets the cleared libraries.
-void ResetCloudLibraries();
 // A copy of the library with that id, or one with an empty id when none.
 CloudLibrary FindCloudLibrary(const std::string& id);
 std::vector<CloudLibrary> CloudLibraries();

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/nimlibraries/cloud_library_catalogue.h"
+#include "platform/testing/service_hooks.h"
 
 namespace NimLibrariesLocal {
 namespace {

@@ -40,6 +40,5 @@ std::string GetCapsuleThumbnailPathForStorageID(const std::string& libraryId,
                                                 const std::string& elementName);
 
 void SetCacheRoot(const std::string& root);
-void ResetCacheRoot();
 
 }  // namespace NimLibrariesLocal

@@ -5,6 +5,7 @@
 
 #include "platform/oxucore/main_thread.h"
 #include "platform/oxucore/trace.h"
+#include "platform/testing/service_hooks.h"
 
 namespace oxucore::threads {
 

@@ -16,8 +16,8 @@
 // CreateIOBoundExecutor answers the one process-wide pool for tasks that
 // mostly wait on I/O; CreateSubExecutor makes an executor that runs its tasks
 // on a parent, at most `width` at a time. Tests may install their own
-// process-wide executor (SetIOBoundExecutor) and put the default pool back
-// (ResetIOBoundExecutor).
+// process-wide executor and put the default pool back
+// (platform/testing/service_hooks.h).
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -59,12 +59,6 @@ boost::shared_ptr<AsyncExecutor> CreateIOBoundExecutor();
 boost::shared_ptr<AsyncExecutor> CreateSubExecutor(boost::shared_ptr<AsyncExecutor> parent,
                                                    int width);
 
-// Makes `executor` the process-wide I/O-bound executor and answers the one it
-// replaces (null if none was made yet). For tests.
-boost::shared_ptr<AsyncExecutor> SetIOBoundExecutor(boost::shared_ptr<AsyncExecutor> executor);
-// Shuts the current process-wide executor down (both steps) and drops it; the
-// next CreateIOBoundExecutor makes a fresh pool. For tests.
-void ResetIOBoundExecutor();
 
 // Runs `task` on the calling thread, tracing whatever it throws with
 // `context` and dropping it. What every executor does with a task.

@@ -20,8 +20,6 @@ using ClassFactory = std::function<InterfaceRef<Unknown>()>;
 // Makes `factory` the maker of `classID`, replacing an earlier one; an empty
 // factory removes the class.
 void RegisterClassFactory(const utility::Guid& classID, ClassFactory factory);
-// Forgets every registered class.
-void ResetClassFactories();
 
 // A new instance of the class, or null when the class is not registered or
 // its factory makes nothing. What the factory throws passes to the caller.

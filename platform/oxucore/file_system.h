@@ -3,9 +3,9 @@
 // Kel::Directory, Kel::File, oxucore::filesupport). Paths here are byte
 // strings (UTF-8 as far as they are valid) and are taken exactly as given.
 //
-// The process-wide backend is POSIX; a test may replace it (SetFileSystem) to
-// make calls fail or to count them, and put the default back
-// (ResetFileSystem). Backend calls may come from any thread at once and block
+// The process-wide backend is POSIX; a test may replace it to make calls
+// fail or to count them, and put the default back
+// (platform/testing/service_hooks.h). Backend calls may come from any thread at once and block
 // only on the disk. Results are POSIX error numbers: 0 for success.
 
 #include <cstdint>
@@ -58,9 +58,6 @@ class IFileSystem {
 // The current backend; a call keeps using the one it got even if a test
 // replaces it meanwhile.
 std::shared_ptr<IFileSystem> FileSystem();
-// Installs `backend` (not null) and answers the one it replaces.
-std::shared_ptr<IFileSystem> SetFileSystem(std::shared_ptr<IFileSystem> backend);
-void ResetFileSystem();
 // The POSIX backend.
 std::shared_ptr<IFileSystem> MakePosixFileSystem();
 

@@ -17,8 +17,6 @@ namespace oxucore::threads {
 
 // Makes the calling thread the main thread, in place of any earlier one.
 void RegisterMainThread();
-// No thread is main any more. For tests.
-void ResetMainThread();
 bool CurrentThreadIsMainThread();
 
 // Answers whether the call was queued. No flag has a meaning yet: pass 0.

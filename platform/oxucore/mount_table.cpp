@@ -1,4 +1,5 @@
 #include "platform/oxucore/mount_table.h"
+#include "platform/testing/service_hooks.h"
 
 #include <algorithm>
 #include <array>

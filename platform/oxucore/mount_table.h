@@ -55,10 +55,6 @@ std::vector<MountedVolume> VolumesOfMountTable(const std::vector<MountEntry>& en
 // /proc/self/mountinfo by default. An unreadable table gives no volume.
 std::vector<MountedVolume> GetMountedVolumes();
 
-// The table file GetMountedVolumes and the volume watching read (tests point
-// it at a fixture); ResetMountTablePath puts back /proc/self/mountinfo.
-void SetMountTablePath(std::string path);
-void ResetMountTablePath();
 std::string GetMountTablePath();
 
 // Reads a table file, at most a few MiB of it; an unreadable file gives "".

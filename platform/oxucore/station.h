@@ -49,7 +49,5 @@ void RemoveListener(const utility::ImmutableString& station, Listener* listener)
 // what the UI queue does for each message it delivers.
 void DeliverToStation(const utility::ImmutableString& station, const Message& message);
 
-// Forgets every station and listener. For tests.
-void ResetStations();
 
 }  // namespace oxucore::messaging

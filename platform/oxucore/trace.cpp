@@ -1,4 +1,5 @@
 #include "platform/oxucore/trace.h"
+#include "platform/testing/service_hooks.h"
 
 #include <atomic>
 #include <cstdio>

@@ -47,7 +47,5 @@ bool QueueUICall(boost::function<void()> call);
 void RefuseUICalls();
 void AcceptUICalls();
 
-// Drops everything queued and accepts calls again. For tests.
-void ResetUIQueue();
 
 }  // namespace oxucore::messaging

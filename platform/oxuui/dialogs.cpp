@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/oxucore/trace.h"
+#include "platform/testing/service_hooks.h"
 
 namespace oxuui::dialogs {
 namespace {

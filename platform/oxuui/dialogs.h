@@ -40,7 +40,6 @@ class IDialogHost {
 
 // Installs `host` (null: the default) and answers the one it replaces.
 std::shared_ptr<IDialogHost> SetDialogHost(std::shared_ptr<IDialogHost> host);
-void ResetDialogHost();
 
 bool SimpleInputBox(pentrace::DrawSupplier* supplier, const UTF16String& title,
                     const UTF16String& prompt, UTF16String& text, bool selectText,

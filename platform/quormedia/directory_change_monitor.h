@@ -11,7 +11,7 @@
 // thread; they return at once and never wait for a change.
 //
 // The calls go to one process-wide monitor, which a test may replace
-// (SetDirectoryChangeMonitor) and put back (ResetDirectoryChangeMonitor).
+// (SetDirectoryChangeMonitor) and put back (platform/testing/service_hooks.h).
 // The default one watches folders with inotify and the volume list through
 // the mount table, and posts QM::DirectoryChangedMessage on
 // kStation_DirectoryChange and QM::VolumeUtilities::VolumesChangedMessage on
@@ -53,7 +53,5 @@ class DirectoryChangeMonitor {
 // on the monitor they started on.
 std::shared_ptr<IDirectoryChangeMonitor> SetDirectoryChangeMonitor(
     std::shared_ptr<IDirectoryChangeMonitor> monitor);
-// Puts a fresh default monitor back; the watches of the one it replaces end.
-void ResetDirectoryChangeMonitor();
 
 }  // namespace QM

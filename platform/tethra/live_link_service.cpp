@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/oxucore/trace.h"
+#include "platform/testing/service_hooks.h"
 
 namespace tethra {
 

@@ -159,7 +159,5 @@ class LiveLinkService {
 std::shared_ptr<LiveLinkService> GetLiveLinkService();
 // Makes `service` current and answers the one it replaces.
 std::shared_ptr<LiveLinkService> SetLiveLinkService(std::shared_ptr<LiveLinkService> service);
-// Drops the current service; the next GetLiveLinkService makes a fresh one.
-void ResetLiveLinkService();
 
 }  // namespace tethra

@@ -13,7 +13,7 @@
 #include "framework/provider_types.h"
 #include "platform/coreservices/catalog_info.h"
 #include "providers/filesystem/mac_directory_columns.h"
-#include "providers/filesystem/xmp_column_cache.h"
+#include "framework/xmp_column_cache.h"
 
 namespace Vyr {
 

@@ -2,7 +2,7 @@
 
 #include "framework/file_icons.h"
 #include "framework/provider_request.h"
-#include "providers/filesystem/item_icon_thumbnail.h"
+#include "framework/item_icon_thumbnail.h"
 #include "providers/filesystem/volume_list.h"
 
 namespace Vyr {

@@ -7,7 +7,7 @@
 // worker.
 
 #include "framework/export.h"
-#include "providers/filesystem/root_list_provider.h"
+#include "framework/root_list_provider.h"
 
 namespace Vyr {
 

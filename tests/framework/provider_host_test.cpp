@@ -7,7 +7,7 @@
 #include "framework/provider_messages.h"
 #include "framework/provider_wrapper.h"
 #include "framework/standard_provider_set.h"
-#include "platform/nim/nim_libraries_support.h"
+#include "platform/nimlibraries/nim_libraries_support.h"
 #include "platform/oxucore/debug_database.h"
 #include "platform/oxucore/station.h"
 #include "platform/oxucore/ui_queue.h"

@@ -34,6 +34,7 @@
 #include "tests/support/template_folder.h"
 #include "tests/support/xdcam_disc_tree.h"
 #include "tests/support/xerces_session.h"
+#include "platform/testing/service_hooks.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/oxucore/debug_database.h"
 #include "platform/tethra/platform_utils.h"
 #include "tests/support/temp_dir.h"
+#include "platform/testing/service_hooks.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "platform/oxucore/gate.h"
 #include "platform/oxucore/trace.h"
 #include "tests/support/manual_executor.h"
+#include "platform/testing/service_hooks.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "platform/oxucore/strings.h"
 #include "tests/support/catalogue_tree.h"
+#include "platform/testing/service_hooks.h"
 
 namespace {
 

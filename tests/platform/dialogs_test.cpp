@@ -4,6 +4,7 @@
 
 #include "platform/oxucore/trace.h"
 #include "tests/support/scripted_dialogs.h"
+#include "platform/testing/service_hooks.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "platform/oxucore/file_access.h"
 #include "platform/oxucore/file_system.h"
 #include "tests/support/temp_dir.h"
+#include "platform/testing/service_hooks.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/oxucore/file_system.h"
 #include "platform/oxucore/file_utils.h"
 #include "tests/support/temp_dir.h"
+#include "platform/testing/service_hooks.h"
 
 namespace {
 

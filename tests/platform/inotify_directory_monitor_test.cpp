@@ -13,6 +13,7 @@
 
 #include "platform/oxucore/mount_table.h"
 #include "tests/support/temp_dir.h"
+#include "platform/testing/service_hooks.h"
 
 namespace {
 

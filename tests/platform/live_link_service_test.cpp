@@ -8,6 +8,7 @@
 
 #include "platform/oxucore/gate.h"
 #include "tests/support/live_link_fixture.h"
+#include "platform/testing/service_hooks.h"
 
 namespace {
 

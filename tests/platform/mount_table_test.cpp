@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/temp_dir.h"
+#include "platform/testing/service_hooks.h"
 
 namespace {
 

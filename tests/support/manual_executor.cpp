@@ -2,6 +2,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include "platform/testing/service_hooks.h"
+
 namespace vyrtest {
 
 bool ManualExecutor::Post(Task task, uint32_t) {

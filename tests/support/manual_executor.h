@@ -15,6 +15,7 @@
 #include <mutex>
 
 #include "platform/oxucore/async_executor.h"
+#include "platform/testing/service_hooks.h"
 
 namespace vyrtest {
 

@@ -10,15 +10,13 @@
 
 #include <gtest/gtest.h>
 
+// Tests replace and reset the platform's services through these.
+#include "platform/testing/service_hooks.h"
+
 namespace vyrtest {
 
-// Every process-wide platform service back to its default: the I/O-bound
-// executor shut down and dropped, the UI queue emptied, stations and
-// listeners forgotten, no main thread; trace levels, debug settings,
-// translations, application language, mount table, file-system backend,
-// named-folder registry, directory-change monitor, class factories and host
-// project model reset. A service added
-// to the platform adds its reset here.
+// Every process-wide platform service back to its default
+// (ResetPlatformServices).
 void ResetPlatform();
 
 class PlatformTest : public ::testing::Test {

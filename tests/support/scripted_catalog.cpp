@@ -1,4 +1,5 @@
 #include "tests/support/scripted_catalog.h"
+#include "platform/testing/service_hooks.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "tests/support/scripted_file_system.h"
+#include "platform/testing/service_hooks.h"
 
 #include <cerrno>
 #include <mutex>

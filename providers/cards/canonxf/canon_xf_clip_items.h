@@ -10,7 +10,7 @@
 
 #include "framework/provider_types.h"
 #include "platform/oxucore/strings.h"
-#include "providers/filesystem/xmp_column_cache.h"
+#include "framework/xmp_column_cache.h"
 
 namespace Vyr {
 

@@ -4,7 +4,7 @@
 
 #include "providers/cards/p2/p2_content_items.h"
 #include "providers/cards/p2/p2_shots.h"
-#include "providers/filesystem/xmp_column_cache.h"
+#include "framework/xmp_column_cache.h"
 
 namespace Vyr::P2Utils {
 

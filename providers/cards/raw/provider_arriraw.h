@@ -5,7 +5,7 @@
 // is the host's "ArriThumb.png" document template. Stateless; any thread.
 
 #include "framework/export.h"
-#include "providers/cards/sequences/provider_file_sequence_base.h"
+#include "providers/cards/provider_file_sequence_base.h"
 
 namespace Vyr {
 

@@ -6,7 +6,7 @@
 // template. Stateless; any thread.
 
 #include "framework/export.h"
-#include "providers/cards/sequences/provider_file_sequence_base.h"
+#include "providers/cards/provider_file_sequence_base.h"
 
 namespace Vyr {
 

@@ -5,7 +5,7 @@
 // host application's "contains video" picture. Stateless; any thread.
 
 #include "framework/export.h"
-#include "providers/cards/sequences/provider_file_sequence_base.h"
+#include "providers/cards/provider_file_sequence_base.h"
 
 namespace Vyr {
 

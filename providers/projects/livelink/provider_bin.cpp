@@ -2,7 +2,7 @@
 
 #include "framework/localized_ui_string.h"
 #include "platform/oxucore/file_support.h"
-#include "providers/projects/compositing/kine_project_import.h"
+#include "providers/projects/livelink/kine_project_import.h"
 #include "providers/projects/livelink/live_link_rows.h"
 #include "providers/projects/livelink/stravo_project_import.h"
 

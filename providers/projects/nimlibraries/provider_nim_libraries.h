@@ -9,7 +9,7 @@
 // listing, and what it throws passes to the caller.
 
 #include "framework/export.h"
-#include "providers/filesystem/root_list_provider.h"
+#include "framework/root_list_provider.h"
 
 namespace Vyr {
 

@@ -9,7 +9,7 @@
 #include "platform/framewick/kpix_video_frame.h"
 #include "platform/framewick/png_decompression.h"
 #include "platform/kel/path_utils.h"
-#include "platform/nim/nim_libraries_support.h"
+#include "platform/nimlibraries/nim_libraries_support.h"
 #include "platform/nimlibraries/nim_libraries_local.h"
 #include "platform/oxucore/ui_queue.h"
 #include "platform/quormedia/directory_change_monitor.h"

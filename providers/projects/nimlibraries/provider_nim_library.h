@@ -19,7 +19,7 @@
 #include "framework/menu_provider_interface.h"
 #include "platform/oxucore/recursive_mutex.h"
 #include "platform/oxucore/station.h"
-#include "providers/filesystem/root_list_provider.h"
+#include "framework/root_list_provider.h"
 
 namespace Vyr {
 

@@ -12,7 +12,7 @@
 
 #include "framework/export.h"
 #include "framework/menu_provider_interface.h"
-#include "providers/filesystem/root_list_provider.h"
+#include "framework/root_list_provider.h"
 
 namespace Vyr {
 

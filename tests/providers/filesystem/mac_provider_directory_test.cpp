@@ -22,6 +22,7 @@
 #include "tests/support/provider_score.h"
 #include "tests/support/recording_directory_change_monitor.h"
 #include "tests/support/registry_test.h"
+#include "platform/testing/service_hooks.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_images.h"
+#include "platform/testing/service_hooks.h"
 
 namespace {
 

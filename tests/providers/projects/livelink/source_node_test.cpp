@@ -7,6 +7,7 @@
 #include <boost/function/function_base.hpp>
 
 #include "tests/support/live_link_fixture.h"
+#include "platform/testing/service_hooks.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "framework/directory_contents.h"
 #include "framework/theme_thumbnails.h"
-#include "platform/nim/nim_libraries_support.h"
+#include "platform/nimlibraries/nim_libraries_support.h"
 #include "platform/nimlibraries/cloud_library_catalogue.h"
 #include "platform/nimlibraries/nim_libraries_local.h"
 #include "platform/oxucore/ui_queue.h"

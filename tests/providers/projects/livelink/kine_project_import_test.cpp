@@ -1,4 +1,4 @@
-#include "providers/projects/compositing/kine_project_import.h"
+#include "providers/projects/livelink/kine_project_import.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/result_codes.h"
-#include "providers/projects/compositing/provider_kine_project.h"
+#include "providers/projects/livelink/provider_kine_project.h"
 #include "providers/projects/livelink/live_link_rows.h"
 #include "tests/support/fake_project_model.h"
 #include "tests/support/live_link_fixture.h"

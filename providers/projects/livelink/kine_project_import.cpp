@@ -1,4 +1,4 @@
-#include "providers/projects/compositing/kine_project_import.h"
+#include "providers/projects/livelink/kine_project_import.h"
 
 #include <memory>
 
@@ -9,8 +9,8 @@
 #include "platform/oxumediatypes/media_time_text.h"
 #include "platform/tethra/live_link.h"
 #include "platform/tethra/tethra_media.h"
-#include "providers/projects/compositing/kine_clip_item.h"
-#include "providers/projects/compositing/kine_item_import.h"
+#include "providers/projects/livelink/kine_clip_item.h"
+#include "providers/projects/livelink/kine_item_import.h"
 #include "providers/projects/livelink/tethra_base.h"
 
 namespace Vyr {

@@ -1,4 +1,4 @@
-#include "providers/projects/compositing/kine_clip_item.h"
+#include "providers/projects/livelink/kine_clip_item.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/nim/nim_libraries_support.h"
+#include "platform/nimlibraries/nim_libraries_support.h"
 
 #include <atomic>
 #include <stdexcept>

@@ -1,9 +1,9 @@
-#include "providers/projects/compositing/kine_item_import.h"
+#include "providers/projects/livelink/kine_item_import.h"
 
 #include <algorithm>
 
 #include "framework/result_codes.h"
-#include "providers/projects/compositing/kine_bin_import.h"
+#include "providers/projects/livelink/kine_bin_import.h"
 
 namespace Vyr {
 

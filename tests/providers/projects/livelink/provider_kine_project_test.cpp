@@ -1,4 +1,4 @@
-#include "providers/projects/compositing/provider_kine_project.h"
+#include "providers/projects/livelink/provider_kine_project.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "providers/filesystem/xmp_column_cache.h"
+#include "framework/xmp_column_cache.h"
 
 #include <gtest/gtest.h>
 

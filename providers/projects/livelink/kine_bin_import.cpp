@@ -1,4 +1,4 @@
-#include "providers/projects/compositing/kine_bin_import.h"
+#include "providers/projects/livelink/kine_bin_import.h"
 
 #include "platform/oxucore/class_instance.h"
 

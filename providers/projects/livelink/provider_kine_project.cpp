@@ -1,4 +1,4 @@
-#include "providers/projects/compositing/provider_kine_project.h"
+#include "providers/projects/livelink/provider_kine_project.h"
 
 #include <array>
 
@@ -6,7 +6,7 @@
 #include "framework/valid_absolute_path.h"
 #include "platform/kel/path_utils.h"
 #include "platform/oxucore/file_support.h"
-#include "providers/projects/compositing/kine_project_import.h"
+#include "providers/projects/livelink/kine_project_import.h"
 
 namespace Vyr {
 

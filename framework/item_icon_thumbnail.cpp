@@ -1,4 +1,4 @@
-#include "providers/filesystem/item_icon_thumbnail.h"
+#include "framework/item_icon_thumbnail.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "providers/filesystem/root_list_provider.h"
+#include "framework/root_list_provider.h"
 
 #include "framework/provider_constants.h"
 #include "framework/provider_request.h"
-#include "providers/filesystem/item_icon_thumbnail.h"
+#include "framework/item_icon_thumbnail.h"
 
 namespace Vyr {
 

@@ -1,4 +1,4 @@
-#include "providers/cards/sequences/provider_file_sequence_base.h"
+#include "providers/cards/provider_file_sequence_base.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "providers/projects/compositing/kine_item_import.h"
+#include "providers/projects/livelink/kine_item_import.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/result_codes.h"
-#include "providers/projects/compositing/kine_clip_item.h"
+#include "providers/projects/livelink/kine_clip_item.h"
 #include "tests/support/fake_project_model.h"
 #include "tests/support/platform_test.h"
 

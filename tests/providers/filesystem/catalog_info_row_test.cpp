@@ -19,6 +19,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/xerces_session.h"
 #include "tests/support/xmp_packets.h"
+#include "tests/support/content_rows.h"
 
 namespace {
 
@@ -40,12 +41,7 @@ ProviderValue RowOf(const std::set<std::string>& fields, const FSCatalogInfo& in
     return row;
 }
 
-std::string TextOf(const ProviderValue& row, const std::string& key) {
-    const auto it = row.find(key);
-    if (it == row.end()) return "<absent>";
-    if (const auto* text = it->second.get_if<std::string>()) return *text;
-    return "<" + it->second.type_name() + ">";
-}
+using vyrtest::TextOf;
 
 struct ValueCase {
     const char* name;

@@ -14,6 +14,7 @@
 #include "providers/filesystem/mac_directory_columns.h"
 #include "tests/support/catalogue_tree.h"
 #include "tests/support/scripted_catalog.h"
+#include "tests/support/content_rows.h"
 
 namespace {
 
@@ -27,11 +28,7 @@ using vyrtest::ScriptedCatalog;
 
 const std::set<std::string> kNameAndPath = {"Name", "Path"};
 
-std::vector<std::string> KeysOf(const ProviderContentMap& rows) {
-    std::vector<std::string> keys;
-    for (const auto& [key, row] : rows) keys.push_back(key);
-    return keys;
-}
+using vyrtest::KeysOf;
 
 std::string PathOf(const ProviderContentMap& rows, const std::string& key) {
     return rows.at(key).at("Path").get<std::string>();

@@ -21,9 +21,7 @@ using Strings = std::vector<std::string>;
 // A long (flat-layout) clip name of 24 code units.
 const std::string kLongClip = "A001C001_220101AB_CANON_";
 
-std::string TextOf(const Provider::Value_t& row, const std::string& field) {
-    return row.at(field).get<std::string>();
-}
+using vyrtest::TextOf;
 
 class CanonXFListingTest : public ::testing::Test {
   protected:

@@ -26,12 +26,19 @@ namespace X = XMPSupport;
 
 constexpr unsigned kMaximumThumbnailHeight = 16;
 
-// The card folder among the card root's entries, as it is named on disk;
-// empty when there is none.
+// The claim compares listed names exactly, unlike the lookups below the card:
+// the clip-file test needs the upper-case "M01" of a card's own names, so a
+// copy whose names were changed in case would be claimed and list nothing,
+// and the folder would be hidden from the directory provider.
+bool IsCardName(const UTF16String& listed, const UTF16String& name) {
+    return listed == name;
+}
+
+// The card folder among the card root's entries; empty when there is none.
 UTF16String FindCardFolder(const std::vector<UTF16String>& entries, const UTF16String& root) {
     const UTF16String prefix = Kel::PathUtils::AddTrailingSlash(root);
     const auto folder = std::find_if(entries.begin(), entries.end(), [&](const UTF16String& e) {
-        return e.starts_with(prefix) && MatchesExCardName(e.substr(prefix.size()), kCardFolder);
+        return e.starts_with(prefix) && IsCardName(e.substr(prefix.size()), kCardFolder);
     });
     return folder == entries.end() ? UTF16String() : *folder;
 }
@@ -46,11 +53,11 @@ int ScoreCardFolder(const UTF16String& cardFolder) {
     bool index = false, clips = false, takes = false;
     for (const UTF16String& entry : entries) {
         const UTF16String name = LeafName(entry);
-        if (MatchesExCardName(name, kCardIndexFile))
+        if (IsCardName(name, kCardIndexFile))
             index = true;
-        else if (MatchesExCardName(name, kClipFolder))
+        else if (IsCardName(name, kClipFolder))
             clips = true;
-        else if (MatchesExCardName(name, kTakeFolder))
+        else if (IsCardName(name, kTakeFolder))
             takes = true;
     }
     if (!index || !clips) return 0;

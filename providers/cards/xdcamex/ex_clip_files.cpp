@@ -123,15 +123,16 @@ std::optional<std::size_t> FindTakeOf(const RecordPool& pool, const UTF16String&
     return std::size_t(take - records.begin());
 }
 
-// The take's identifier list: its take list when that exists, else its own
-// Component umids (then complete).
+// The take's identifier list: its take list, or its own Component umids
+// (then complete) when the take list is missing or names nothing. A take
+// list cut short names nothing, and an empty list would leave the clip
+// without its own files and its card's index.
 std::vector<UTF16String> ReadTakeIdentifiers(const ExClipRecord& take, bool& complete) {
     complete = true;
-    if (take.materialPath.empty() || !Kel::PathUtils::ExistsOnDisk(take.materialPath))
-        return take.componentUmids;
     std::vector<UTF16String> identifiers;
-    ParseTakeSmil(take.materialPath, identifiers, complete);
-    return identifiers;
+    if (!take.materialPath.empty() && Kel::PathUtils::ExistsOnDisk(take.materialPath))
+        ParseTakeSmil(take.materialPath, identifiers, complete);
+    return identifiers.empty() ? take.componentUmids : identifiers;
 }
 
 // Where a collection stands while it walks the cards beside its own.
@@ -161,8 +162,7 @@ void WalkNeighbourCards(const UTF16String& mediaPath, const UTF16String& ownInde
         if (!walk.more) {
             if (const auto found = pool.FirstWithUmid(walk.pending)) {
                 walk.inUse = *found;
-                std::vector<UTF16String> next;
-                ParseTakeSmil(pool[walk.inUse].materialPath, next, walk.more);
+                std::vector<UTF16String> next = ReadTakeIdentifiers(pool[walk.inUse], walk.more);
                 if (!walk.more)
                     walk.pending = next.empty() ? UTF16String() : next.back();
                 else

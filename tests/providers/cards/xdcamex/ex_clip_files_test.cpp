@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,59 @@ TEST_F(ExClipFilesTest, ATakeWithoutItsTakeListUsesItsComponents) {
     EXPECT_EQ(ExtraPaths("card", "C1"), ClipFiles("card", "C2") + ClipFiles("card", "C1", false) +
                                             (Paths{"card/BPAV/TAKR/T1/T1M01.XML",
                                                    "card/BPAV/MEDIAPRO.XML", "card/BPAV/TAKR"}));
+}
+
+// Regression: a take list that was cut short named no piece, and the empty
+// list emptied every clip's ExtraPath, the card index included, so copying
+// a clip lost its own XML and sidecars.
+TEST_F(ExClipFilesTest, RegressionATakeListCutShortServesAsAMissingOne) {
+    const std::string whole = vyrtest::ExTakeSmil({{"U2"}, {"U1"}});
+    const struct {
+        const char* name;
+        std::optional<std::string> takeList;  // none: no take list on the card
+    } cases[] = {
+        {"no take list", std::nullopt},
+        {"a take list cut short", whole.substr(0, whole.size() / 2)},
+        {"an empty file", ""},
+        {"a take list of no ref", vyrtest::ExTakeSmil({})},
+    };
+    for (const char* clip : {"C1", "C2"}) vyrtest::WriteExClip(dir_, "card", clip);
+    vyrtest::WriteExCardIndex(dir_, "card",
+                              {ExClipMaterial("C1", "U1"), ExClipMaterial("C2", "U2"),
+                               ExTakeMaterial("T1", "TU1", {"U2", "U1"})});
+    WriteTake("card", "T1", nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir_ / "card/BPAV/TAKR/T1/T1.SMI");
+        if (c.takeList) dir_.WriteFile("card/BPAV/TAKR/T1/T1.SMI", *c.takeList);
+        const Paths takeList = c.takeList ? Paths{"card/BPAV/TAKR/T1/T1.SMI"} : Paths{};
+        const Paths withTakeList = ClipFiles("card", "C2") + ClipFiles("card", "C1", false) +
+                                   (Paths{"card/BPAV/TAKR/T1/T1M01.XML"}) + takeList +
+                                   (Paths{"card/BPAV/MEDIAPRO.XML", "card/BPAV/TAKR"});
+        EXPECT_EQ(ExtraPaths("card", "C1"), withTakeList);
+    }
+}
+
+// Regression: the same fault on the card a spanned take goes on to.
+TEST_F(ExClipFilesTest, RegressionATakeListCutShortOnANeighbourCardServesAsAMissingOne) {
+    vyrtest::WriteExClip(dir_, "cards/card1", "C1");
+    vyrtest::WriteExCardIndex(
+        dir_, "cards/card1",
+        {ExClipMaterial("C1", "U1"), ExTakeMaterial("T1", "TU1", {"U1", "U2"})});
+    const std::vector<ExTakeRef> refs1 = {{"U1"}, {"TU2", nullptr}};
+    WriteTake("cards/card1", "T1", &refs1);
+    vyrtest::WriteExClip(dir_, "cards/card2", "C2");
+    vyrtest::WriteExCardIndex(
+        dir_, "cards/card2",
+        {ExClipMaterial("C2", "U2"), ExTakeMaterial("T2", "TU2", {"U1", "U2"})});
+    WriteTake("cards/card2", "T2", nullptr);
+    const std::string whole = vyrtest::ExTakeSmil({{"U1"}, {"U2"}});
+    dir_.WriteFile("cards/card2/BPAV/TAKR/T2/T2.SMI", whole.substr(0, whole.size() - 20));
+    EXPECT_EQ(ExtraPaths("cards/card1", "C1"),
+              ClipFiles("cards/card1", "C1", false) + ClipFiles("cards/card2", "C2") +
+                  TakeFiles("cards/card1", "T1") + TakeFiles("cards/card2", "T2") +
+                  (Paths{"cards/card1/BPAV/MEDIAPRO.XML", "cards/card2/BPAV/MEDIAPRO.XML",
+                         "cards/card1/BPAV/TAKR", "cards/card2/BPAV/TAKR"}));
 }
 
 TEST_F(ExClipFilesTest, ATakeSpannedOverThreeCardsIsFollowedCardByCard) {

@@ -2,6 +2,8 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "framework/provider_constants.h"
@@ -41,13 +43,27 @@ void AddDiscFiles(const UTF16String& root, array_t& list) {
     AddFolderFiles(JoinPath(proav, kProavUserDataFolder), false, list);
 }
 
+// Whether a relative path names an entry below the folder it is joined to,
+// not that folder itself: one of its components is neither empty nor ".".
+bool NamesEntry(const UTF16String& relative) {
+    std::size_t start = 0;
+    while (start <= relative.size()) {
+        const std::size_t end = std::min(relative.find(u'/', start), relative.size());
+        const std::u16string_view part = std::u16string_view(relative).substr(start, end - start);
+        if (!part.empty() && part != u".") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 // <clpr>/<clipId>/<file of element>, unless the clip table's names would
-// lead out of the clip folder.
+// lead out of the clip folder, or name no entry at all: CLPR itself would
+// put every clip of the disc into the item's files.
 void AddClipFile(const UTF16String& clpr, const UTF16String& clipId, DOMElement* element,
                  array_t& list) {
     UTF16String file;
     GetAttributeText(element, kFileAttribute, file);
-    if (StaysInFolder(clipId) && StaysInFolder(file))
+    if (StaysInFolder(clipId) && StaysInFolder(file) && (NamesEntry(clipId) || NamesEntry(file)))
         AddPathIfExists(JoinPath(JoinPath(clpr, clipId), file), list);
 }
 

@@ -138,6 +138,14 @@ TEST_F(ProavCompanionFilesTest, TheClipTableNamesFilesOfTheClipsFolder) {
         {"an empty clipId first matches every clip",
          "<clip clipId=\"\" file=\"X.SMI\"/><clip clipId=\"C0001\" file=\"C0001C01.SMI\"/>",
          {Clpr("X.SMI")}},
+        // Regression: CLPR itself was a companion, so copying the item
+        // copied every clip of the disc.
+        {"regression: an empty clipId and no file add no clip folder",
+         "<clip clipId=\"\"><meta/><audio file=\"\"/></clip>",
+         {}},
+        {"regression: a clipId of dots and separators and no file add no clip folder",
+         "<clip clipId=\"./\"><meta file=\".\"/><audio file=\"/\"/></clip>",
+         {}},
         {"a clipId inside the path", "<clip clipId=\"C000\" file=\"x\"/>", {}},
         {"a clipId inside a longer one matches when it comes first",
          "<clip clipId=\"C000\" file=\"C000C01.SMI\"/>"

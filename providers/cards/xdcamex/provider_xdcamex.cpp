@@ -86,6 +86,9 @@ Provider::ContentMap ProviderXDCAMEX::GetContent(const Path_t& path, const any_v
                                                  ProviderRequest* request) const {
     const std::vector<UTF16String> clipFiles = ListExClipFiles(UTF8to16(path));
     const X::FieldBitSet fields = X::ParseFields(wantedFields);
+    // Every clip of a card shares its card index and often its take lists:
+    // each is read once for the whole listing.
+    ExCardReadings readings;
     ContentMap result;
     for (const UTF16String& clipFile : clipFiles) {
         if (IsRequestAborted(request)) return {};
@@ -101,7 +104,8 @@ Provider::ContentMap ProviderXDCAMEX::GetContent(const Path_t& path, const any_v
         row[kSDKPathField] = UTF16to8(mediaPath);
         row[kSDKNameField] =
             shotName.empty() ? UTF16to8(Kel::PathUtils::GetFilePart(mediaPath)) : shotName;
-        if (fields.test(X::kExtraPath)) row[kSDKExtraPathField] = ExClipExtraPaths(mediaPath);
+        if (fields.test(X::kExtraPath))
+            row[kSDKExtraPathField] = ExClipExtraPaths(mediaPath, readings);
         result[key] = std::move(row);
     }
     return result;

@@ -288,6 +288,24 @@ TEST_F(ProviderXDCAMEXTest, ExtraPathOnlyWhenAskedAlsoWhenEmpty) {
     EXPECT_EQ(List("card", {"ExtraPath"}).at(c1).at("ExtraPath"), any_value_t(expected));
 }
 
+TEST_F(ProviderXDCAMEXTest, EveryListingReadsTheCardIndexAfresh) {
+    const std::string c1 = WriteExClip(dir_, "card", "C0001");
+    const std::string c2 = WriteExClip(dir_, "card", "C0002");
+    vyrtest::WriteExCardIndex(
+        dir_, "card",
+        {vyrtest::ExClipMaterial("C0001", "U1"), vyrtest::ExClipMaterial("C0002", "U2")});
+    const std::string clpr = dir_ / "card/BPAV/CLPR/";
+    const array_t both = {clpr + "C0002/C0002M01.XML", clpr + "C0002/C0002R01.BIM",
+                          clpr + "C0002/C0002I01.PPN", clpr + "C0002/C0002.SMI",
+                          dir_ / "card/BPAV/MEDIAPRO.XML"};
+    EXPECT_EQ(List("card", {"ExtraPath"}).at(c2).at("ExtraPath"), any_value_t(both));
+    vyrtest::WriteExCardIndex(dir_, "card", {vyrtest::ExClipMaterial("C0001", "U1")});
+    const Provider::ContentMap content = List("card", {"ExtraPath"});
+    EXPECT_EQ(content.at(c2).at("ExtraPath"),
+              any_value_t(array_t{dir_ / "card/BPAV/MEDIAPRO.XML"}));
+    EXPECT_EQ(content.at(c1).at("ExtraPath").get<array_t>().size(), 5u);
+}
+
 TEST_F(ProviderXDCAMEXTest, AnAbortedListingIsEmpty) {
     WriteExClip(dir_, "card", "C0001");
     auto request = vyrtest::MakeAbortedRequest();

@@ -1,7 +1,5 @@
 #include "providers/cards/xdcam/disc_companion_files.h"
 
-#include <xercesc/util/PlatformUtils.hpp>
-
 #include <vector>
 
 #include "framework/provider_constants.h"
@@ -99,28 +97,19 @@ void AddRelevantInfo(const UTF16String& root, DOMElement* info, array_t& list) {
 }
 
 // The first Material of the index whose uri holds the media file's name.
-DOMElement* FindMaterial(xercesc::DOMDocument* document, const UTF16String& mediaName) {
-    DOMElement* index = document ? document->getDocumentElement() : nullptr;
-    if (!index || !index->hasChildNodes()) return nullptr;
-    DOMElement* contents = FindChildElement(index, kContentsElement);
-    for (DOMElement* material = FindChildElement(contents, kMaterialElement); material;
-         material = FindSiblingElement(material, kMaterialElement.c_str())) {
-        UTF16String uri;
-        GetAttributeText(material, kUriAttribute, uri);
-        if (uri.find(mediaName) != UTF16String::npos) return material;
-    }
+DOMElement* FindMaterial(const std::vector<DiscIndexEntry>& materials,
+                         const UTF16String& mediaName) {
+    for (const DiscIndexEntry& material : materials)
+        if (material.key.find(mediaName) != UTF16String::npos) return material.element;
     return nullptr;
 }
 
 void ReadMediaproEntry(ProviderValue& row, const UTF16String& root, const UTF16String& mediaName,
-                       array_t& list) {
+                       array_t& list, DiscListingReadings& readings) {
     try {
-        xercesc::XercesDOMParser parser(nullptr, xercesc::XMLPlatformUtils::fgMemoryManager,
-                                        nullptr);
-        xercesc::DOMDocument* document = nullptr;
-        const UTF16String mediapro = JoinPath(root, kMediaproFile);
-        if (!ParseXMLFile(parser, mediapro.c_str(), document)) return;
-        DOMElement* material = FindMaterial(document, mediaName);
+        const DiscIndexShape shape{kContentsElement, kMaterialElement, kUriAttribute};
+        DOMElement* material = FindMaterial(
+            readings.DiscIndexEntries(JoinPath(root, kMediaproFile), shape), mediaName);
         if (!material) return;
         UTF16String title;
         GetAttributeText(material, kTitleAttribute, title);
@@ -140,13 +129,18 @@ void ReadMediaproEntry(ProviderValue& row, const UTF16String& root, const UTF16S
 }  // namespace
 
 void CollectDiscCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
-                               const ProviderPath& clipXmlPath) {
+                               const ProviderPath& clipXmlPath, DiscListingReadings& readings) {
     const UTF16String root = UTF8to16(discRoot);
     const UTF16String mediaName = Kel::PathUtils::GetFullFilePart(
         UTF8to16(ProviderXDCAM::GetMediaFileForClipXml(clipXmlPath)));
-    array_t list;
-    AddDiscFiles(root, list);
-    ReadMediaproEntry(row, root, mediaName, list);
+    array_t list = readings.DiscFiles([&](array_t& files) { AddDiscFiles(root, files); });
+    ReadMediaproEntry(row, root, mediaName, list, readings);
+}
+
+void CollectDiscCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
+                               const ProviderPath& clipXmlPath) {
+    DiscListingReadings readings;
+    CollectDiscCompanionFiles(row, discRoot, clipXmlPath, readings);
 }
 
 }  // namespace Vyr::XDCAM

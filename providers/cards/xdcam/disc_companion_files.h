@@ -6,11 +6,14 @@
 // its .XMP sidecar, and its Proxy), every one added only when it exists.
 //
 // Runs on the caller's thread and blocks on the disk; the disc is listed and
-// MEDIAPRO.XML parsed anew on every call. Failures while MEDIAPRO.XML is read
-// end the collection quietly; errors of the host's file utilities before
-// that pass on. Xerces-C must have been initialised by the host.
+// MEDIAPRO.XML parsed once for all the calls that share a listing's
+// DiscListingReadings (anew for a call without one). Failures while
+// MEDIAPRO.XML is read end the collection quietly; errors of the host's file
+// utilities before that pass on. Xerces-C must have been initialised by the
+// host.
 
 #include "framework/provider_types.h"
+#include "providers/cards/xdcam/disc_listing_readings.h"
 
 namespace Vyr::XDCAM {
 
@@ -19,6 +22,8 @@ namespace Vyr::XDCAM {
 // "Name" to that entry's title when it has one; changes nothing else, and
 // nothing at all when the index has no entry for the clip. `discRoot` and
 // `clipXmlPath` are UTF-8.
+void CollectDiscCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
+                               const ProviderPath& clipXmlPath, DiscListingReadings& readings);
 void CollectDiscCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
                                const ProviderPath& clipXmlPath);
 

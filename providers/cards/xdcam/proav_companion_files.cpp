@@ -1,7 +1,7 @@
 #include "providers/cards/xdcam/proav_companion_files.h"
 
-#include <xercesc/util/PlatformUtils.hpp>
-
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "framework/provider_constants.h"
@@ -41,13 +41,27 @@ void AddDiscFiles(const UTF16String& root, array_t& list) {
     AddFolderFiles(JoinPath(proav, kProavUserDataFolder), false, list);
 }
 
+// Whether a relative path names an entry below the folder it is joined to,
+// not that folder itself: one of its components is neither empty nor ".".
+bool NamesEntry(const UTF16String& relative) {
+    std::size_t start = 0;
+    while (start <= relative.size()) {
+        const std::size_t end = std::min(relative.find(u'/', start), relative.size());
+        const std::u16string_view part = std::u16string_view(relative).substr(start, end - start);
+        if (!part.empty() && part != u".") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 // <clpr>/<clipId>/<file of element>, unless the clip table's names would
-// lead out of the clip folder.
+// lead out of the clip folder, or name no entry at all: CLPR itself would
+// put every clip of the disc into the item's files.
 void AddClipFile(const UTF16String& clpr, const UTF16String& clipId, DOMElement* element,
                  array_t& list) {
     UTF16String file;
     GetAttributeText(element, kFileAttribute, file);
-    if (StaysInFolder(clipId) && StaysInFolder(file))
+    if (StaysInFolder(clipId) && StaysInFolder(file) && (NamesEntry(clipId) || NamesEntry(file)))
         AddPathIfExists(JoinPath(JoinPath(clpr, clipId), file), list);
 }
 
@@ -59,30 +73,23 @@ void AddEachClipFile(const UTF16String& clpr, const UTF16String& clipId, DOMElem
 }
 
 // The first clip of the table whose clipId the clip file's path holds.
-DOMElement* FindClip(xercesc::DOMDocument* document, const UTF16String& clipXmlPath,
-                     UTF16String& clipId) {
-    DOMElement* index = document ? document->getDocumentElement() : nullptr;
-    if (!index || !index->hasChildNodes()) return nullptr;
-    DOMElement* table = FindChildElement(index, kClipTableElement);
-    for (DOMElement* clip = FindChildElement(table, kClipElement); clip;
-         clip = FindSiblingElement(clip, kClipElement.c_str())) {
-        clipId.clear();
-        GetAttributeText(clip, kClipIdAttribute, clipId);
-        if (clipXmlPath.find(clipId) != UTF16String::npos) return clip;
-    }
+const DiscIndexEntry* FindClip(const std::vector<DiscIndexEntry>& clips,
+                               const UTF16String& clipXmlPath) {
+    for (const DiscIndexEntry& clip : clips)
+        if (clipXmlPath.find(clip.key) != UTF16String::npos) return &clip;
     return nullptr;
 }
 
-void AddIndexedClipFiles(const UTF16String& root, const UTF16String& clipXmlPath, array_t& list) {
+void AddIndexedClipFiles(const UTF16String& root, const UTF16String& clipXmlPath, array_t& list,
+                         DiscListingReadings& readings) {
     try {
-        xercesc::XercesDOMParser parser(nullptr, xercesc::XMLPlatformUtils::fgMemoryManager,
-                                        nullptr);
-        xercesc::DOMDocument* document = nullptr;
         const UTF16String proav = JoinPath(root, kProavFolder);
-        if (!ParseXMLFile(parser, JoinPath(proav, kIndexFile).c_str(), document)) return;
-        UTF16String clipId;
-        DOMElement* clip = FindClip(document, clipXmlPath, clipId);
-        if (!clip) return;
+        const DiscIndexShape shape{kClipTableElement, kClipElement, kClipIdAttribute};
+        const DiscIndexEntry* entry =
+            FindClip(readings.DiscIndexEntries(JoinPath(proav, kIndexFile), shape), clipXmlPath);
+        if (!entry) return;
+        const UTF16String& clipId = entry->key;
+        DOMElement* clip = entry->element;
         const UTF16String clpr = JoinPath(proav, kClprFolder);
         AddClipFile(clpr, clipId, clip, list);
         for (const UTF16String* single : {&kSubStreamElement, &kRtmetaElement})
@@ -99,12 +106,17 @@ void AddIndexedClipFiles(const UTF16String& root, const UTF16String& clipXmlPath
 }  // namespace
 
 void CollectProavCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
-                                const ProviderPath& clipXmlPath) {
+                                const ProviderPath& clipXmlPath, DiscListingReadings& readings) {
     const UTF16String root = UTF8to16(discRoot);
-    array_t list;
-    AddDiscFiles(root, list);
-    AddIndexedClipFiles(root, UTF8to16(clipXmlPath), list);
+    array_t list = readings.DiscFiles([&](array_t& files) { AddDiscFiles(root, files); });
+    AddIndexedClipFiles(root, UTF8to16(clipXmlPath), list, readings);
     row[kSDKExtraPathField] = std::move(list);
+}
+
+void CollectProavCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
+                                const ProviderPath& clipXmlPath) {
+    DiscListingReadings readings;
+    CollectProavCompanionFiles(row, discRoot, clipXmlPath, readings);
 }
 
 }  // namespace Vyr::XDCAM

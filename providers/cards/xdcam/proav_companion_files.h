@@ -7,16 +7,21 @@
 // added only when it exists.
 //
 // Runs on the caller's thread and blocks on the disk; the disc is listed and
-// INDEX.XML parsed anew on every call. Failures while INDEX.XML is read end
-// that reading quietly; errors of the host's file utilities before it pass
-// on. Xerces-C must have been initialised by the host.
+// INDEX.XML parsed once for all the calls that share a listing's
+// DiscListingReadings (anew for a call without one). Failures while
+// INDEX.XML is read end that reading quietly; errors of the host's file
+// utilities before it pass on. Xerces-C must have been initialised by the
+// host.
 
 #include "framework/provider_types.h"
+#include "providers/cards/xdcam/disc_listing_readings.h"
 
 namespace Vyr::XDCAM {
 
 // Sets `row`'s "ExtraPath" to the list (possibly empty); changes nothing
 // else. `discRoot` and `clipXmlPath` are UTF-8.
+void CollectProavCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
+                                const ProviderPath& clipXmlPath, DiscListingReadings& readings);
 void CollectProavCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
                                 const ProviderPath& clipXmlPath);
 

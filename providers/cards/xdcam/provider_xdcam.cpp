@@ -88,6 +88,9 @@ Provider::ContentMap ProviderXDCAM::GetContent(const Path_t& path, const any_val
         .GetContainedFilePaths(XDCAM::kXMLExtension, candidates, !classic);
     Kel::PathUtils::FilterHiddenFiles(candidates);
     const X::FieldBitSet fields = X::ParseFields(wantedFields);
+    // Every clip of a disc shares the disc's files and its index: each is
+    // read once for the whole listing.
+    XDCAM::DiscListingReadings readings;
 
     ContentMap result;
     for (const UTF16String& candidate : candidates) {
@@ -101,9 +104,9 @@ Provider::ContentMap ProviderXDCAM::GetContent(const Path_t& path, const any_val
             AddMediaFile(row, onDisk);
             if (fields.test(X::kExtraPath)) {
                 if (classic)
-                    XDCAM::CollectDiscCompanionFiles(row, path, key);
+                    XDCAM::CollectDiscCompanionFiles(row, path, key, readings);
                 else
-                    XDCAM::CollectProavCompanionFiles(row, path, key);
+                    XDCAM::CollectProavCompanionFiles(row, path, key, readings);
             }
         }
         if (!row.empty()) result[key] = std::move(row);

@@ -12,9 +12,11 @@
 // Stateless: every call works on its own data, on the caller's thread, and
 // blocks on the disk; calls on several threads share nothing. GetContent
 // polls the request before each row and answers an empty map once it is
-// aborted. Failures while the disc's index files are read are absorbed;
-// other exceptions of the host's file utilities and the XMP reader pass on.
-// Xerces-C must have been initialised by the host before the first listing.
+// aborted; a listing reads the disc's companion files and its index once
+// for all its clips. Failures while the disc's index files are read are
+// absorbed; other exceptions of the host's file utilities and the XMP reader
+// pass on. Xerces-C must have been initialised by the host before the first
+// listing.
 
 #include <set>
 #include <string>

@@ -1,10 +1,11 @@
 #pragma once
 // The fixed names of an XDCAM EX card's layout and of its XML.
 //
-// Folder and file names of the layout are matched whatever their letter case
-// (MatchesExCardName), as on the host's default file system, so a card
-// copied to a disk that keeps case still reads as a card. Element and
-// attribute names of the card XML compare exactly.
+// Folder and file names of the layout are looked up whatever their letter
+// case (MatchesExCardName), as on the host's default file system, so a card
+// copied to a disk that keeps case still reads as a card; only the claim
+// compares the listed names exactly. Element and attribute names of the card
+// XML compare exactly.
 
 #include <string_view>
 

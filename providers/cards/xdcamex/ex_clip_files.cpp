@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -14,10 +15,8 @@
 #include "platform/kel/path_utils.h"
 #include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
-#include "providers/cards/xdcamex/ex_card_index.h"
 #include "providers/cards/xdcamex/ex_card_names.h"
 #include "providers/cards/xdcamex/ex_card_root.h"
-#include "providers/cards/xdcamex/ex_take_list.h"
 
 namespace Vyr::XDCAMEXUtils {
 namespace {
@@ -31,62 +30,96 @@ bool IsPresent(const UTF16String& path) {
     return Kel::File::SizeOnDisk(path, size) != Kel::kFileNotFound;
 }
 
-bool ListsUmid(const ExClipRecord& take, const UTF16String& umid) {
-    return std::find(take.componentUmids.begin(), take.componentUmids.end(), umid) !=
-           take.componentUmids.end();
-}
-
-// Every record read during one collection, the own card's first, with the
-// first record of each umid at hand.
+// Every record read during one collection, the own card's first: the cards'
+// readings one after another, a record known by its position in that
+// sequence. The first record of each umid is at hand however many cards are
+// read.
 class RecordPool {
   public:
+    struct Card {
+        const ExCardIndexReading* reading;
+        // The position of the card's first record.
+        std::size_t offset;
+        UTF16String indexPath;
+    };
+
+    RecordPool(ExCardReadings& readings, const UTF16String& ownIndex) : readings_(readings) {
+        Read(ownIndex);
+    }
     void Read(const UTF16String& indexPath) {
-        const std::size_t first = records_.size();
-        ParseMediaPro(indexPath, records_);
-        for (std::size_t i = first; i < records_.size(); ++i)
-            firstByUmid_.emplace(records_[i].umid, i);
+        const ExCardIndexReading& reading = readings_.CardIndex(indexPath);
+        if (!cards_.empty() && reading.records.empty()) return;
+        cards_.push_back({&reading, size_, indexPath});
+        if (cards_.size() > 1)
+            for (const auto& [umid, positions] : reading.byUmid)
+                othersFirstByUmid_.try_emplace(umid, size_ + positions.front());
+        size_ += reading.records.size();
     }
     std::optional<std::size_t> FirstWithUmid(const UTF16String& umid) const {
-        const auto found = firstByUmid_.find(umid);
-        if (found == firstByUmid_.end()) return std::nullopt;
-        return found->second;
+        if (const auto own = Own().byUmid.find(umid); own != Own().byUmid.end())
+            return own->second.front();
+        const auto other = othersFirstByUmid_.find(umid);
+        if (other == othersFirstByUmid_.end()) return std::nullopt;
+        return other->second;
     }
     bool HoldsAllComponentsOf(const ExClipRecord& take) const {
-        return std::all_of(take.componentUmids.begin(), take.componentUmids.end(),
-                           [&](const UTF16String& umid) { return firstByUmid_.contains(umid); });
+        return std::all_of(
+            take.componentUmids.begin(), take.componentUmids.end(),
+            [&](const UTF16String& umid) { return FirstWithUmid(umid).has_value(); });
     }
-    const std::vector<ExClipRecord>& Records() const { return records_; }
-    const ExClipRecord& operator[](std::size_t i) const { return records_[i]; }
+    const ExCardIndexReading& Own() const { return *cards_.front().reading; }
+    const std::vector<Card>& Cards() const { return cards_; }
+    std::size_t size() const { return size_; }
+    const ExClipRecord& operator[](std::size_t i) const {
+        const auto card = std::prev(std::upper_bound(
+            cards_.begin(), cards_.end(), i,
+            [](std::size_t position, const Card& c) { return position < c.offset; }));
+        return card->reading->records[i - card->offset];
+    }
 
   private:
-    std::vector<ExClipRecord> records_;
-    std::unordered_map<UTF16String, std::size_t> firstByUmid_;
+    ExCardReadings& readings_;
+    std::vector<Card> cards_;
+    std::size_t size_ = 0;
+    std::unordered_map<UTF16String, std::size_t> othersFirstByUmid_;
 };
 
 // The records not used up yet while the result is built: each is handed out
 // at most once, the first still held of its umid (or, for takes, of the card
-// index and a component umid) first.
+// index and a component umid) first. The queue of a umid is gathered from
+// the cards' readings when the umid is first asked for, so a clip of a short
+// take does not pay for the whole card.
 class HeldRecords {
   public:
-    explicit HeldRecords(const std::vector<ExClipRecord>& records) : held_(records.size(), true) {
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            byUmid_[records[i].umid].push_back(i);
-            if (records[i].kind != kExTakeRecord) continue;
-            for (const UTF16String& component : records[i].componentUmids)
-                takesByComponent_[{records[i].mediaProPath, component}].push_back(i);
-        }
-    }
+    explicit HeldRecords(const RecordPool& pool) : pool_(pool), held_(pool.size(), true) {}
+
     std::optional<std::size_t> TakeWithUmid(const UTF16String& umid) {
-        const auto found = byUmid_.find(umid);
-        return found == byUmid_.end() ? std::nullopt : TakeFirstHeld(found->second);
+        const auto [queue, added] = byUmid_.try_emplace(umid);
+        if (added)
+            for (const RecordPool::Card& card : pool_.Cards())
+                Gather(card, card.reading->byUmid, umid, queue->second);
+        return TakeFirstHeld(queue->second);
     }
     std::optional<std::size_t> TakeTakeListing(const UTF16String& indexPath,
                                                const UTF16String& umid) {
-        const auto found = takesByComponent_.find({indexPath, umid});
-        return found == takesByComponent_.end() ? std::nullopt : TakeFirstHeld(found->second);
+        const auto [queue, added] = takesByComponent_.try_emplace({indexPath, umid});
+        if (added)
+            for (const RecordPool::Card& card : pool_.Cards())
+                if (card.indexPath == indexPath)
+                    Gather(card, card.reading->takesByComponent, umid, queue->second);
+        return TakeFirstHeld(queue->second);
     }
 
   private:
+    using Positions = std::unordered_map<UTF16String, std::vector<std::size_t>>;
+
+    static void Gather(const RecordPool::Card& card, const Positions& positions,
+                       const UTF16String& umid, std::deque<std::size_t>& queue) {
+        const auto found = positions.find(umid);
+        if (found == positions.end()) return;
+        for (const std::size_t i : found->second) queue.push_back(card.offset + i);
+    }
+
     // Records handed out leave the front for good, so each queue is walked
     // once over the whole build.
     std::optional<std::size_t> TakeFirstHeld(std::deque<std::size_t>& queue) {
@@ -98,40 +131,37 @@ class HeldRecords {
         return i;
     }
 
+    const RecordPool& pool_;
     std::vector<bool> held_;
     std::unordered_map<UTF16String, std::deque<std::size_t>> byUmid_;
     std::map<std::pair<UTF16String, UTF16String>, std::deque<std::size_t>> takesByComponent_;
 };
 
-// The first clip record that names the media file `name`.
+// The first clip record of the own card that names the media file `name`.
 std::optional<std::size_t> FindClip(const RecordPool& pool, const UTF16String& name) {
-    const std::vector<ExClipRecord>& records = pool.Records();
-    const auto clip = std::find_if(records.begin(), records.end(), [&](const ExClipRecord& r) {
-        return !r.componentPath.empty() &&
-               MatchesExCardName(Kel::PathUtils::GetFullFilePart(r.componentPath), name);
-    });
-    if (clip == records.end()) return std::nullopt;
-    return std::size_t(clip - records.begin());
+    const auto& clips = pool.Own().firstClipByMediaName;
+    const auto clip = clips.find(oxucore::string::FoldCase(name));
+    if (clip == clips.end()) return std::nullopt;
+    return clip->second;
 }
 
+// The first take of the own card that lists `umid` among its pieces.
 std::optional<std::size_t> FindTakeOf(const RecordPool& pool, const UTF16String& umid) {
-    const std::vector<ExClipRecord>& records = pool.Records();
-    const auto take = std::find_if(records.begin(), records.end(), [&](const ExClipRecord& r) {
-        return r.kind == kExTakeRecord && ListsUmid(r, umid);
-    });
-    if (take == records.end()) return std::nullopt;
-    return std::size_t(take - records.begin());
+    const auto& takes = pool.Own().takesByComponent;
+    const auto take = takes.find(umid);
+    if (take == takes.end()) return std::nullopt;
+    return take->second.front();
 }
 
-// The take's identifier list: its take list when that exists, else its own
-// Component umids (then complete).
-std::vector<UTF16String> ReadTakeIdentifiers(const ExClipRecord& take, bool& complete) {
-    complete = true;
-    if (take.materialPath.empty() || !Kel::PathUtils::ExistsOnDisk(take.materialPath))
-        return take.componentUmids;
-    std::vector<UTF16String> identifiers;
-    ParseTakeSmil(take.materialPath, identifiers, complete);
-    return identifiers;
+// The take's identifier list: its take list, or its own Component umids
+// (then complete) when the take list is missing or names nothing. A take
+// list cut short names nothing, and an empty list would leave the clip
+// without its own files and its card's index.
+std::vector<UTF16String> ReadTakeIdentifiers(const ExClipRecord& take, ExCardReadings& readings,
+                                             bool& complete) {
+    const ExTakeListReading& list = readings.TakeList(take.materialPath);
+    complete = list.identifiers.empty() || list.complete;
+    return list.identifiers.empty() ? take.componentUmids : list.identifiers;
 }
 
 // Where a collection stands while it walks the cards beside its own.
@@ -145,8 +175,8 @@ struct SpanWalk {
 // Reads the cards beside the own one until the take in use has all its
 // pieces and its take list is complete, or the folders run out. Which cards
 // and takes the result holds is decided afterwards, from the final list.
-void WalkNeighbourCards(const UTF16String& mediaPath, const UTF16String& ownIndex, RecordPool& pool,
-                        SpanWalk& walk) {
+void WalkNeighbourCards(const UTF16String& mediaPath, const UTF16String& ownIndex,
+                        ExCardReadings& readings, RecordPool& pool, SpanWalk& walk) {
     const UTF16String parent = GetCardParentFolder(mediaPath);
     if (parent.empty() || !Kel::Directory::IsDirectory(parent)) return;
     std::vector<UTF16String> files;
@@ -161,8 +191,8 @@ void WalkNeighbourCards(const UTF16String& mediaPath, const UTF16String& ownInde
         if (!walk.more) {
             if (const auto found = pool.FirstWithUmid(walk.pending)) {
                 walk.inUse = *found;
-                std::vector<UTF16String> next;
-                ParseTakeSmil(pool[walk.inUse].materialPath, next, walk.more);
+                std::vector<UTF16String> next =
+                    ReadTakeIdentifiers(pool[walk.inUse], readings, walk.more);
                 if (!walk.more)
                     walk.pending = next.empty() ? UTF16String() : next.back();
                 else
@@ -193,7 +223,7 @@ std::vector<UTF16String> ExpandTakes(const RecordPool& pool, std::vector<UTF16St
 // take that names it on the same card and its card's files once.
 ExClipFileLists BuildResult(const RecordPool& pool, const std::vector<UTF16String>& identifiers) {
     ExClipFileLists lists;
-    HeldRecords held(pool.Records());
+    HeldRecords held(pool);
     std::set<UTF16String> indexesTaken;
     for (const UTF16String& identifier : identifiers) {
         const auto found = held.TakeWithUmid(identifier);
@@ -229,14 +259,18 @@ bool AreAllTakeClipsPresent(const ExClipRecord& take, const std::vector<ExClipRe
 }
 
 ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath) {
+    ExCardReadings readings;
+    return CollectExClipFiles(mediaPath, readings);
+}
+
+ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath, ExCardReadings& readings) {
     ExClipFileLists lists;
     const UTF16String ownIndex = OnDiskPathOrAsGiven(GetCardRoot(mediaPath) + kCardIndexFile);
     if (!IsPresent(ownIndex)) return lists;
     lists.cardIndexes.push_back(ownIndex);
     AddCardFiles(ownIndex, lists.cardFiles);
 
-    RecordPool pool;
-    pool.Read(ownIndex);
+    RecordPool pool(readings, ownIndex);
     const auto clip = FindClip(pool, Kel::PathUtils::GetFullFilePart(mediaPath));
     if (!clip) return lists;
     const auto take = FindTakeOf(pool, pool[*clip].umid);
@@ -246,16 +280,21 @@ ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath) {
     }
 
     bool complete = true;
-    SpanWalk walk{*take, ReadTakeIdentifiers(pool[*take], complete), complete, {}};
+    SpanWalk walk{*take, ReadTakeIdentifiers(pool[*take], readings, complete), complete, {}};
     if (!pool.HoldsAllComponentsOf(pool[*take])) {
         if (!walk.more && !walk.identifiers.empty()) walk.pending = walk.identifiers.back();
-        WalkNeighbourCards(mediaPath, ownIndex, pool, walk);
+        WalkNeighbourCards(mediaPath, ownIndex, readings, pool, walk);
     }
     return BuildResult(pool, ExpandTakes(pool, walk.identifiers));
 }
 
 array_t ExClipExtraPaths(const UTF16String& mediaPath) {
-    const ExClipFileLists lists = CollectExClipFiles(mediaPath);
+    ExCardReadings readings;
+    return ExClipExtraPaths(mediaPath, readings);
+}
+
+array_t ExClipExtraPaths(const UTF16String& mediaPath, ExCardReadings& readings) {
+    const ExClipFileLists lists = CollectExClipFiles(mediaPath, readings);
     array_t paths;
     auto add = [&](const UTF16String& path) { AddPathIfExists(path, paths); };
     for (const ExClipRecord& clip : lists.clips) {

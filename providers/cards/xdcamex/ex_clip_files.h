@@ -5,9 +5,10 @@
 // take's own files and, for every card involved, its card-level files.
 //
 // Runs on the caller's thread and blocks on the disk: the card's index and
-// take lists are read afresh for every call, and a take whose pieces are not
-// all on the card makes it read the indexes of the folders beside the card,
-// one by one, each folder at most once, until the take is complete. Card XML
+// take lists are read through the listing's ExCardReadings (afresh for a call
+// without one), and a take whose pieces are not all on the card makes it
+// read the indexes of the folders beside the card, one by one, each folder
+// at most once, until the take is complete. Card XML
 // is untrusted: takes that name each other in a cycle are expanded once, and
 // lookups stay linear in what was read. Xerces-C must have been initialised.
 // Exceptions of the host's file utilities and the parser pass on.
@@ -16,6 +17,7 @@
 
 #include "platform/oxucore/strings.h"
 #include "platform/value/any_value.h"
+#include "providers/cards/xdcamex/ex_card_readings.h"
 #include "providers/cards/xdcamex/ex_clip_record.h"
 
 namespace Vyr::XDCAMEXUtils {
@@ -39,6 +41,7 @@ bool AreAllTakeClipsPresent(const ExClipRecord& take, const std::vector<ExClipRe
 // The records of the clip whose media file is `mediaPath` (as named on disk)
 // and of the other pieces of its take, in take-list order, with the takes
 // and cards they come from. All empty when the card has no index.
+ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath, ExCardReadings& readings);
 ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath);
 
 // The "ExtraPath" value of the clip: the files of CollectExClipFiles that
@@ -46,6 +49,7 @@ ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath);
 // (but the row's own), XML, BiM, PPN, SMIL and XMP files; each take's
 // RelevantInfo and SMIL files; the card indexes; the card files. Duplicates
 // stay.
+array_t ExClipExtraPaths(const UTF16String& mediaPath, ExCardReadings& readings);
 array_t ExClipExtraPaths(const UTF16String& mediaPath);
 
 }  // namespace Vyr::XDCAMEXUtils

@@ -26,12 +26,19 @@ namespace X = XMPSupport;
 
 constexpr unsigned kMaximumThumbnailHeight = 16;
 
-// The card folder among the card root's entries, as it is named on disk;
-// empty when there is none.
+// The claim compares listed names exactly, unlike the lookups below the card:
+// the clip-file test needs the upper-case "M01" of a card's own names, so a
+// copy whose names were changed in case would be claimed and list nothing,
+// and the folder would be hidden from the directory provider.
+bool IsCardName(const UTF16String& listed, const UTF16String& name) {
+    return listed == name;
+}
+
+// The card folder among the card root's entries; empty when there is none.
 UTF16String FindCardFolder(const std::vector<UTF16String>& entries, const UTF16String& root) {
     const UTF16String prefix = Kel::PathUtils::AddTrailingSlash(root);
     const auto folder = std::find_if(entries.begin(), entries.end(), [&](const UTF16String& e) {
-        return e.starts_with(prefix) && MatchesExCardName(e.substr(prefix.size()), kCardFolder);
+        return e.starts_with(prefix) && IsCardName(e.substr(prefix.size()), kCardFolder);
     });
     return folder == entries.end() ? UTF16String() : *folder;
 }
@@ -46,11 +53,11 @@ int ScoreCardFolder(const UTF16String& cardFolder) {
     bool index = false, clips = false, takes = false;
     for (const UTF16String& entry : entries) {
         const UTF16String name = LeafName(entry);
-        if (MatchesExCardName(name, kCardIndexFile))
+        if (IsCardName(name, kCardIndexFile))
             index = true;
-        else if (MatchesExCardName(name, kClipFolder))
+        else if (IsCardName(name, kClipFolder))
             clips = true;
-        else if (MatchesExCardName(name, kTakeFolder))
+        else if (IsCardName(name, kTakeFolder))
             takes = true;
     }
     if (!index || !clips) return 0;
@@ -79,6 +86,9 @@ Provider::ContentMap ProviderXDCAMEX::GetContent(const Path_t& path, const any_v
                                                  ProviderRequest* request) const {
     const std::vector<UTF16String> clipFiles = ListExClipFiles(UTF8to16(path));
     const X::FieldBitSet fields = X::ParseFields(wantedFields);
+    // Every clip of a card shares its card index and often its take lists:
+    // each is read once for the whole listing.
+    ExCardReadings readings;
     ContentMap result;
     for (const UTF16String& clipFile : clipFiles) {
         if (IsRequestAborted(request)) return {};
@@ -94,7 +104,8 @@ Provider::ContentMap ProviderXDCAMEX::GetContent(const Path_t& path, const any_v
         row[kSDKPathField] = UTF16to8(mediaPath);
         row[kSDKNameField] =
             shotName.empty() ? UTF16to8(Kel::PathUtils::GetFilePart(mediaPath)) : shotName;
-        if (fields.test(X::kExtraPath)) row[kSDKExtraPathField] = ExClipExtraPaths(mediaPath);
+        if (fields.test(X::kExtraPath))
+            row[kSDKExtraPathField] = ExClipExtraPaths(mediaPath, readings);
         result[key] = std::move(row);
     }
     return result;

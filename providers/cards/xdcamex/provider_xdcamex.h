@@ -11,7 +11,9 @@
 // The only member, the labelled fields, is written by the constructor: every
 // call works on its own data on the caller's thread, blocks on the disk and
 // takes no lock. GetContent polls the request's abort state before each row
-// and answers an empty map once aborted. Nothing is caught here: exceptions
+// and answers an empty map once aborted; within one listing the card indexes
+// and take lists are read once and shared by its rows, nothing being kept
+// after it. Nothing is caught here: exceptions
 // of the host's file utilities, the XMP reader and the card XML readers pass
 // on.
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -272,6 +273,45 @@ TEST_F(DiscCompanionFilesTest, AnUnusableIndexLeavesTheClipWithoutCompanionFiles
     }
     std::filesystem::remove(dir_ / "disc/MEDIAPRO.XML");
     EXPECT_FALSE(ListedRow().contains("ExtraPath"));
+}
+
+// One listing reads the disc's files and its index once for all its clips:
+// every clip must get what a collection of its own gives, and the next
+// listing must see the disc as it is then.
+TEST_F(DiscCompanionFilesTest, AListingSharesItsDiscReadingsAndTheNextReadsAfresh) {
+    const std::string second = vyrtest::AddClassicClip(dir_, "disc", "C0002");
+    const std::string third = vyrtest::AddClassicClip(dir_, "disc", "C0003");
+    dir_.WriteFile("disc/Edit/E0001E01.SMI");
+    WriteMediapro(
+        "<Material uri=\"./Clip/C0002.MXF\" title=\"Second\">"
+        "<RelevantInfo uri=\"./Clip/C0002M01.XML\" type=\"XML\"/></Material>"
+        "<Material uri=\"./Clip/C0001.MXF\" title=\"First\">"
+        "<RelevantInfo uri=\"./Clip/C0001M01.XML\" type=\"XML\"/></Material>");
+    const auto rows = provider_.GetContent(disc_, any_value_t(), {"ExtraPath"}, nullptr);
+    for (const std::string& clip : {clip_, second, third}) {
+        SCOPED_TRACE(clip);
+        ProviderValue alone;
+        Vyr::XDCAM::CollectDiscCompanionFiles(alone, disc_, clip);
+        const ProviderValue& listed = rows.at(clip);
+        EXPECT_EQ(listed.contains("ExtraPath"), alone.contains("ExtraPath"));
+        if (alone.contains("ExtraPath")) {
+            EXPECT_EQ(ExtraPathsOf(listed), ExtraPathsOf(alone));
+        }
+        if (alone.contains("Name")) {
+            EXPECT_EQ(listed.at("Name"), alone.at("Name"));
+        }
+    }
+    EXPECT_EQ(vyrtest::TextOf(rows.at(clip_), "Name"), "First");
+    EXPECT_EQ(vyrtest::TextOf(rows.at(second), "Name"), "Second");
+    EXPECT_FALSE(rows.at(third).contains("ExtraPath")) << "the index has no entry for it";
+
+    WriteMediapro("<Material uri=\"./Clip/C0001.MXF\" title=\"Renamed\"/>");
+    dir_.WriteFile("disc/Edit/E0002E01.SMI");
+    const auto again = provider_.GetContent(disc_, any_value_t(), {"ExtraPath"}, nullptr);
+    EXPECT_EQ(vyrtest::TextOf(again.at(clip_), "Name"), "Renamed");
+    EXPECT_FALSE(again.at(second).contains("ExtraPath"));
+    const std::vector<std::string> paths = ExtraPathsOf(again.at(clip_));
+    EXPECT_NE(std::find(paths.begin(), paths.end(), dir_ / "disc/Edit/E0002E01.SMI"), paths.end());
 }
 
 }  // namespace

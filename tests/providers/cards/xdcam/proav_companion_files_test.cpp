@@ -138,6 +138,14 @@ TEST_F(ProavCompanionFilesTest, TheClipTableNamesFilesOfTheClipsFolder) {
         {"an empty clipId first matches every clip",
          "<clip clipId=\"\" file=\"X.SMI\"/><clip clipId=\"C0001\" file=\"C0001C01.SMI\"/>",
          {Clpr("X.SMI")}},
+        // Regression: CLPR itself was a companion, so copying the item
+        // copied every clip of the disc.
+        {"regression: an empty clipId and no file add no clip folder",
+         "<clip clipId=\"\"><meta/><audio file=\"\"/></clip>",
+         {}},
+        {"regression: a clipId of dots and separators and no file add no clip folder",
+         "<clip clipId=\"./\"><meta file=\".\"/><audio file=\"/\"/></clip>",
+         {}},
         {"a clipId inside the path", "<clip clipId=\"C000\" file=\"x\"/>", {}},
         {"a clipId inside a longer one matches when it comes first",
          "<clip clipId=\"C000\" file=\"C000C01.SMI\"/>"
@@ -190,6 +198,32 @@ TEST_F(ProavCompanionFilesTest, AnUnusableClipTableLeavesTheDiscFiles) {
     EXPECT_EQ(ExtraPathsOf(Collect(clip_)),
               (std::vector<std::string>{dir_ / "disc/PROAV/DISCINFO.XML",
                                         dir_ / "disc/PROAV/DISCMETA.XML"}));
+}
+
+// One listing reads the disc's files and its clip table once for all its
+// clips: every clip must get what a collection of its own gives, and the
+// next listing must see the disc as it is then.
+TEST_F(ProavCompanionFilesTest, AListingSharesItsDiscReadingsAndTheNextReadsAfresh) {
+    const std::string second = vyrtest::AddProavClip(dir_, "disc", "C0002");
+    dir_.WriteFile("disc/PROAV/CLPR/C0001/C0001C01.SMI");
+    dir_.WriteFile("disc/PROAV/CLPR/C0002/C0002C01.SMI");
+    dir_.WriteFile("disc/PROAV/EDTR/E0001E01.SMI");
+    WriteIndex(
+        "<clip clipId=\"C0002\" file=\"C0002C01.SMI\"/>"
+        "<clip clipId=\"C0001\" file=\"C0001C01.SMI\"/>");
+    const auto rows = provider_.GetContent(disc_, any_value_t(), {"ExtraPath"}, nullptr);
+    for (const std::string& clip : {clip_, second}) {
+        SCOPED_TRACE(clip);
+        EXPECT_EQ(ExtraPathsOf(rows.at(clip)), ExtraPathsOf(Collect(clip)));
+    }
+    EXPECT_EQ(ExtraPathsOf(rows.at(second)).back(), Clpr("C0002/C0002C01.SMI"));
+
+    WriteIndex("<clip clipId=\"C0001\" file=\"C0001C01.SMI\"/>");
+    std::filesystem::remove(dir_ / "disc/PROAV/EDTR/E0001E01.SMI");
+    const auto again = provider_.GetContent(disc_, any_value_t(), {"ExtraPath"}, nullptr);
+    std::vector<std::string> expected = DiscFiles();
+    expected.push_back(dir_ / "disc/PROAV/EDTR");
+    EXPECT_EQ(ExtraPathsOf(again.at(second)), expected);
 }
 
 }  // namespace

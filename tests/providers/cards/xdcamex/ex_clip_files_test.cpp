@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,59 @@ TEST_F(ExClipFilesTest, ATakeWithoutItsTakeListUsesItsComponents) {
     EXPECT_EQ(ExtraPaths("card", "C1"), ClipFiles("card", "C2") + ClipFiles("card", "C1", false) +
                                             (Paths{"card/BPAV/TAKR/T1/T1M01.XML",
                                                    "card/BPAV/MEDIAPRO.XML", "card/BPAV/TAKR"}));
+}
+
+// Regression: a take list that was cut short named no piece, and the empty
+// list emptied every clip's ExtraPath, the card index included, so copying
+// a clip lost its own XML and sidecars.
+TEST_F(ExClipFilesTest, RegressionATakeListCutShortServesAsAMissingOne) {
+    const std::string whole = vyrtest::ExTakeSmil({{"U2"}, {"U1"}});
+    const struct {
+        const char* name;
+        std::optional<std::string> takeList;  // none: no take list on the card
+    } cases[] = {
+        {"no take list", std::nullopt},
+        {"a take list cut short", whole.substr(0, whole.size() / 2)},
+        {"an empty file", ""},
+        {"a take list of no ref", vyrtest::ExTakeSmil({})},
+    };
+    for (const char* clip : {"C1", "C2"}) vyrtest::WriteExClip(dir_, "card", clip);
+    vyrtest::WriteExCardIndex(dir_, "card",
+                              {ExClipMaterial("C1", "U1"), ExClipMaterial("C2", "U2"),
+                               ExTakeMaterial("T1", "TU1", {"U2", "U1"})});
+    WriteTake("card", "T1", nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir_ / "card/BPAV/TAKR/T1/T1.SMI");
+        if (c.takeList) dir_.WriteFile("card/BPAV/TAKR/T1/T1.SMI", *c.takeList);
+        const Paths takeList = c.takeList ? Paths{"card/BPAV/TAKR/T1/T1.SMI"} : Paths{};
+        const Paths withTakeList = ClipFiles("card", "C2") + ClipFiles("card", "C1", false) +
+                                   (Paths{"card/BPAV/TAKR/T1/T1M01.XML"}) + takeList +
+                                   (Paths{"card/BPAV/MEDIAPRO.XML", "card/BPAV/TAKR"});
+        EXPECT_EQ(ExtraPaths("card", "C1"), withTakeList);
+    }
+}
+
+// Regression: the same fault on the card a spanned take goes on to.
+TEST_F(ExClipFilesTest, RegressionATakeListCutShortOnANeighbourCardServesAsAMissingOne) {
+    vyrtest::WriteExClip(dir_, "cards/card1", "C1");
+    vyrtest::WriteExCardIndex(
+        dir_, "cards/card1",
+        {ExClipMaterial("C1", "U1"), ExTakeMaterial("T1", "TU1", {"U1", "U2"})});
+    const std::vector<ExTakeRef> refs1 = {{"U1"}, {"TU2", nullptr}};
+    WriteTake("cards/card1", "T1", &refs1);
+    vyrtest::WriteExClip(dir_, "cards/card2", "C2");
+    vyrtest::WriteExCardIndex(
+        dir_, "cards/card2",
+        {ExClipMaterial("C2", "U2"), ExTakeMaterial("T2", "TU2", {"U1", "U2"})});
+    WriteTake("cards/card2", "T2", nullptr);
+    const std::string whole = vyrtest::ExTakeSmil({{"U1"}, {"U2"}});
+    dir_.WriteFile("cards/card2/BPAV/TAKR/T2/T2.SMI", whole.substr(0, whole.size() - 20));
+    EXPECT_EQ(ExtraPaths("cards/card1", "C1"),
+              ClipFiles("cards/card1", "C1", false) + ClipFiles("cards/card2", "C2") +
+                  TakeFiles("cards/card1", "T1") + TakeFiles("cards/card2", "T2") +
+                  (Paths{"cards/card1/BPAV/MEDIAPRO.XML", "cards/card2/BPAV/MEDIAPRO.XML",
+                         "cards/card1/BPAV/TAKR", "cards/card2/BPAV/TAKR"}));
 }
 
 TEST_F(ExClipFilesTest, ATakeSpannedOverThreeCardsIsFollowedCardByCard) {
@@ -240,6 +295,70 @@ TEST_F(ExClipFilesTest, RegressionHostileTakeListsAreBounded) {
     const EX::ExClipFileLists lists =
         EX::CollectExClipFiles(UTF8to16(dir_ / "card/BPAV/CLPR/C1/C1.MP4"));
     ASSERT_EQ(lists.clips.size(), 1u);
+}
+
+// One listing shares its readings between its clips: every clip must get
+// what a collection of its own would give, takes and spanned takes
+// included, whatever clip came before it.
+TEST_F(ExClipFilesTest, ReadingsSharedByTheClipsOfAListingGiveWhatFreshReadsGive) {
+    for (const char* clip : {"C1", "C2", "C3", "C4", "C5"})
+        vyrtest::WriteExClip(dir_, "cards/card1", clip);
+    vyrtest::WriteExCardIndex(
+        dir_, "cards/card1",
+        {ExClipMaterial("C1", "U1"), ExClipMaterial("C2", "U2"), ExClipMaterial("C3", "U3"),
+         ExClipMaterial("C4", "U4"), ExClipMaterial("C5", "U5"),
+         ExTakeMaterial("T1", "TU1", {"U1", "U2"}), ExTakeMaterial("T2", "TU2", {"U3", "U4"}),
+         ExTakeMaterial("T3", "TU3", {"U5", "U6"})});
+    const std::vector<ExTakeRef> refs1 = {{"U2"}, {"U1"}};
+    WriteTake("cards/card1", "T1", &refs1);
+    WriteTake("cards/card1", "T2", nullptr);
+    const std::vector<ExTakeRef> refs3 = {{"U5"}, {"TU4", nullptr}};
+    WriteTake("cards/card1", "T3", &refs3);
+    vyrtest::WriteExClip(dir_, "cards/card2", "C6");
+    vyrtest::WriteExCardIndex(
+        dir_, "cards/card2",
+        {ExClipMaterial("C6", "U6"), ExTakeMaterial("T4", "TU4", {"U5", "U6"})});
+    const std::vector<ExTakeRef> refs4 = {{"U5"}, {"U6"}};
+    WriteTake("cards/card2", "T4", &refs4);
+
+    const Paths order[] = {{"C1", "C2", "C3", "C4", "C5"}, {"C5", "C4", "C3", "C2", "C1"}};
+    for (const Paths& clips : order) {
+        EX::ExCardReadings shared;
+        for (const std::string& clip : clips) {
+            SCOPED_TRACE(clip);
+            const UTF16String media =
+                UTF8to16(dir_ / "cards/card1/BPAV/CLPR/" + clip + "/" + clip + ".MP4");
+            EXPECT_EQ(EX::ExClipExtraPaths(media, shared), EX::ExClipExtraPaths(media));
+        }
+    }
+    EXPECT_EQ(ExtraPaths("cards/card1", "C5"),
+              ClipFiles("cards/card1", "C5", false) + ClipFiles("cards/card2", "C6") +
+                  TakeFiles("cards/card1", "T3") + TakeFiles("cards/card2", "T4") +
+                  (Paths{"cards/card1/BPAV/MEDIAPRO.XML", "cards/card2/BPAV/MEDIAPRO.XML",
+                         "cards/card1/BPAV/TAKR", "cards/card2/BPAV/TAKR"}));
+}
+
+TEST_F(ExClipFilesTest, ReadingsReadEachFileOnceAndAnswerNothingForAMissingOne) {
+    vyrtest::WriteExClip(dir_, "card", "C1");
+    const std::string index = vyrtest::WriteExCardIndex(dir_, "card", {ExClipMaterial("C1", "U1")});
+    const std::string takeList =
+        dir_.WriteFile("card/BPAV/TAKR/T1/T1.SMI", vyrtest::ExTakeSmil({{"U1"}, {"U2", nullptr}}));
+    EX::ExCardReadings readings;
+    const EX::ExCardIndexReading& first = readings.CardIndex(UTF8to16(index));
+    ASSERT_EQ(first.records.size(), 1u);
+    EXPECT_EQ(first.byUmid.at(u"U1"), std::vector<std::size_t>{0});
+    EXPECT_EQ(first.firstClipByMediaName.at(u"c1.mp4"), 0u) << "names are kept folded";
+    std::filesystem::remove(index);
+    EXPECT_EQ(&readings.CardIndex(UTF8to16(index)), &first) << "read once, kept for the listing";
+    EXPECT_TRUE(EX::ExCardReadings().CardIndex(UTF8to16(index)).records.empty());
+
+    const EX::ExTakeListReading& list = readings.TakeList(UTF8to16(takeList));
+    EXPECT_EQ(list.identifiers, (std::vector<UTF16String>{u"U1", u"U2"}));
+    EXPECT_FALSE(list.complete);
+    const EX::ExTakeListReading& missing = readings.TakeList(UTF8to16(dir_ / "none.SMI"));
+    EXPECT_TRUE(missing.identifiers.empty());
+    EXPECT_TRUE(missing.complete);
+    EXPECT_TRUE(readings.TakeList(u"").identifiers.empty());
 }
 
 TEST_F(ExClipFilesTest, AddCardFilesListsWhatIsPresentAndTheTakeFolder) {

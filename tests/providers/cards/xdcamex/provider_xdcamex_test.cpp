@@ -84,9 +84,21 @@ TEST_F(ProviderXDCAMEXTest, ScoresTheCardFolder) {
         {"foreign entries beside the card folder",
          {"BPAV/MEDIAPRO.XML", "BPAV/CLPR/", "BPAV/TAKR/", "notes.txt", "Other/"},
          100},
-        {"names in other letter case, as the host's file system finds them",
-         {"bpav/mediapro.xml", "bpav/Clpr/", "bpav/takr/"},
-         100},
+        {"regression: a lower-cased copy is not claimed, as it lists no clip",
+         {"bpav/mediapro.xml", "bpav/clpr/", "bpav/takr/"},
+         0},
+        {"a card folder in other letter case",
+         {"Bpav/MEDIAPRO.XML", "Bpav/CLPR/", "Bpav/TAKR/"},
+         0},
+        {"an index in other letter case",
+         {"BPAV/mediapro.xml", "BPAV/CLPR/", "BPAV/TAKR/", "BPAV/CUEUP.XML"},
+         0},
+        {"a clip folder in other letter case",
+         {"BPAV/MEDIAPRO.XML", "BPAV/Clpr/", "BPAV/TAKR/"},
+         0},
+        {"a take folder in other letter case",
+         {"BPAV/MEDIAPRO.XML", "BPAV/CLPR/", "BPAV/takr/"},
+         40},
         {"a file named like the card folder", {"BPAV"}, 0},
         {"no card folder", {"MEDIAPRO.XML", "CLPR/", "TAKR/"}, 0},
         {"an empty folder", {}, 0},
@@ -102,6 +114,40 @@ TEST_F(ProviderXDCAMEXTest, ScoresTheCardFolder) {
     EXPECT_EQ(vyrtest::Score(ex_, dir_ / "missing"), 0);
     EXPECT_EQ(vyrtest::Score(ex_, dir_.WriteFile("file.txt")), 0);
     EXPECT_EQ(vyrtest::Score(ex_, "relative/card"), 0);
+}
+
+// Regression: the claim ignored letter case while the clip-file test needs
+// the card's upper-case "M01", so a lower-cased copy was claimed at 100,
+// listed nothing, and hid its folder from the directory provider.
+TEST_F(ProviderXDCAMEXTest, RegressionALowerCasedCopyIsNotClaimedToListNothing) {
+    struct Case {
+        const char* name;
+        std::string card;  // the card folder; its index, clip and take folders in the same case
+        std::string clip;  // the clip's files below the clip folder, without extension
+        int score;
+        bool lists;
+    };
+    const Case cases[] = {
+        {"a card as the camera writes it", "BPAV", "C0001/C0001", 100, true},
+        {"a copy with every name lower-cased", "bpav", "c0001/c0001", 0, false},
+        // Not claimed, so the directory provider shows it; asked for by name,
+        // the card provider still finds its clips.
+        {"a copy with lower-cased folders only", "bpav", "C0001/C0001", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const bool upper = c.card == "BPAV";
+        const std::string card = "card/" + c.card + "/";
+        const std::string clip = card + (upper ? "CLPR/" : "clpr/") + c.clip;
+        dir.WriteFile(clip + (c.clip.ends_with("c0001") ? "m01.xml" : "M01.XML"));
+        dir.WriteFile(clip + (c.clip.ends_with("c0001") ? ".mp4" : ".MP4"));
+        dir.WriteFile(card + (upper ? "MEDIAPRO.XML" : "mediapro.xml"),
+                      vyrtest::ExMediaProXML({vyrtest::ExClipMaterial("C0001", "U1")}));
+        dir.MakeDir(card + (upper ? "TAKR" : "takr"));
+        EXPECT_EQ(vyrtest::Score(ex_, dir / "card"), c.score);
+        EXPECT_EQ(!ex_.GetContent(dir / "card", {}, {"Name"}, nullptr).empty(), c.lists);
+    }
 }
 
 TEST_F(ProviderXDCAMEXTest, ListsOneRowPerClipWithItsMediaFile) {
@@ -240,6 +286,24 @@ TEST_F(ProviderXDCAMEXTest, ExtraPathOnlyWhenAskedAlsoWhenEmpty) {
         dir_ / "card/BPAV/CLPR/C0001/C0001I01.PPN", dir_ / "card/BPAV/CLPR/C0001/C0001.SMI",
         dir_ / "card/BPAV/MEDIAPRO.XML"};
     EXPECT_EQ(List("card", {"ExtraPath"}).at(c1).at("ExtraPath"), any_value_t(expected));
+}
+
+TEST_F(ProviderXDCAMEXTest, EveryListingReadsTheCardIndexAfresh) {
+    const std::string c1 = WriteExClip(dir_, "card", "C0001");
+    const std::string c2 = WriteExClip(dir_, "card", "C0002");
+    vyrtest::WriteExCardIndex(
+        dir_, "card",
+        {vyrtest::ExClipMaterial("C0001", "U1"), vyrtest::ExClipMaterial("C0002", "U2")});
+    const std::string clpr = dir_ / "card/BPAV/CLPR/";
+    const array_t both = {clpr + "C0002/C0002M01.XML", clpr + "C0002/C0002R01.BIM",
+                          clpr + "C0002/C0002I01.PPN", clpr + "C0002/C0002.SMI",
+                          dir_ / "card/BPAV/MEDIAPRO.XML"};
+    EXPECT_EQ(List("card", {"ExtraPath"}).at(c2).at("ExtraPath"), any_value_t(both));
+    vyrtest::WriteExCardIndex(dir_, "card", {vyrtest::ExClipMaterial("C0001", "U1")});
+    const Provider::ContentMap content = List("card", {"ExtraPath"});
+    EXPECT_EQ(content.at(c2).at("ExtraPath"),
+              any_value_t(array_t{dir_ / "card/BPAV/MEDIAPRO.XML"}));
+    EXPECT_EQ(content.at(c1).at("ExtraPath").get<array_t>().size(), 5u);
 }
 
 TEST_F(ProviderXDCAMEXTest, AnAbortedListingIsEmpty) {

@@ -1,7 +1,8 @@
 #include "framework/xml_dom_utils.h"
 
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
-#include <xercesc/dom/DOMNodeList.hpp>
+#include <xercesc/framework/XMLDocumentHandler.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/sax/InputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -9,6 +10,7 @@
 #include <xercesc/util/RuntimeException.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
+#include <xercesc/validators/DTD/DocTypeHandler.hpp>
 
 #include <cstdint>
 #include <limits>
@@ -112,6 +114,134 @@ void ConfigureForCardXML(xercesc::XercesDOMParser& parser) {
     parser.setSecurityManager(&security);
 }
 
+// Ends a parse from inside the scanner's callbacks.
+struct Refused {};
+
+// Card, index and take-list XML never has a document type declaration. One
+// is refused as soon as the scanner meets it, before its internal subset is
+// read, so that no entity, declaration or attribute default of the file's
+// making takes part in the parse (an entity's markup is built again at each
+// reference and read back by recursive DOM code). The parser's own handler
+// only sees the reset at the start of each parse.
+class RefuseDocumentType final : public xercesc::DocTypeHandler {
+  public:
+    explicit RefuseDocumentType(xercesc::DocTypeHandler* parser) : parser_(parser) {}
+
+    void doctypeDecl(const xercesc::DTDElementDecl&, const XMLCh*, const XMLCh*, bool,
+                     bool) override {
+        throw Refused{};
+    }
+    void resetDocType() override {
+        if (parser_) parser_->resetDocType();
+    }
+    // Nothing else can come before the declaration itself.
+    void attDef(const xercesc::DTDElementDecl&, const xercesc::DTDAttDef&, bool) override {
+        throw Refused{};
+    }
+    void doctypeComment(const XMLCh*) override { throw Refused{}; }
+    void doctypePI(const XMLCh*, const XMLCh*) override { throw Refused{}; }
+    void doctypeWhitespace(const XMLCh*, XMLSize_t) override { throw Refused{}; }
+    void elementDecl(const xercesc::DTDElementDecl&, bool) override { throw Refused{}; }
+    void endAttList(const xercesc::DTDElementDecl&) override { throw Refused{}; }
+    void endIntSubset() override { throw Refused{}; }
+    void endExtSubset() override { throw Refused{}; }
+    void entityDecl(const xercesc::DTDEntityDecl&, bool, bool) override { throw Refused{}; }
+    void notationDecl(const xercesc::XMLNotationDecl&, bool) override { throw Refused{}; }
+    void startAttList(const xercesc::DTDElementDecl&) override { throw Refused{}; }
+    void startIntSubset() override { throw Refused{}; }
+    void startExtSubset() override { throw Refused{}; }
+    void TextDecl(const XMLCh*, const XMLCh*) override { throw Refused{}; }
+
+  private:
+    xercesc::DocTypeHandler* parser_;
+};
+
+// Passes the scanner's document events on to the parser, refusing the file
+// once its elements nest deeper than kMaxXMLElementDepth. An empty element
+// (<a/>) has no end event, so it counts for its own depth but stays closed.
+class BoundedElementDepth final : public xercesc::XMLDocumentHandler {
+  public:
+    explicit BoundedElementDepth(xercesc::XMLDocumentHandler& parser) : parser_(parser) {}
+
+    void startElement(const xercesc::XMLElementDecl& element, unsigned int uriId,
+                      const XMLCh* prefix, const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
+                      XMLSize_t attributeCount, bool isEmpty, bool isRoot) override {
+        const std::size_t depth = open_ + 1;
+        if (depth > kMaxXMLElementDepth) throw Refused{};
+        if (!isEmpty) open_ = depth;
+        parser_.startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
+    }
+    void endElement(const xercesc::XMLElementDecl& element, unsigned int uriId, bool isRoot,
+                    const XMLCh* prefix) override {
+        if (open_ > 0) --open_;
+        parser_.endElement(element, uriId, isRoot, prefix);
+    }
+    void docCharacters(const XMLCh* chars, XMLSize_t length, bool cdata) override {
+        parser_.docCharacters(chars, length, cdata);
+    }
+    void docComment(const XMLCh* comment) override { parser_.docComment(comment); }
+    void docPI(const XMLCh* target, const XMLCh* data) override { parser_.docPI(target, data); }
+    void endDocument() override { parser_.endDocument(); }
+    void endEntityReference(const xercesc::XMLEntityDecl& entity) override {
+        parser_.endEntityReference(entity);
+    }
+    void ignorableWhitespace(const XMLCh* chars, XMLSize_t length, bool cdata) override {
+        parser_.ignorableWhitespace(chars, length, cdata);
+    }
+    void resetDocument() override {
+        open_ = 0;
+        parser_.resetDocument();
+    }
+    void startDocument() override { parser_.startDocument(); }
+    void startEntityReference(const xercesc::XMLEntityDecl& entity) override {
+        parser_.startEntityReference(entity);
+    }
+    void XMLDecl(const XMLCh* version, const XMLCh* encoding, const XMLCh* standalone,
+                 const XMLCh* autoEncoding) override {
+        parser_.XMLDecl(version, encoding, standalone, autoEncoding);
+    }
+
+  private:
+    xercesc::XMLDocumentHandler& parser_;
+    std::size_t open_ = 0;
+};
+
+// The parser's scanner, which the DOM parser class keeps to itself and its
+// subclasses; a member pointer named through a subclass reaches it legally.
+struct ScannerAccess : xercesc::XercesDOMParser {
+    static xercesc::XMLScanner* Of(xercesc::XercesDOMParser& parser) {
+        return (parser.*&ScannerAccess::getScanner)();
+    }
+};
+
+// Puts the two guards between the scanner and the parser for one parse and
+// the parser's own handlers back afterwards, also when the parse throws.
+class GuardedScan {
+  public:
+    explicit GuardedScan(xercesc::XercesDOMParser& parser)
+        : scanner_(ScannerAccess::Of(parser)),
+          documentHandler_(scanner_->getDocHandler()),
+          docTypeHandler_(scanner_->getDocTypeHandler()),
+          depth_(parser),
+          docType_(docTypeHandler_) {
+        scanner_->setDocHandler(&depth_);
+        scanner_->setDocTypeHandler(&docType_);
+    }
+    ~GuardedScan() {
+        scanner_->setDocHandler(documentHandler_);
+        scanner_->setDocTypeHandler(docTypeHandler_);
+    }
+    GuardedScan(const GuardedScan&) = delete;
+    GuardedScan& operator=(const GuardedScan&) = delete;
+
+  private:
+    xercesc::XMLScanner* scanner_;
+    xercesc::XMLDocumentHandler* documentHandler_;
+    xercesc::DocTypeHandler* docTypeHandler_;
+    BoundedElementDepth depth_;
+    RefuseDocumentType docType_;
+};
+
 bool NameIs(const DOMNode* node, std::u16string_view name) {
     const XMLCh* nodeName = node->getNodeName();
     return nodeName != nullptr && std::u16string_view(nodeName) == name;
@@ -121,22 +251,15 @@ bool IsElementNamed(const DOMNode* node, std::u16string_view name) {
     return node->getNodeType() == DOMNode::ELEMENT_NODE && NameIs(node, name);
 }
 
-// The character content of an element: its text and CDATA children and the
-// text of entity references among them.
+// The character content of an element: its text and CDATA children. (With
+// document types refused there are no entity references; the predefined
+// entities arrive as text.)
 UTF16String ElementText(const DOMElement* element) {
     UTF16String text;
     for (DOMNode* child = element->getFirstChild(); child; child = child->getNextSibling()) {
-        switch (child->getNodeType()) {
-            case DOMNode::TEXT_NODE:
-            case DOMNode::CDATA_SECTION_NODE:
-                text += child->getNodeValue();
-                break;
-            case DOMNode::ENTITY_REFERENCE_NODE:
-                text += child->getTextContent();
-                break;
-            default:
-                break;
-        }
+        const DOMNode::NodeType type = child->getNodeType();
+        if (type == DOMNode::TEXT_NODE || type == DOMNode::CDATA_SECTION_NODE)
+            text += child->getNodeValue();
     }
     return text;
 }
@@ -160,7 +283,10 @@ bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
     if (!path) return false;
     try {
         ConfigureForCardXML(parser);
-        parser.parse(LocalCardFileSource(path));
+        {
+            GuardedScan guards(parser);
+            parser.parse(LocalCardFileSource(path));
+        }
         xercesc::DOMDocument* parsed = parser.getDocument();
         if (!parsed) return false;
         document = parsed;
@@ -172,11 +298,9 @@ bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
 
 DOMElement* FindChildElement(DOMNode* parent, const UTF16String& name) {
     if (!parent) return nullptr;
-    xercesc::DOMNodeList* children = parent->getChildNodes();
-    if (!children) return nullptr;
-    const XMLSize_t count = children->getLength();
-    for (XMLSize_t i = 0; i < count; ++i) {
-        DOMNode* child = children->item(i);
+    // One walk along the sibling links: the DOM's child list finds each
+    // index by walking from the first child, which made a long list quadratic.
+    for (DOMNode* child = parent->getFirstChild(); child; child = child->getNextSibling()) {
         if (IsElementNamed(child, name)) return static_cast<DOMElement*>(child);
     }
     return nullptr;

@@ -24,16 +24,20 @@ namespace Vyr {
 
 // Card XML files are small; a larger file is refused before it is parsed.
 inline constexpr std::size_t kMaxXMLFileSize = 4 * 1024 * 1024;
-// Card XML declares no entities of its own; a document that expands more than
-// this many is refused (this bounds "billion laughs" documents).
+// Card XML declares no entities of its own (a document type declaration is
+// refused outright); a document that expands more than this many is refused.
 inline constexpr std::size_t kMaxXMLEntityExpansions = 64;
+// Card XML nests a handful of levels; a document whose elements nest deeper
+// than this is refused.
+inline constexpr std::size_t kMaxXMLElementDepth = 64;
 
 // Sets the parser up for card XML and parses the local file at `path` (never
 // fetched as a URL). Answers true and sets `document` (owned by the parser)
 // when the file parsed; answers false and leaves `document` as it was when
 // the file is missing, unreadable, not a regular file, larger than
-// kMaxXMLFileSize, not well-formed or over the entity limit, or when it names
-// an external DTD or refers to an external entity (those are never loaded).
+// kMaxXMLFileSize, not well-formed, nested deeper than kMaxXMLElementDepth
+// or over the entity limit, or when it has a document type declaration (card,
+// index and take-list files have none; nothing of one is read or loaded).
 // Blocks on file I/O. The parser keeps the settings, handlers and limits made
 // here for later parses.
 bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,

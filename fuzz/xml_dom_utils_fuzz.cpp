@@ -61,10 +61,12 @@ UTF16String Text(const XMLCh* text) {
     return text ? UTF16String(reinterpret_cast<const char16_t*>(text)) : UTF16String();
 }
 
+// Every reader over one element. Each look-up walks the element's own
+// children or attributes at most once per name, so that reading the whole
+// document stays linear in its size, as the card readers do.
 void ReadElement(xercesc::DOMElement* element) {
     for (const UTF16String& name : kNames) {
         Vyr::FindChildElement(element, name);
-        Vyr::FindSiblingElement(element, reinterpret_cast<const XMLCh*>(name.c_str()));
         std::uint32_t number = 7;
         Vyr::GetChildElementUInt(element, name, number);
         UTF16String text;
@@ -75,14 +77,23 @@ void ReadElement(xercesc::DOMElement* element) {
         bool flag = false;
         Vyr::GetAttributeBool(element, name, flag);
     }
-    // The element's own names, so that readers also meet what the input holds.
-    const UTF16String tag = Text(element->getTagName());
-    UTF16String text;
-    Vyr::GetChildElementText(element->getParentNode(), tag, text);
-    Vyr::ParseUnsignedDecimal(text);
-    Vyr::FindSiblingElement(element, element->getTagName());
+    // Runs of same-named children, walked as the readers walk Materials,
+    // clips and refs: by two card names and by the first child's own name,
+    // so that readers also meet what the input holds.
+    if (xercesc::DOMElement* first = element->getFirstElementChild()) {
+        const UTF16String tag = Text(first->getTagName());
+        for (const UTF16String* name : {&kNames[1], &kNames[16], &tag}) {
+            for (xercesc::DOMElement* child = Vyr::FindChildElement(element, *name); child;
+                 child = Vyr::FindSiblingElement(child, name->c_str())) {
+                UTF16String uri;
+                Vyr::GetAttributeText(child, u"uri", uri);
+            }
+        }
+    }
+    // The element's own attribute names (a look-up by name searches the
+    // attributes in turn, so only the first few: readers ask for a handful).
     if (xercesc::DOMNamedNodeMap* attributes = element->getAttributes()) {
-        for (XMLSize_t i = 0; i < attributes->getLength(); ++i) {
+        for (XMLSize_t i = 0; i < attributes->getLength() && i < 16; ++i) {
             UTF16String value;
             Vyr::GetAttributeText(element, Text(attributes->item(i)->getNodeName()), value);
             Vyr::ParseUnsignedDecimal(value);

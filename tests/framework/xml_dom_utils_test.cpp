@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/hostile_xml.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xerces_session.h"
 
@@ -73,8 +74,9 @@ std::string ManyPredefinedEntities() {
 TEST_F(XMLDOMUtilsTest, ParseAnswersWhetherTheFileIsAWellFormedCardDocument) {
     const ParseCase cases[] = {
         {"valid", "<?xml version=\"1.0\"?><P2Main><ClipContent/></P2Main>", true},
-        {"valid_with_internal_dtd", "<!DOCTYPE a [<!ELEMENT a ANY>]><a/>", true},
-        {"well_formed_but_invalid", "<!DOCTYPE a [<!ELEMENT a EMPTY>]><a><b/></a>", true},
+        {"internal_dtd_subset", "<!DOCTYPE a [<!ELEMENT a ANY>]><a/>", false},
+        {"internal_dtd_subset_the_document_breaks", "<!DOCTYPE a [<!ELEMENT a EMPTY>]><a><b/></a>",
+         false},
         {"truncated", "<P2Main><ClipContent><ClipName>x</Clip", false},
         {"unclosed_root", "<P2Main>", false},
         {"empty_file", "", false},
@@ -115,7 +117,7 @@ TEST_F(XMLDOMUtilsTest, DocumentReferringToAnExternalEntityIsRefusedWithoutLoadi
                                     "\"><!ENTITY rel SYSTEM \"secret.txt\">]>";
     EXPECT_EQ(Root(declaration + "<Clip><Title>&ext;</Title></Clip>"), nullptr);
     EXPECT_EQ(Root(declaration + "<Clip><Title>&rel;</Title></Clip>"), nullptr);
-    EXPECT_NE(Root(declaration + "<Clip><Title>unused</Title></Clip>"), nullptr);
+    EXPECT_EQ(Root(declaration + "<Clip><Title>unused</Title></Clip>"), nullptr);
 }
 
 TEST_F(XMLDOMUtilsTest, DocumentNamingAnExternalDTDIsRefusedWithoutFetchingIt) {
@@ -127,6 +129,89 @@ TEST_F(XMLDOMUtilsTest, DocumentNamingAnExternalDTDIsRefusedWithoutFetchingIt) {
         "<!DOCTYPE Clip PUBLIC \"-//card//EN\" \"card.dtd\"><Clip>&t;</Clip>",
     };
     for (const std::string& xml : cases) EXPECT_EQ(Root(xml), nullptr) << xml;
+}
+
+TEST_F(XMLDOMUtilsTest, AnyDocumentTypeDeclarationIsRefused) {
+    using vyrtest::NestedElements;
+    using vyrtest::Repeat;
+    using vyrtest::WithInternalEntity;
+    const std::string card = "<P2Main><ClipContent><ClipName>A</ClipName></ClipContent></P2Main>";
+    const ParseCase cases[] = {
+        {"plain", card, true},
+        {"bare_declaration", "<!DOCTYPE P2Main>" + card, false},
+        {"public_identifier_without_subset",
+         "<!DOCTYPE P2Main PUBLIC \"-//card//EN\" \"p2.dtd\">" + card, false},
+        {"empty_internal_subset", "<?xml version=\"1.0\"?><!DOCTYPE P2Main []>" + card, false},
+        {"after_comment_and_processing_instruction",
+         "<?xml version=\"1.0\"?><!--c--><?pi x?>\n<!DOCTYPE P2Main [<!ATTLIST P2Main a CDATA "
+         "\"d\">]>" +
+             card,
+         false},
+        {"utf16_declaration", "", false},
+        {"unused_internal_entity", WithInternalEntity("e", "x", card), false},
+        {"entity_nesting_150000_elements_overflowed_the_stack",
+         WithInternalEntity("deep", NestedElements(150000),
+                            "<P2Main><ClipContent><ClipName>&deep;</ClipName></ClipContent>"
+                            "</P2Main>"),
+         false},
+        {"entity_of_3_4_MB_referenced_60_times_took_gigabytes",
+         WithInternalEntity("big", Repeat("x", 3400000),
+                            "<P2Main><ClipContent><ClipName>" + Repeat("&big;", 60) +
+                                "</ClipName></ClipContent></P2Main>"),
+         false},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.xml.empty()) {
+            // The same declaration in UTF-16 (little-endian, with a byte order mark).
+            std::string utf16 = "\xff\xfe";
+            for (char ch : std::string("<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>")) {
+                utf16 += ch;
+                utf16 += '\0';
+            }
+            EXPECT_EQ(Root(utf16), nullptr);
+            continue;
+        }
+        EXPECT_EQ(Root(c.xml) != nullptr, c.parses);
+    }
+    // A refused document leaves the parser fit for the next one.
+    EXPECT_NE(Root(card), nullptr);
+}
+
+TEST_F(XMLDOMUtilsTest, ElementsNestedDeeperThanTheBoundAreRefused) {
+    using vyrtest::NestedElements;
+    using vyrtest::Repeat;
+    const std::size_t limit = Vyr::kMaxXMLElementDepth;
+    const ParseCase cases[] = {
+        {"at_the_bound", NestedElements(limit), true},
+        {"one_over_the_bound", NestedElements(limit + 1), false},
+        {"empty_siblings_at_the_bound",
+         NestedElements(limit - 1).insert(limit * 3 - 3, Repeat("<e/>", 1000)), true},
+        {"empty_element_over_the_bound", NestedElements(limit).insert(limit * 3, "<e/>"), false},
+        {"many_siblings_at_the_bound_do_not_add_up",
+         NestedElements(limit - 1).insert(limit * 3 - 3, Repeat("<e>x</e>", 1000)), true},
+        {"150000_deep", NestedElements(150000), false},
+        {"over_the_bound_then_closed_again", "<r>" + NestedElements(limit) + "<after/></r>", false},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Root(c.xml) != nullptr, c.parses);
+    }
+    // The depth count starts again with each parse on the same parser.
+    for (int i = 0; i < 3; ++i) EXPECT_NE(Root(NestedElements(limit)), nullptr);
+}
+
+TEST_F(XMLDOMUtilsTest, ChildLookUpFindsTheFirstMatchAfterALongSiblingRun) {
+    const std::string xml = "<R>" + vyrtest::Repeat("<x/>text<!--c-->", 100000) +
+                            "<Want n=\"1\"/><x/><Want n=\"2\"/></R>";
+    DOMElement* root = Root(xml);
+    ASSERT_NE(root, nullptr);
+    DOMElement* want = Vyr::FindChildElement(root, u"Want");
+    ASSERT_NE(want, nullptr);
+    UTF16String n;
+    Vyr::GetAttributeText(want, u"n", n);
+    EXPECT_EQ(n, u"1");
+    EXPECT_EQ(Vyr::FindChildElement(root, u"Missing"), nullptr);
 }
 
 TEST_F(XMLDOMUtilsTest, FileWhoseNameIsNotValidUTF8Opens) {
@@ -196,15 +281,14 @@ TEST_F(XMLDOMUtilsTest, GetChildElementTextReadsTheElementsText) {
         {"cdata", "<T><![CDATA[a<b]]></T>", u"a<b"},
         {"text_and_cdata", "<T>x<![CDATA[y]]>z</T>", u"xyz"},
         {"predefined_entities", "<T>a&amp;b</T>", u"a&b"},
-        {"internal_entity", "<T>&e;</T>", u"EE"},
+        {"character_references", "<T>&#65;&#x42;</T>", u"AB"},
         {"comment_before_text_is_not_text", "<T><!--note-->Shot</T>", u"Shot"},
         {"processing_instruction_is_not_text", "<T><?pi data?>Shot</T>", u"Shot"},
         {"nested_element_text_is_not_own_text", "<T>a<b>x</b>c</T>", u"ac"},
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.name);
-        DOMElement* root =
-            Root(std::string("<!DOCTYPE R [<!ENTITY e \"EE\">]><R>") + c.child + "</R>");
+        DOMElement* root = Root(std::string("<R>") + c.child + "</R>");
         ASSERT_NE(root, nullptr);
         UTF16String text = u"old";
         Vyr::GetChildElementText(root, u"T", text);

@@ -26,6 +26,7 @@
 #include "platform/oxucore/main_thread.h"
 #include "platform/oxucore/station.h"
 #include "platform/oxucore/ui_queue.h"
+#include "platform/testing/service_hooks.h"
 #include "tests/support/ex_card_tree.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xmp_packets.h"

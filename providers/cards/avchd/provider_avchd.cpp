@@ -74,7 +74,8 @@ Provider::ContentMap ProviderAVCHD::GetContent(const Path_t& path, const any_val
                                                const std::set<std::string>& wantedFields,
                                                ProviderRequest* request) const {
     ContentMap result;
-    const UTF16String bdmv = BDMVFolderOf(UTF8to16(path));
+    const UTF16String card = UTF8to16(path);
+    const UTF16String bdmv = BDMVFolderOf(card);
     const std::vector<UTF16String> heads = ShotHeads(bdmv);
     const XMPSupport::FieldBitSet fields = XMPSupport::ParseFields(wantedFields);
     std::string lastStem;
@@ -93,7 +94,7 @@ Provider::ContentMap ProviderAVCHD::GetContent(const Path_t& path, const any_val
         item[kSDKNameField] = stem8;
         item[kSDKPathField] = UTF16to8(head);
         if (fields.test(XMPSupport::kExtraPath))
-            item[kSDKExtraPathField] = AVCHDCompanionFiles(bdmv, stem);
+            item[kSDKExtraPathField] = AVCHDCompanionFiles(card, bdmv, stem);
         result[UTF16to8(name)] = std::move(item);
         lastStem = stem8;
     }

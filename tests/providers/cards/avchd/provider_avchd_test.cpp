@@ -1,7 +1,10 @@
 #include "providers/cards/avchd/provider_avchd.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -99,6 +102,30 @@ TEST_F(ProviderAVCHDListingTest, ASpannedShotIsOneItemWithItsFilesInExtraPath) {
     EXPECT_EQ(ExtraPathsOf(content.at("00003.MTS")), expected);
 }
 
+TEST_F(ProviderAVCHDListingTest, ExtraPathHoldsNoFIFOAndNothingFromOutsideTheCard) {
+    vyrtest::TempDir outside;
+    const std::string secret = outside.WriteFile("secret.txt");
+    card.AddClip("00003");
+    card.AddClip("00004");
+    ASSERT_EQ(mkfifo(In("STREAM/00003.xmp").c_str(), 0600), 0);
+    card.Write("STREAM/00004.xmp");
+    ASSERT_EQ(std::remove(In("CLIPINF/00004.CPI").c_str()), 0);
+    ASSERT_EQ(symlink(secret.c_str(), In("CLIPINF/00004.CPI").c_str()), 0);
+    ASSERT_EQ(symlink(secret.c_str(), In("PLAYLIST/00009.mpls").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/null", In("index.bdm").c_str()), 0);
+    ASSERT_EQ(std::remove(In("index.bdmv").c_str()), 0);
+    ASSERT_EQ(std::remove(In("BACKUP").c_str()), 0);
+    ASSERT_EQ(symlink(outside.path().c_str(), In("BACKUP").c_str()), 0);
+    card.AddPlaylist("00003.MPL", {{"00003", 1}, {"00004", 6}});
+    const auto content = List({"ExtraPath"});
+    ASSERT_EQ(KeysOf(content), std::vector<std::string>{"00003.MTS"});
+    EXPECT_EQ(ExtraPathsOf(content.at("00003.MTS")),
+              (std::vector<std::string>{In("CLIPINF/00003.CPI"), In("STREAM/00004.xmp"),
+                                        In("STREAM/00004.MTS"), In("PLAYLIST/00003.MPL"),
+                                        In("MovieObject.bdmv"), In("STREAM"), In("PLAYLIST"),
+                                        In("CLIPINF")}));
+}
+
 TEST_F(ProviderAVCHDListingTest, WithoutASpannedShotExtraPathHoldsOnlyTheCardFiles) {
     card.AddClip("00007");
     card.AddPlaylist("00009.MPL", {{"00007", 1}});
@@ -111,7 +138,8 @@ TEST_F(ProviderAVCHDListingTest, WithoutTheHeadsStreamFileExtraPathHoldsNoPlayli
     card.AddClip("00007");
     card.AddPlaylist("00009.MPL", {{"00007", 1}, {"00008", 6}});
     Vyr::Provider::Value_t item;
-    item["ExtraPath"] = Vyr::AVCHDCompanionFiles(oxucore::string::UTF8to16(card.BDMV()), u"00008");
+    item["ExtraPath"] = Vyr::AVCHDCompanionFiles(oxucore::string::UTF8to16(card.Root()),
+                                                 oxucore::string::UTF8to16(card.BDMV()), u"00008");
     EXPECT_EQ(ExtraPathsOf(item), CardFiles());
 }
 

@@ -140,12 +140,16 @@ void ClipNamesToStreamFiles(const Dir& folder, const std::vector<std::string>& n
     }
 }
 
+void GetShotHeadClipNames(const UTF16String& playlistPath, std::vector<std::string>& names) {
+    ShotHeadClipFinder finder(names);
+    VisitPlayItems(playlistPath, finder);
+}
+
 void GetShotHeadClips(const UTF16String& playlistPath, std::vector<UTF16String>& out) {
     const Dir stream(JoinPath(File(playlistPath).Parent().Parent().FullPath(), kStream));
     if (!stream.Exists()) return;
     std::vector<std::string> names;
-    ShotHeadClipFinder finder(names);
-    VisitPlayItems(playlistPath, finder);
+    GetShotHeadClipNames(playlistPath, names);
     ClipNamesToStreamFiles(stream, names, out);
 }
 

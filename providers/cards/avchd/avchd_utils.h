@@ -17,7 +17,7 @@
 #include "platform/oxucore/file_support.h"
 #include "platform/oxucore/strings.h"
 
-namespace Vyr::AVCHDUtils {
+namespace AVCHDUtils {
 
 // Whether `path` is a stream file (.mts, .m2ts in STREAM) or clip-information
 // file (.cpi, .clpi in CLIPINF) named by five digits, in a BDMV folder that
@@ -43,4 +43,4 @@ void GetShotHeadClipNames(const UTF16String& playlistPath, std::vector<std::stri
 void ClipNamesToStreamFiles(const oxucore::filesupport::Dir& folder,
                             const std::vector<std::string>& names, std::vector<UTF16String>& out);
 
-}  // namespace Vyr::AVCHDUtils
+}  // namespace AVCHDUtils

@@ -22,6 +22,7 @@
 #include "tests/support/p2_card_tree.h"
 #include "tests/support/registry_test.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/xdcam_disc_tree.h"
 #include "tests/support/xerces_session.h"
 
 namespace {
@@ -76,6 +77,19 @@ const CopyListCase kCases[] = {
          vyrtest::AddP2Clip(dir, card, clip);
          return BuiltCard{dir / (card + "/CONTENTS/VIDEO/0001AB.MXF"),
                           dir.WriteFile(card + "/CONTENTS/ICON/0001AB.BMP", "icon")};
+     }},
+    {"XDCAM", "ProviderXDCAM",
+     [](const vyrtest::TempDir& dir, const std::string& card) {
+         vyrtest::MakeClassicDisc(dir, card);
+         vyrtest::AddClassicClip(dir, card, "C0001");
+         dir.WriteFile(card + "/MEDIAPRO.XML",
+                       "<?xml version=\"1.0\"?>\n<MediaProfile "
+                       "xmlns=\"http://xmlns.sony.net/pro/metadata/mediaprofile\">"
+                       "<Contents><Material uri=\"./Clip/C0001.MXF\" type=\"MXF\">"
+                       "<RelevantInfo uri=\"./Clip/C0001M01.XML\" type=\"XML\"/>"
+                       "</Material></Contents></MediaProfile>");
+         return BuiltCard{dir / (card + "/Clip/C0001.MXF"),
+                          dir.WriteFile(card + "/Clip/C0001M01.XMP", "sidecar")};
      }},
 };
 

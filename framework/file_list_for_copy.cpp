@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "framework/companion_file_rule.h"
 #include "framework/provider_constants.h"
 #include "framework/provider_host.h"
 #include "platform/foundation/standardized_path.h"
@@ -83,29 +84,13 @@ std::optional<ProviderAndRoot> BestClaimantOfOwnFolder(const UTF16String& path) 
     return ProviderAndRoot{claimants.front(), folder};
 }
 
-bool ClimbsWithDotDot(std::u16string_view path) {
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find(u'/', start);
-        if (end == path.npos) end = path.size();
-        if (path.substr(start, end - start) == u"..") return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-bool IsInsideFolder(const UTF16String& path, const UTF16String& folder) {
-    const UTF16String prefix = PathUtils::AddTrailingSlash(PathUtils::RemoveTrailingSlash(folder));
-    return path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0;
-}
-
-// Companion paths are made from names in the card's own files; a ".." in them
-// must not lead out of the card's folder.
+// Companion paths are made from names in the card's own files: one that leads
+// out of the card's folder, by ".." or through a link, or names no regular
+// file, is left out.
 bool IsAcceptableCompanion(const UTF16String& path, const UTF16String& cardFolder) {
-    if (path.empty()) return false;
-    if (!ClimbsWithDotDot(path)) return true;
-    return IsInsideFolder(foundation::StandardizingPath(path),
-                          foundation::StandardizingPath(cardFolder));
+    return !path.empty() &&
+           !CompanionOnDisk(foundation::StandardizingPath(path), cardFolder, CompanionKind::kFile)
+                .empty();
 }
 
 void AppendCompanions(const any_value_t& extraPaths, const UTF16String& cardFolder,
@@ -163,7 +148,9 @@ void AppendMediaTrimFiles(const HK::IMedia& media, FileList& candidates) {
 void AppendSidecar(const UTF16String& path, FileList& candidates) {
     if (!PathUtils::FileHasExtension(path, kSidecarMediaExtension)) return;
     const UTF16String sidecar = path + kSidecarExtension;
-    if (PathUtils::ExistsOnDisk(sidecar, false)) candidates.push_back(sidecar);
+    if (!CompanionOnDisk(sidecar, PathUtils::GetFullDirectoryPart(path), CompanionKind::kFile)
+             .empty())
+        candidates.push_back(sidecar);
 }
 
 // Each candidate that is an existing regular file (never a folder, FIFO or

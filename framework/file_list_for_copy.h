@@ -29,8 +29,11 @@ VYR_EXPORT void GetFileListForMedia(const oxucore::classref::InterfaceRef<HK::IM
 // The files that make up the clip at `path`, in this order: the path, its
 // associated files, the companion files ("ExtraPath") of the card or
 // sequence provider whose structure holds it, the media's own file list and
-// the "<path>.xmp" sidecar of an MXF file. Duplicates (the same file on
-// disk) are kept once within one call. A null media adds nothing.
+// the "<path>.xmp" sidecar of an MXF file. A companion or sidecar is kept only
+// when it is a regular file whose location, links followed, lies inside the
+// card folder (the clip's own folder for the sidecar): a link leading out of
+// the card copies nothing from elsewhere. Duplicates (the same file on disk)
+// are kept once within one call. A null media adds nothing.
 VYR_EXPORT void GetFileListFromPath(const UTF16String& path,
                                     const oxucore::classref::InterfaceRef<HK::IMedia>& media,
                                     FileList& files);

@@ -10,10 +10,10 @@
 
 namespace {
 
-class Reader : public Vyr::AVCHDUtils::PlayItemVisitor {
+class Reader : public AVCHDUtils::PlayItemVisitor {
   public:
     bool Visit(const uint8_t* item) override {
-        for (size_t i = 0; i < Vyr::AVCHDUtils::kPlayItemHeaderBytes; ++i) sum += item[i];
+        for (size_t i = 0; i < AVCHDUtils::kPlayItemHeaderBytes; ++i) sum += item[i];
         return true;
     }
     unsigned sum = 0;
@@ -25,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // An exact copy, so that a read past the input is a read past the heap block.
     const std::vector<uint8_t> bytes(data, data + size);
     Reader reader;
-    Vyr::AVCHDUtils::VisitPlayItems(bytes.data(), bytes.size(), reader);
+    AVCHDUtils::VisitPlayItems(bytes.data(), bytes.size(), reader);
     return 0;
 }

@@ -11,4 +11,11 @@ std::optional<FileIdentity> GetFileIdentity(const UTF16String& path) {
     return FileIdentity{status.device, status.inode};
 }
 
+UTF16String ResolvedPath(const UTF16String& path) {
+    const std::string native = oxucore::string::UTF16to8(path);
+    std::string resolved;
+    if (!IsDiskPath(native) || FileSystem()->ResolveLinks(native, resolved) != 0) return {};
+    return oxucore::string::UTF8to16(resolved);
+}
+
 }  // namespace oxucore::filesupport

@@ -24,4 +24,9 @@ struct FileIdentity {
 // an absolute path.
 std::optional<FileIdentity> GetFileIdentity(const UTF16String& path);
 
+// Where the path (taken exactly as written) leads with every symbolic link
+// followed and "." and ".." taken away; empty when nothing is there or it is
+// not an absolute path.
+UTF16String ResolvedPath(const UTF16String& path);
+
 }  // namespace oxucore::filesupport

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,6 +107,14 @@ class PosixFileSystem final : public IFileSystem {
 
     int RemoveDirectory(const std::string& path) override {
         return ::rmdir(path.c_str()) == 0 ? 0 : errno;
+    }
+
+    int ResolveLinks(const std::string& path, std::string& resolved) override {
+        char* real = ::realpath(path.c_str(), nullptr);
+        if (!real) return errno;
+        resolved = real;
+        ::free(real);
+        return 0;
     }
 
   private:

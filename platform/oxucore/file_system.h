@@ -53,6 +53,9 @@ class IFileSystem {
     virtual int Rename(const std::string& from, const std::string& to) = 0;
     virtual int RemoveFile(const std::string& path) = 0;
     virtual int RemoveDirectory(const std::string& path) = 0;
+    // Where the path leads with every symbolic link followed and "." and
+    // ".." taken away (realpath(3)); an error when it leads nowhere.
+    virtual int ResolveLinks(const std::string& path, std::string& resolved) = 0;
 };
 
 // The current backend; a call keeps using the one it got even if a test
@@ -83,6 +86,9 @@ class ForwardingFileSystem : public IFileSystem {
     }
     int RemoveFile(const std::string& path) override { return next_->RemoveFile(path); }
     int RemoveDirectory(const std::string& path) override { return next_->RemoveDirectory(path); }
+    int ResolveLinks(const std::string& path, std::string& resolved) override {
+        return next_->ResolveLinks(path, resolved);
+    }
 
   private:
     std::shared_ptr<IFileSystem> next_;

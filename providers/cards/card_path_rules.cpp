@@ -7,9 +7,31 @@
 
 namespace Vyr {
 
-void AddPathIfExists(const UTF16String& path, array_t& list) {
-    const UTF16String onDisk = Kel::PathUtils::GetOnDiskPath(path);
+namespace {
+
+void AddIfCompanion(const UTF16String& path, const UTF16String& folder, CompanionKind kind,
+                    array_t& list) {
+    const UTF16String onDisk = CompanionOnDisk(path, folder, kind);
     if (!onDisk.empty()) list.emplace_back(oxucore::string::UTF16to8(onDisk));
+}
+
+}  // namespace
+
+void AddPathIfExists(const UTF16String& path, array_t& list) {
+    namespace PathUtils = Kel::PathUtils;
+    // The folder that holds it as the text names it; ".." through a link
+    // then leads out of it and is refused.
+    const UTF16String holder = PathUtils::GetFullDirectoryPart(
+        PathUtils::RemoveTrailingSlash(PathUtils::ToNormalizedPath(path)));
+    AddIfCompanion(path, holder, CompanionKind::kFileOrFolder, list);
+}
+
+void AddFileIfExists(const UTF16String& path, const UTF16String& card, array_t& list) {
+    AddIfCompanion(path, card, CompanionKind::kFile, list);
+}
+
+void AddFolderIfExists(const UTF16String& path, const UTF16String& card, array_t& list) {
+    AddIfCompanion(path, card, CompanionKind::kFolder, list);
 }
 
 UTF16String OnDiskPathOrAsGiven(const UTF16String& path) {

@@ -2,20 +2,30 @@
 // Rules the camera-card providers share for paths they read from card XML
 // and for the lists of companion files they hand out ("ExtraPath"): a path
 // read from a card never leaves the folder it is joined to, and a listed
-// companion file exists and is named as on disk.
+// companion exists, is named as on disk and keeps to the companion rule
+// (framework/companion_file_rule.h): a regular file or folder, never a FIFO
+// or device, whose location with links followed stays inside its folder.
 //
-// Any thread; AddPathIfExists blocks on the disk. Errors of the host's file
+// Any thread; the Add functions block on the disk. Errors of the host's file
 // utilities pass on.
 
+#include "framework/companion_file_rule.h"
 #include "platform/oxucore/strings.h"
 #include "platform/value/any_value.h"
 
 namespace Vyr {
 
-// Appends `path` as a UTF-8 string value when a file or folder exists there
-// (found whatever its letter case; the path appended is the one on disk).
-// An empty path appends nothing.
+// Appends `path` as a UTF-8 string value when a regular file or folder
+// exists there (found whatever its letter case; the path appended is the one
+// on disk) whose location, links followed, stays inside the folder that
+// holds it. An empty path appends nothing.
 void AddPathIfExists(const UTF16String& path, array_t& list);
+// The same, for an entry that must be a regular file, or a folder, and whose
+// location, links followed, must stay inside `card` (the card or media
+// folder the entry was found in): a link inside a card that leads out of it,
+// to another file or folder on the disk, adds nothing.
+void AddFileIfExists(const UTF16String& path, const UTF16String& card, array_t& list);
+void AddFolderIfExists(const UTF16String& path, const UTF16String& card, array_t& list);
 
 // The path as named on disk when something exists there; else as given.
 UTF16String OnDiskPathOrAsGiven(const UTF16String& path);

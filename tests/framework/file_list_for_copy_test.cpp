@@ -208,7 +208,7 @@ TEST_F(FileListForCopyTest, CandidatesComeInTheirOrderFromEverySource) {
     const std::string trimmed = dir_.WriteFile("card/A001.trim");
     const std::string sidecar = dir_.WriteFile("card/VIDEO/A001.MXF.xmp");
     SetAssociatedFiles(UList({associated}));
-    CardProvider* provider = RegisterCard(card + "/VIDEO");
+    CardProvider* provider = RegisterCard(card);
     provider->content["A001.MXF"]["ExtraPath"] = any_value_t(array_t{companion});
     auto media = Media(clip);
     auto object = vyrtest::Make<FakeMediaObject>();
@@ -287,7 +287,7 @@ TEST_F(FileListForCopyTest, CompanionsOfAnItemKeyedByFileName) {
     const std::string clip = dir_.WriteFile("card/STREAM/00001.MTS");
     const std::string info = dir_.WriteFile("card/CLIPINF/00001.CPI");
     const std::string other = dir_.WriteFile("card/CLIPINF/00002.CPI");
-    CardProvider* provider = RegisterCard(dir_ / "card/STREAM");
+    CardProvider* provider = RegisterCard(dir_ / "card");
     provider->content["00001.mts"]["ExtraPath"] = any_value_t(array_t{info, std::string(), 7});
     provider->content["00002.MTS"]["ExtraPath"] = any_value_t(array_t{other});
     EXPECT_EQ(FromPath(clip), UList({clip, info}));
@@ -336,9 +336,38 @@ TEST_F(FileListForCopyTest, CompanionClimbingOutOfTheCardFolderIsDropped) {
         card + "/CONTENTS/VIDEO/../../../card2/CONTENTS/VIDEO/0001AC.MXF",
         sibling,
     });
+    // The other card's file is outside this card's folder, whichever way it is named.
     const FileList files = FromPath(clip);
-    EXPECT_EQ(files, UList({clip, audio, sibling}));
+    EXPECT_EQ(files, UList({clip, audio}));
     EXPECT_EQ(std::count(files.begin(), files.end(), U(secret)), 0);
+}
+
+TEST_F(FileListForCopyTest, CompanionLinkLeadingOutOfTheCardCopiesNothingFromOutside) {
+    const std::string card = dir_.MakeDir("card");
+    const std::string clip = dir_.WriteFile("card/VIDEO/A001.MXF");
+    const std::string secret = dir_.WriteFile("elsewhere/secret.txt");
+    const std::string kept = dir_.WriteFile("card/AUDIO/A001_1.MXF");
+    dir_.WriteFile("card/AUDIO/A001_2.MXF");
+    ASSERT_EQ(symlink(secret.c_str(), (card + "/VIDEO/A001.XML").c_str()), 0);
+    ASSERT_EQ(symlink((dir_ / "elsewhere").c_str(), (card + "/PROXY").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/zero", (card + "/VIDEO/A001.BIM").c_str()), 0);
+    ASSERT_EQ(symlink("../AUDIO/A001_2.MXF", (card + "/VIDEO/A001_2.MXF").c_str()), 0);
+    ASSERT_EQ(mkfifo((card + "/VIDEO/A001.SMI").c_str(), 0600), 0);
+    RegisterCard(card)->content["A001.MXF"]["ExtraPath"] = any_value_t(
+        array_t{card + "/VIDEO/A001.XML", card + "/PROXY/secret.txt", card + "/VIDEO/A001.BIM",
+                card + "/VIDEO/A001.SMI", kept, card + "/VIDEO/A001_2.MXF"});
+    // A link that stays inside the card is followed to a file of the card.
+    EXPECT_EQ(FromPath(clip), UList({clip, kept, card + "/VIDEO/A001_2.MXF"}));
+}
+
+TEST_F(FileListForCopyTest, SidecarLinkLeadingOutOfTheClipsFolderIsNotCopied) {
+    const std::string clip = dir_.WriteFile("media/clip.mxf");
+    const std::string secret = dir_.WriteFile("secret.txt");
+    ASSERT_EQ(symlink(secret.c_str(), (dir_ / "media/clip.mxf.xmp").c_str()), 0);
+    const std::string fifoClip = dir_.WriteFile("media/other.mxf");
+    ASSERT_EQ(mkfifo((dir_ / "media/other.mxf.xmp").c_str(), 0600), 0);
+    EXPECT_EQ(FromPath(clip), UList({clip}));
+    EXPECT_EQ(FromPath(fifoClip), UList({fifoClip}));
 }
 
 TEST_F(FileListForCopyTest, OnlyTheFilesFolderAndFourAncestorsAreAsked) {

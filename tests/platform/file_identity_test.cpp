@@ -36,4 +36,21 @@ TEST(FileIdentityTest, NothingAtThePathHasNoIdentity) {
     EXPECT_FALSE(GetFileIdentity(u"").has_value());
 }
 
+TEST(FileIdentityTest, ResolvedPathFollowsEveryLink) {
+    using oxucore::filesupport::ResolvedPath;
+    vyrtest::TempDir dir;
+    const std::string clip = dir.WriteFile("d/clip.mxf");
+    ASSERT_EQ(symlink((dir / "d").c_str(), (dir / "folder-link").c_str()), 0);
+    ASSERT_EQ(symlink("d/clip.mxf", (dir / "soft.mxf").c_str()), 0);
+    ASSERT_EQ(symlink((dir / "gone").c_str(), (dir / "dangling").c_str()), 0);
+    const UTF16String real = ResolvedPath(U(clip));
+    ASSERT_FALSE(real.empty());
+    EXPECT_EQ(ResolvedPath(U(dir / "folder-link/clip.mxf")), real);
+    EXPECT_EQ(ResolvedPath(U(dir / "soft.mxf")), real);
+    EXPECT_EQ(ResolvedPath(U(dir / "d/./x/../clip.mxf")), UTF16String());  // no "x" to pass
+    EXPECT_EQ(ResolvedPath(U(dir / "dangling")), UTF16String());
+    EXPECT_EQ(ResolvedPath(u"relative/clip.mxf"), UTF16String());
+    EXPECT_EQ(ResolvedPath(u""), UTF16String());
+}
+
 }  // namespace

@@ -54,6 +54,10 @@ class ScriptedFileSystem::Backend : public fsys::IFileSystem {
         ++calls;
         return posix_->RemoveDirectory(path);
     }
+    int ResolveLinks(const std::string& path, std::string& resolved) override {
+        ++calls;
+        return posix_->ResolveLinks(path, resolved);
+    }
 
   private:
     const std::shared_ptr<fsys::IFileSystem> posix_ = fsys::MakePosixFileSystem();

@@ -12,7 +12,7 @@
 #include "providers/cards/avchd/mpls_play_items.h"
 #include "providers/cards/card_paths.h"
 
-namespace Vyr::AVCHDUtils {
+namespace AVCHDUtils {
 namespace {
 
 using oxucore::filesupport::CompareFileNames;
@@ -21,10 +21,11 @@ using oxucore::filesupport::File;
 using oxucore::string::UTF16to8;
 using oxucore::string::UTF8to16;
 
-using AVCHDNames::kBDMV;
-using AVCHDNames::kClipInf;
-using AVCHDNames::kPlaylist;
-using AVCHDNames::kStream;
+using Vyr::JoinPath;
+using Vyr::AVCHDNames::kBDMV;
+using Vyr::AVCHDNames::kClipInf;
+using Vyr::AVCHDNames::kPlaylist;
+using Vyr::AVCHDNames::kStream;
 
 std::string ClipName(const uint8_t* item) {
     return std::string(reinterpret_cast<const char*>(item + kClipNameOffset), kClipNameBytes);
@@ -140,12 +141,16 @@ void ClipNamesToStreamFiles(const Dir& folder, const std::vector<std::string>& n
     }
 }
 
+void GetShotHeadClipNames(const UTF16String& playlistPath, std::vector<std::string>& names) {
+    ShotHeadClipFinder finder(names);
+    VisitPlayItems(playlistPath, finder);
+}
+
 void GetShotHeadClips(const UTF16String& playlistPath, std::vector<UTF16String>& out) {
     const Dir stream(JoinPath(File(playlistPath).Parent().Parent().FullPath(), kStream));
     if (!stream.Exists()) return;
     std::vector<std::string> names;
-    ShotHeadClipFinder finder(names);
-    VisitPlayItems(playlistPath, finder);
+    GetShotHeadClipNames(playlistPath, names);
     ClipNamesToStreamFiles(stream, names, out);
 }
 
@@ -173,4 +178,4 @@ void FindSpannedClips(const UTF16String& clipPath, std::vector<UTF16String>& out
     }
 }
 
-}  // namespace Vyr::AVCHDUtils
+}  // namespace AVCHDUtils

@@ -17,7 +17,7 @@
 #include "platform/oxucore/file_support.h"
 #include "platform/oxucore/strings.h"
 
-namespace Vyr::AVCHDUtils {
+namespace AVCHDUtils {
 
 // Whether `path` is a stream file (.mts, .m2ts in STREAM) or clip-information
 // file (.cpi, .clpi in CLIPINF) named by five digits, in a BDMV folder that
@@ -32,10 +32,15 @@ void FindSpannedClips(const UTF16String& clipPath, std::vector<UTF16String>& out
 // The stream files (PLAYLIST/../STREAM) of the items of the playlist that
 // begin a shot, in playlist order.
 void GetShotHeadClips(const UTF16String& playlistPath, std::vector<UTF16String>& out);
+// The clip names (five bytes each, as the playlist holds them) of the items
+// of the playlist that begin a shot, in playlist order; the disk is asked for
+// nothing but the playlist, so a caller that reads many playlists looks each
+// distinct name up once.
+void GetShotHeadClipNames(const UTF16String& playlistPath, std::vector<std::string>& names);
 
 // For each clip name, <folder>/<name>.MTS, else <folder>/<name>.m2ts, when
 // one exists; names with neither are skipped.
 void ClipNamesToStreamFiles(const oxucore::filesupport::Dir& folder,
                             const std::vector<std::string>& names, std::vector<UTF16String>& out);
 
-}  // namespace Vyr::AVCHDUtils
+}  // namespace AVCHDUtils

@@ -5,7 +5,7 @@
 
 #include "platform/kel/file.h"
 
-namespace Vyr::AVCHDUtils {
+namespace AVCHDUtils {
 namespace {
 
 constexpr size_t kMinimumPlaylistBytes = 21;
@@ -63,4 +63,4 @@ void VisitPlayItems(const UTF16String& path, PlayItemVisitor& visitor) {
     VisitPlayItems(data.data(), size_t(read), visitor);
 }
 
-}  // namespace Vyr::AVCHDUtils
+}  // namespace AVCHDUtils

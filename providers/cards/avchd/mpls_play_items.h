@@ -17,7 +17,7 @@
 
 #include "platform/oxucore/strings.h"
 
-namespace Vyr::AVCHDUtils {
+namespace AVCHDUtils {
 
 // Real playlists are a few kilobytes; anything this large is not one.
 inline constexpr uint64_t kMaxPlaylistBytes = 4u * 1024 * 1024;
@@ -47,4 +47,4 @@ void VisitPlayItems(const UTF16String& path, PlayItemVisitor& visitor);
 // The walk over playlist bytes already read; VisitPlayItems' second half.
 void VisitPlayItems(const uint8_t* data, size_t size, PlayItemVisitor& visitor);
 
-}  // namespace Vyr::AVCHDUtils
+}  // namespace AVCHDUtils

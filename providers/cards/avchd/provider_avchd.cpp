@@ -13,6 +13,8 @@
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
 #include "platform/lorbase/static_image_factory.h"
+#include "platform/oxucore/file_support.h"
+#include "platform/oxucore/trace.h"
 #include "providers/cards/avchd/avchd_companion_files.h"
 #include "providers/cards/avchd/avchd_names.h"
 #include "providers/cards/avchd/avchd_structure.h"
@@ -50,22 +52,81 @@ UTF16String BDMVFolderOf(const UTF16String& path) {
     return Kel::PathUtils::IsDirectory(direct) ? direct : JoinPath(JoinPath(path, kAVCHD), kBDMV);
 }
 
-// The stream files that begin a shot in any of the card's playlists, in
-// code-unit order (a head named by several playlists stands in consecutive
-// places).
-std::vector<UTF16String> ShotHeads(const UTF16String& bdmv) {
+bool IsPlaylist(const UTF16String& path) {
+    return Kel::PathUtils::FileHasExtension(path, u"MPL") ||
+           Kel::PathUtils::FileHasExtension(path, u"MPLS");
+}
+
+// A name that can make a stream-file name: five ASCII digits.
+bool IsClipNumber(const std::string& name) {
+    return name.size() == 5 &&
+           std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The distinct clip names that begin a shot in any of the card's playlists.
+// Cards repeat one clip in many playlists and playlists can be large, so the
+// names are gathered first and each is looked up on disk once. False when the
+// request was aborted between two playlists.
+bool CollectShotHeadNames(const UTF16String& bdmv, ProviderRequest* request,
+                          std::set<std::string>& heads) {
     std::vector<UTF16String> playlists;
     Kel::Directory::ConstructDirectory(JoinPath(bdmv, kPlaylist))
         .GetContainedFilePaths(playlists, false);
     Kel::PathUtils::FilterHiddenFiles(playlists);
-    std::vector<UTF16String> heads;
+    std::vector<std::string> names;
     for (const UTF16String& playlist : playlists) {
-        const UTF16String extension = Kel::PathUtils::GetExtensionPart(playlist);
-        if (extension == u".MPL" || extension == u".mpls")
-            AVCHDUtils::GetShotHeadClips(playlist, heads);
+        if (IsRequestAborted(request)) return false;
+        if (!IsPlaylist(playlist)) continue;
+        names.clear();
+        AVCHDUtils::GetShotHeadClipNames(playlist, names);
+        for (const std::string& name : names)
+            if (IsClipNumber(name)) heads.insert(name);
     }
-    std::sort(heads.begin(), heads.end());
+    return true;
+}
+
+// The stream files that begin a shot, in name order.
+std::vector<UTF16String> ShotHeads(const UTF16String& bdmv, const std::set<std::string>& names) {
+    std::vector<UTF16String> heads;
+    AVCHDUtils::ClipNamesToStreamFiles(oxucore::filesupport::Dir(JoinPath(bdmv, kStream)),
+                                       std::vector<std::string>(names.begin(), names.end()), heads);
     return heads;
+}
+
+// Every visible stream file of STREAM, in name order: what a card whose
+// playlists are missing or damaged still holds.
+std::vector<UTF16String> StreamFiles(const UTF16String& bdmv) {
+    std::vector<UTF16String> files;
+    Kel::Directory::ConstructDirectory(JoinPath(bdmv, kStream)).GetContainedFilePaths(files, false);
+    Kel::PathUtils::FilterHiddenFiles(files);
+    return files;
+}
+
+// Adds one item per stream file of `files` that passes the name test, one
+// per title. False when the request was aborted (the result is then empty).
+bool AddItems(const std::vector<UTF16String>& files, const UTF16String& card,
+              const UTF16String& bdmv, const XMPSupport::FieldBitSet& fields,
+              ProviderRequest* request, Provider::ContentMap& result) {
+    std::string lastStem;
+    for (const UTF16String& file : files) {
+        if (IsRequestAborted(request)) {
+            result.clear();
+            return false;
+        }
+        const UTF16String name = Kel::PathUtils::GetFullFilePart(file);
+        if (!IsAVCHDStreamFileName(name)) continue;
+        const UTF16String stem = name.substr(0, name.find(u'.'));
+        const std::string stem8 = UTF16to8(stem);
+        if (stem8 == lastStem) continue;
+        Provider::Value_t item = XMPSupport::MakeValue(UTF16to8(file), fields);
+        item[kSDKNameField] = stem8;
+        item[kSDKPathField] = UTF16to8(file);
+        if (fields.test(XMPSupport::kExtraPath))
+            item[kSDKExtraPathField] = AVCHDCompanionFiles(card, bdmv, stem);
+        result[UTF16to8(name)] = std::move(item);
+        lastStem = stem8;
+    }
+    return true;
 }
 
 }  // namespace
@@ -74,29 +135,18 @@ Provider::ContentMap ProviderAVCHD::GetContent(const Path_t& path, const any_val
                                                const std::set<std::string>& wantedFields,
                                                ProviderRequest* request) const {
     ContentMap result;
-    const UTF16String bdmv = BDMVFolderOf(UTF8to16(path));
-    const std::vector<UTF16String> heads = ShotHeads(bdmv);
+    const UTF16String card = UTF8to16(path);
+    const UTF16String bdmv = BDMVFolderOf(card);
+    std::set<std::string> names;
+    if (!CollectShotHeadNames(bdmv, request, names)) return result;
     const XMPSupport::FieldBitSet fields = XMPSupport::ParseFields(wantedFields);
-    std::string lastStem;
-    for (const UTF16String& head : heads) {
-        if (IsRequestAborted(request)) {
-            result.clear();
-            break;
-        }
-        if (!Kel::PathUtils::ExistsOnDisk(head, false)) continue;
-        const UTF16String name = Kel::PathUtils::GetFullFilePart(head);
-        if (!IsAVCHDStreamFileName(name)) continue;
-        const UTF16String stem = name.substr(0, name.find(u'.'));
-        const std::string stem8 = UTF16to8(stem);
-        if (stem8 == lastStem) continue;
-        Value_t item = XMPSupport::MakeValue(UTF16to8(head), fields);
-        item[kSDKNameField] = stem8;
-        item[kSDKPathField] = UTF16to8(head);
-        if (fields.test(XMPSupport::kExtraPath))
-            item[kSDKExtraPathField] = AVCHDCompanionFiles(bdmv, stem);
-        result[UTF16to8(name)] = std::move(item);
-        lastStem = stem8;
-    }
+    if (!AddItems(ShotHeads(bdmv, names), card, bdmv, fields, request, result)) return result;
+    if (!result.empty()) return result;
+    // Playlists missing, cut short or unreadable must not make a card with
+    // clips look empty: each stream file becomes an item of its own.
+    if (AddItems(StreamFiles(bdmv), card, bdmv, fields, request, result) && !result.empty())
+        oxucore::debug::Trace("ProviderAVCHD", 0,
+                              "No usable playlist, listing the stream files of: " + path);
     return result;
 }
 

@@ -4,17 +4,22 @@
 //
 // A card is claimed at its root, or at a folder that holds nothing but its
 // "AVCHD" sub-folder with the structure inside. The listing finds the shots
-// through the card's playlists: each item is the first stream file of a
-// shot, keyed by its file name (as "00001.MTS"), its columns read from the
-// file's XMP, with "Name" (the file's title) and "Path" always set and, when
-// asked for, "ExtraPath" (avchd_companion_files.h). The thumbnail is the
-// host's small video-clip still image, at most 16 pixels high.
+// through the card's playlists (.MPL and .mpls, in any letter case): each
+// item is the first stream file of a shot, keyed by its file name (as
+// "00001.MTS"), its columns read from the file's XMP, with "Name" (the file's
+// title) and "Path" always set and, when asked for, "ExtraPath"
+// (avchd_companion_files.h). When the playlists are missing or damaged and
+// yield no item, each stream file in STREAM is an item of its own (and the
+// damage is traced), so a card with clips never lists as empty. The
+// thumbnail is the host's small video-clip still image, at most 16 pixels
+// high.
 //
 // No state: every call runs on its caller's thread (a request worker or the
 // host's thread) and may run concurrently with any other. GetContent blocks
-// on the card's reads and polls the request's abort before each item; an
-// aborted listing answers an empty map. Nothing is thrown for a missing or
-// unreadable card, which lists nothing.
+// on the card's reads (each playlist read once, each distinct shot head
+// looked up once) and polls the request's abort before each playlist and
+// each item; an aborted listing answers an empty map. Nothing is thrown for a
+// missing or unreadable card, which lists nothing.
 
 #include "framework/export.h"
 #include "framework/provider.h"

@@ -30,7 +30,7 @@ void AddFurtherSpans(CanonXFExtraPaths& paths, const UTF16String& folder, const 
 }
 
 void AddCardFiles(CanonXFExtraPaths& paths, const UTF16String& clips) {
-    paths.AddIfExists(JoinPath(clips, kIndex));
+    paths.AddFileIfExists(JoinPath(clips, kIndex));
     paths.AddFolderWithFiles(JoinPath(clips, kJournal));
 }
 
@@ -53,12 +53,12 @@ CompanionPlace CompanionPlaceOf(const UTF16String& clips, const UTF16String& tit
 }
 
 template <class AddExtraPaths>
-void BuildRow(ProviderContentMap& items, XMPColumnCache& cache, const UTF16String& firstSpan,
-              const UTF16String& title, AddExtraPaths addExtraPaths) {
+void BuildRow(ProviderContentMap& items, XMPColumnCache& cache, const UTF16String& root,
+              const UTF16String& firstSpan, const UTF16String& title, AddExtraPaths addExtraPaths) {
     const std::string key = oxucore::string::UTF16to8(title);
     ProviderValue row = StartCanonXFRow(cache, oxucore::string::UTF16to8(firstSpan), key);
     if (cache.fields[XMPSupport::kExtraPath]) {
-        CanonXFExtraPaths paths;
+        CanonXFExtraPaths paths(root);
         addExtraPaths(paths);
         row[XMPSupport::kXMPCrossReference[XMPSupport::kExtraPath].property] = paths.Paths();
     }
@@ -70,14 +70,14 @@ void BuildRow(ProviderContentMap& items, XMPColumnCache& cache, const UTF16Strin
 void BuildCanonXFClipItems::operator()(const UTF16String& firstSpan) const {
     const UTF16String title = Kel::PathUtils::GetFilePart(firstSpan);
     if (title.size() != 8 && (title.size() < 23 || title.size() > 27)) return;
-    BuildRow(items, cache, firstSpan, title, [&](CanonXFExtraPaths& paths) {
+    BuildRow(items, cache, root, firstSpan, title, [&](CanonXFExtraPaths& paths) {
         const UTF16String clips = JoinPath(JoinPath(root, kContents), kClips);
         AddCardFiles(paths, clips);
         const CompanionPlace place = CompanionPlaceOf(clips, title);
-        if (place.inClipFolder) paths.AddIfExists(place.folder);
+        if (place.inClipFolder) paths.AddFolderIfExists(place.folder);
         const UTF16String base = JoinPath(place.folder, place.base);
         for (const UTF16String* extension : {&kCIF, &kCPF, &kXML, &kXMP, &kTHM})
-            paths.AddIfExists(base + *extension);
+            paths.AddFileIfExists(base + *extension);
         paths.AddFilesWhere(place.folder, kSIF, [&](const UTF16String& other) {
             return UpperPrefix(other, place.baseLength) == place.base;
         });
@@ -88,12 +88,12 @@ void BuildCanonXFClipItems::operator()(const UTF16String& firstSpan) const {
 void BuildCanonXFHEVCClipItems::operator()(const UTF16String& firstSpan) const {
     const UTF16String title = Kel::PathUtils::GetFilePart(firstSpan);
     if (title.size() != 26) return;
-    BuildRow(items, cache, firstSpan, title, [&](CanonXFExtraPaths& paths) {
+    BuildRow(items, cache, root, firstSpan, title, [&](CanonXFExtraPaths& paths) {
         const UTF16String clips = JoinPath(JoinPath(root, kContents), kHEVCClips);
         AddCardFiles(paths, clips);
         const UTF16String base = JoinPath(clips, UpperCase(title));
-        paths.AddIfExists(base + kXML);
-        paths.AddIfExists(base + kXMP);
+        paths.AddFileIfExists(base + kXML);
+        paths.AddFileIfExists(base + kXMP);
         AddFurtherSpans(paths, clips, title, 24, GetCanonXFHEVCSpanNumber);
     });
 }

@@ -54,20 +54,20 @@ void StoreCanonXFRow(ProviderContentMap& items, const std::string& key, const Pr
     for (const auto& [field, value] : row) stored[field] = value;
 }
 
-void CanonXFExtraPaths::Add(const UTF16String& path) {
-    paths_.push_back(oxucore::string::UTF16to8(path));
+void CanonXFExtraPaths::AddFileIfExists(const UTF16String& path) {
+    Vyr::AddFileIfExists(path, card_, paths_);
 }
 
-void CanonXFExtraPaths::AddIfExists(const UTF16String& path) {
-    AddPathIfExists(path, paths_);
+void CanonXFExtraPaths::AddFolderIfExists(const UTF16String& path) {
+    Vyr::AddFolderIfExists(path, card_, paths_);
 }
 
 void CanonXFExtraPaths::AddFolderWithFiles(const UTF16String& folder) {
     if (!Kel::PathUtils::IsDirectory(folder)) return;
-    AddIfExists(folder);
+    AddFolderIfExists(folder);
     std::vector<UTF16String> files;
     Kel::Directory::ConstructDirectory(folder).GetContainedFilePaths(files, false);
-    for (const UTF16String& file : files) Add(file);
+    for (const UTF16String& file : files) AddFileIfExists(file);
 }
 
 void CanonXFExtraPaths::AddFilesWhere(const UTF16String& folder, const UTF16String& extension,
@@ -75,7 +75,7 @@ void CanonXFExtraPaths::AddFilesWhere(const UTF16String& folder, const UTF16Stri
     std::vector<UTF16String> files;
     Kel::Directory::ConstructDirectory(folder).GetContainedFilePaths(extension, files, false);
     for (const UTF16String& file : files)
-        if (keep(Kel::PathUtils::GetFilePart(file))) Add(file);
+        if (keep(Kel::PathUtils::GetFilePart(file))) AddFileIfExists(file);
 }
 
 }  // namespace Vyr

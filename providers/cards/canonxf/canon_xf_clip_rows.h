@@ -11,6 +11,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "framework/provider_types.h"
 #include "framework/xmp_cross_reference.h"
@@ -33,11 +34,17 @@ ProviderValue StartCanonXFRow(XMPColumnCache& cache, const std::string& path,
 // A new key gets the row; an existing one has the row's fields replaced.
 void StoreCanonXFRow(ProviderContentMap& items, const std::string& key, const ProviderValue& row);
 
-// ExtraPath under construction: UTF-8 paths of existing files and folders.
+// ExtraPath under construction: UTF-8 paths of the card's existing regular
+// files and folders, each kept only when its location, links followed, lies
+// inside the card (card_path_rules.h): a FIFO named like a companion, or a
+// link leading out of the card, adds nothing.
 class CanonXFExtraPaths {
   public:
-    // Adds the path when something exists there.
-    void AddIfExists(const UTF16String& path);
+    explicit CanonXFExtraPaths(UTF16String card) : card_(std::move(card)) {}
+
+    // Adds the path when a regular file, or a folder, of the card is there.
+    void AddFileIfExists(const UTF16String& path);
+    void AddFolderIfExists(const UTF16String& path);
     // Adds the folder when it is one, then every file in it (hidden ones too).
     void AddFolderWithFiles(const UTF16String& folder);
     // Adds, in listing order, the files of `folder` with `extension` (letter
@@ -48,7 +55,7 @@ class CanonXFExtraPaths {
     const array_t& Paths() const { return paths_; }
 
   private:
-    void Add(const UTF16String& path);
+    UTF16String card_;
     array_t paths_;
 };
 

@@ -93,6 +93,9 @@ class RootBackupsFileSystem : public oxucore::filesupport::IFileSystem {
     }
     int RemoveFile(const std::string& path) override { return disk_->RemoveFile(path); }
     int RemoveDirectory(const std::string& path) override { return disk_->RemoveDirectory(path); }
+    int ResolveLinks(const std::string& path, std::string& resolved) override {
+        return disk_->ResolveLinks(path, resolved);
+    }
 
   private:
     std::shared_ptr<oxucore::filesupport::IFileSystem> disk_;

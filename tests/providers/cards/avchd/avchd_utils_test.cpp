@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace Vyr::AVCHDUtils;
+using namespace AVCHDUtils;
 using oxucore::string::UTF16to8;
 using oxucore::string::UTF8to16;
 using vyrtest::PlayItemEntry;

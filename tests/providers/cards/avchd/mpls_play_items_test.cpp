@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace Vyr::AVCHDUtils;
+using namespace AVCHDUtils;
 using vyrtest::MakeMPLS;
 using vyrtest::PlayItemEntry;
 

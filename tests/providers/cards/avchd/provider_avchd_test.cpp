@@ -1,8 +1,14 @@
 #include "providers/cards/avchd/provider_avchd.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,6 +16,8 @@
 #include "framework/provider_content_request.h"
 #include "platform/framewick/kpix.h"
 #include "platform/lorbase/static_image_factory.h"
+#include "platform/oxucore/file_system.h"
+#include "platform/oxucore/trace.h"
 #include "providers/cards/avchd/avchd_companion_files.h"
 #include "tests/support/avchd_cards.h"
 #include "tests/support/content_rows.h"
@@ -74,12 +82,125 @@ TEST_F(ProviderAVCHDListingTest, MissingAndWronglyNamedStreamFilesAreNotListed) 
     EXPECT_EQ(KeysOf(List()), std::vector<std::string>{"00001.MTS"});
 }
 
-TEST_F(ProviderAVCHDListingTest, OnlyMPLAndMplsPlaylistsAreRead) {
+// A read playlist joins 00002 to the shot of 00001; an unread one leaves the
+// card without playlists, so each stream file is an item of its own.
+TEST_F(ProviderAVCHDListingTest, PlaylistsAreFoundWhateverTheCaseOfTheirExtension) {
+    struct Case {
+        const char* playlist;
+        bool read;
+    };
+    const Case cases[] = {
+        {"00001.MPL", true},  {"00001.mpls", true},  {"00001.mpl", true},
+        {"00001.MPLS", true}, {".00001.MPL", false}, {"00001.MPL.bak", false},
+        {"00001.txt", false}, {"00001.MPLX", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.playlist);
+        vyrtest::TempDir root;
+        const vyrtest::AVCHDCard other(root);
+        other.AddClip("00001");
+        other.AddClip("00002");
+        other.AddPlaylist(c.playlist, {{"00001", 1}, {"00002", 6}});
+        const auto content = provider.GetContent(other.Root(), any_value_t(), {}, nullptr);
+        const std::vector<std::string> expected =
+            c.read ? std::vector<std::string>{"00001.MTS"}
+                   : std::vector<std::string>{"00001.MTS", "00002.MTS"};
+        EXPECT_EQ(KeysOf(content), expected);
+    }
+}
+
+TEST_F(ProviderAVCHDListingTest, PlaylistFolderAndFilesInAnotherCaseAreFound) {
     card.AddClip("00001");
-    card.AddPlaylist("00001.mpl", {{"00001", 1}});
-    card.AddPlaylist("00001.MPLS", {{"00001", 1}});
-    card.AddPlaylist(".00001.MPL", {{"00001", 1}});
+    card.AddClip("00002");
+    ASSERT_EQ(std::rename(In("PLAYLIST").c_str(), In("playlist").c_str()), 0);
+    card.Write("playlist/00000.mpl", vyrtest::MakeMPLS({{"00001", 1}, {"00002", 6}}));
+    const auto content = List({"ExtraPath"});
+    ASSERT_EQ(KeysOf(content), std::vector<std::string>{"00001.MTS"});
+    const std::vector<std::string> extra = ExtraPathsOf(content.at("00001.MTS"));
+    // The shot's second stream file is found through the playlist, and the
+    // playlist itself goes with the shot.
+    EXPECT_NE(std::find(extra.begin(), extra.end(), In("STREAM/00002.MTS")), extra.end());
+    EXPECT_NE(std::find(extra.begin(), extra.end(), In("playlist/00000.mpl")), extra.end());
+}
+
+// Cards whose playlists are missing, cut short or unreadable while STREAM
+// holds clips: listed as empty they would look like blank cards.
+TEST_F(ProviderAVCHDListingTest, DamagedPlaylistsListTheStreamFilesNotAnEmptyCard) {
+    struct Case {
+        const char* name;
+        std::string bytes;  // of PLAYLIST/00001.MPL; empty for none
+    };
+    const std::string good = vyrtest::MakeMPLS({{"00001", 1}, {"00002", 6}});
+    const Case cases[] = {
+        {"missing_playlists", ""},
+        {"playlist_cut_short", good.substr(0, 45)},
+        {"playlist_of_another_version", "MPLS0300" + good.substr(8)},
+        {"playlist_unreadable_garbage", std::string(64, '\xFF')},
+        {"playlist_naming_only_missing_clips", vyrtest::MakeMPLS({{"00007", 1}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vyrtest::TempDir root;
+        const vyrtest::AVCHDCard damaged(root);
+        damaged.AddClip("00001");
+        damaged.AddClip("00002", "m2ts");
+        damaged.Write("STREAM/00002.MTS", "same clip, other extension");
+        damaged.Write("STREAM/0000A.MTS");
+        damaged.Write("STREAM/README.TXT");
+        if (!c.bytes.empty()) damaged.Write("PLAYLIST/00001.MPL", c.bytes);
+        oxucore::debug::TraceCapture trace;
+        const auto content =
+            provider.GetContent(damaged.Root(), any_value_t(), {"ExtraPath"}, nullptr);
+        ASSERT_EQ(KeysOf(content), (std::vector<std::string>{"00001.MTS", "00002.MTS"}));
+        EXPECT_EQ(TextOf(content.at("00002.MTS"), "Path"), damaged.BDMV() + "/STREAM/00002.MTS");
+        EXPECT_EQ(TextOf(content.at("00002.MTS"), "Name"), "00002");
+        EXPECT_FALSE(ExtraPathsOf(content.at("00001.MTS")).empty());
+        EXPECT_TRUE(trace.Contains("ProviderAVCHD", damaged.Root()));
+    }
+}
+
+TEST_F(ProviderAVCHDListingTest, ACardWithoutClipsListsNothingAndTracesNothing) {
+    oxucore::debug::TraceCapture trace;
+    card.Write("STREAM/README.TXT");
     EXPECT_TRUE(List().empty());
+    EXPECT_FALSE(trace.Contains("ProviderAVCHD", ""));
+}
+
+TEST_F(ProviderAVCHDListingTest, AnAbortedListingOfStreamFilesListsNothing) {
+    card.AddClip("00001");
+    auto request = Vyr::ProviderContentRequest::Create();
+    request->Abort();
+    EXPECT_TRUE(List({"Name"}, request.Get()).empty());
+}
+
+// Opens of playlists; aborts the request at the first one.
+class AbortingAtFirstPlaylist : public oxucore::filesupport::ForwardingFileSystem {
+  public:
+    explicit AbortingAtFirstPlaylist(Vyr::ProviderRequest* request) : request_(request) {}
+    int OpenForReading(const std::string& path, int& fd) override {
+        if (path.find("/PLAYLIST/") != std::string::npos) {
+            ++playlistsOpened;
+            request_->Abort();
+        }
+        return ForwardingFileSystem::OpenForReading(path, fd);
+    }
+    std::atomic<int> playlistsOpened{0};
+
+  private:
+    Vyr::ProviderRequest* request_;
+};
+
+TEST_F(ProviderAVCHDListingTest, AbortIsSeenBetweenPlaylistsNotOnlyAtTheEnd) {
+    card.AddClip("00001");
+    for (const char* name : {"00001.MPL", "00002.MPL", "00003.MPL"})
+        card.AddPlaylist(name, {{"00001", 1}});
+    auto request = Vyr::ProviderContentRequest::Create();
+    auto backend = std::make_shared<AbortingAtFirstPlaylist>(request.Get());
+    oxucore::filesupport::SetFileSystem(backend);
+    const auto content = List({"Name"}, request.Get());
+    oxucore::filesupport::ResetFileSystem();
+    EXPECT_TRUE(content.empty());
+    EXPECT_EQ(backend->playlistsOpened, 1);
 }
 
 TEST_F(ProviderAVCHDListingTest, ASpannedShotIsOneItemWithItsFilesInExtraPath) {
@@ -99,6 +220,30 @@ TEST_F(ProviderAVCHDListingTest, ASpannedShotIsOneItemWithItsFilesInExtraPath) {
     EXPECT_EQ(ExtraPathsOf(content.at("00003.MTS")), expected);
 }
 
+TEST_F(ProviderAVCHDListingTest, ExtraPathHoldsNoFIFOAndNothingFromOutsideTheCard) {
+    vyrtest::TempDir outside;
+    const std::string secret = outside.WriteFile("secret.txt");
+    card.AddClip("00003");
+    card.AddClip("00004");
+    ASSERT_EQ(mkfifo(In("STREAM/00003.xmp").c_str(), 0600), 0);
+    card.Write("STREAM/00004.xmp");
+    ASSERT_EQ(std::remove(In("CLIPINF/00004.CPI").c_str()), 0);
+    ASSERT_EQ(symlink(secret.c_str(), In("CLIPINF/00004.CPI").c_str()), 0);
+    ASSERT_EQ(symlink(secret.c_str(), In("PLAYLIST/00009.mpls").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/null", In("index.bdm").c_str()), 0);
+    ASSERT_EQ(std::remove(In("index.bdmv").c_str()), 0);
+    ASSERT_EQ(std::remove(In("BACKUP").c_str()), 0);
+    ASSERT_EQ(symlink(outside.path().c_str(), In("BACKUP").c_str()), 0);
+    card.AddPlaylist("00003.MPL", {{"00003", 1}, {"00004", 6}});
+    const auto content = List({"ExtraPath"});
+    ASSERT_EQ(KeysOf(content), std::vector<std::string>{"00003.MTS"});
+    EXPECT_EQ(ExtraPathsOf(content.at("00003.MTS")),
+              (std::vector<std::string>{In("CLIPINF/00003.CPI"), In("STREAM/00004.xmp"),
+                                        In("STREAM/00004.MTS"), In("PLAYLIST/00003.MPL"),
+                                        In("MovieObject.bdmv"), In("STREAM"), In("PLAYLIST"),
+                                        In("CLIPINF")}));
+}
+
 TEST_F(ProviderAVCHDListingTest, WithoutASpannedShotExtraPathHoldsOnlyTheCardFiles) {
     card.AddClip("00007");
     card.AddPlaylist("00009.MPL", {{"00007", 1}});
@@ -111,7 +256,8 @@ TEST_F(ProviderAVCHDListingTest, WithoutTheHeadsStreamFileExtraPathHoldsNoPlayli
     card.AddClip("00007");
     card.AddPlaylist("00009.MPL", {{"00007", 1}, {"00008", 6}});
     Vyr::Provider::Value_t item;
-    item["ExtraPath"] = Vyr::AVCHDCompanionFiles(oxucore::string::UTF8to16(card.BDMV()), u"00008");
+    item["ExtraPath"] = Vyr::AVCHDCompanionFiles(oxucore::string::UTF8to16(card.Root()),
+                                                 oxucore::string::UTF8to16(card.BDMV()), u"00008");
     EXPECT_EQ(ExtraPathsOf(item), CardFiles());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -232,6 +233,27 @@ TEST_F(CanonXFListingTest, FifoNamedLikeASpanFileIsNeitherListedNorOpened) {
     const Provider::ContentMap items = List({"Name", "duration"});
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(TextOf(items.at("BB000101"), "Name"), "BB000101");
+}
+
+// A FIFO named like a companion file would block a host copying ExtraPath;
+// a link leading out of the card would copy a file from elsewhere.
+TEST_F(CanonXFListingTest, ExtraPathHoldsNoFIFOAndNothingFromOutsideTheCard) {
+    vyrtest::TempDir outside;
+    const std::string secret = outside.WriteFile("secret.txt");
+    const std::string clip = "CONTENTS/CLIPS001/AA0001/";
+    canonxftest::MakeTree(root_, {"CONTENTS/CLIPS001/INDEX.MIF", clip + "AA000101.MXF",
+                                  clip + "AA000102.MXF", clip + "AA0001.CIF"});
+    ASSERT_EQ(mkfifo(At(clip + "AA0001.XML").c_str(), 0600), 0);
+    ASSERT_EQ(symlink(secret.c_str(), At(clip + "AA0001.XMP").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/zero", At(clip + "AA0001.THM").c_str()), 0);
+    ASSERT_EQ(symlink(secret.c_str(), At(clip + "AA000101.SIF").c_str()), 0);
+    ASSERT_EQ(symlink(secret.c_str(), At(clip + "AA000103.MXF").c_str()), 0);
+    ASSERT_EQ(symlink(outside.path().c_str(), At("CONTENTS/CLIPS001/JOURNAL").c_str()), 0);
+    const Provider::ContentMap items = List({"ExtraPath"});
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(vyrtest::ExtraPathsOf(items.at("AA000101")),
+              (Strings{At("CONTENTS/CLIPS001/INDEX.MIF"), At("CONTENTS/CLIPS001/AA0001"),
+                       At(clip + "AA0001.CIF"), At(clip + "AA000102.MXF")}));
 }
 
 TEST_F(CanonXFListingTest, EachFirstSpanFileXMPIsReadOnce) {

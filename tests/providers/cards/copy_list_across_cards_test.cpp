@@ -1,0 +1,146 @@
+// Every card provider's companions reach the copy list only when they are
+// regular files inside the card: the same companion name, made a link that
+// leads out of the card or a FIFO, is left out.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "framework/file_list_for_copy.h"
+#include "framework/provider_host.h"
+#include "tests/support/avchd_cards.h"
+#include "tests/support/card_provider_checks.h"
+#include "tests/support/counted.h"
+#include "tests/support/p2_card_tree.h"
+#include "tests/support/registry_test.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/xdcam_disc_tree.h"
+#include "tests/support/xerces_session.h"
+
+namespace {
+
+using oxucore::string::UTF16to8;
+using oxucore::string::UTF8to16;
+
+class FakeMedia : public vyrtest::Counted<HK::IMedia> {
+  public:
+    explicit FakeMedia(const std::string& file) : path(UTF8to16(file)) {}
+    UTF16String path;
+    UTF16String GetFilePath() const override { return path; }
+    oxucore::classref::InterfaceRef<LB::IMedia> GetMediaObject() const override { return {}; }
+    LB::MediaTrimContext GetMediaTrimContext() const override { return {}; }
+};
+
+// A card under `card` of the directory: the clip the host copies and one of
+// its companion files, both full paths.
+struct BuiltCard {
+    std::string clip;
+    std::string companion;
+};
+
+struct CopyListCase {
+    const char* name;
+    const char* provider;  // its row in the standard set
+    std::function<BuiltCard(const vyrtest::TempDir&, const std::string& card)> build;
+};
+
+const CopyListCase kCases[] = {
+    {"AVCHD", "ProviderAVCHD",
+     [](const vyrtest::TempDir& dir, const std::string& card) {
+         const vyrtest::AVCHDCard avchd(dir, card);
+         avchd.AddClip("00001");
+         avchd.AddPlaylist("00001.MPL", {{"00001", 1}});
+         return BuiltCard{avchd.BDMV() + "/STREAM/00001.MTS",
+                          avchd.Write("STREAM/00001.xmp", "sidecar")};
+     }},
+    {"CanonXF", "ProviderCanonXF",
+     [](const vyrtest::TempDir& dir, const std::string& card) {
+         const std::string clips = card + "/CONTENTS/CLIPS001/";
+         dir.WriteFile(clips + "INDEX.MIF");
+         return BuiltCard{dir.WriteFile(clips + "AA0001/AA000101.MXF"),
+                          dir.WriteFile(clips + "AA0001/AA0001.XML", "<Clip/>")};
+     }},
+    {"P2", "ProviderP2",
+     [](const vyrtest::TempDir& dir, const std::string& card) {
+         vyrtest::MakeP2Card(dir, card);
+         vyrtest::P2Clip clip;
+         clip.name = "0001AB";
+         clip.globalClipID = "060A2B340101010501010D4313000000";
+         vyrtest::AddP2Clip(dir, card, clip);
+         return BuiltCard{dir / (card + "/CONTENTS/VIDEO/0001AB.MXF"),
+                          dir.WriteFile(card + "/CONTENTS/ICON/0001AB.BMP", "icon")};
+     }},
+    {"XDCAM", "ProviderXDCAM",
+     [](const vyrtest::TempDir& dir, const std::string& card) {
+         vyrtest::MakeClassicDisc(dir, card);
+         vyrtest::AddClassicClip(dir, card, "C0001");
+         dir.WriteFile(card + "/MEDIAPRO.XML",
+                       "<?xml version=\"1.0\"?>\n<MediaProfile "
+                       "xmlns=\"http://xmlns.sony.net/pro/metadata/mediaprofile\">"
+                       "<Contents><Material uri=\"./Clip/C0001.MXF\" type=\"MXF\">"
+                       "<RelevantInfo uri=\"./Clip/C0001M01.XML\" type=\"XML\"/>"
+                       "</Material></Contents></MediaProfile>");
+         return BuiltCard{dir / (card + "/Clip/C0001.MXF"),
+                          dir.WriteFile(card + "/Clip/C0001M01.XMP", "sidecar")};
+     }},
+};
+
+void PrintTo(const CopyListCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CopyListAcrossCardsTest : public vyrtest::RegistryTest,
+                                public ::testing::WithParamInterface<CopyListCase> {
+  protected:
+    std::vector<std::string> CopyList(const std::string& clip) {
+        Vyr::FileListForCopy::FileList files;
+        Vyr::FileListForCopy::GetFileListFromPath(UTF8to16(clip), vyrtest::Make<FakeMedia>(clip),
+                                                  files);
+        std::vector<std::string> out;
+        for (const UTF16String& file : files) out.push_back(UTF16to8(file));
+        return out;
+    }
+    static bool Holds(const std::vector<std::string>& list, const std::string& path) {
+        return std::find(list.begin(), list.end(), path) != list.end();
+    }
+
+    vyrtest::XercesSession xerces;
+    vyrtest::TempDir dir;
+};
+
+TEST_P(CopyListAcrossCardsTest, CompanionLinkLeadingOutOfTheCardOrFIFOIsNotCopied) {
+    const CopyListCase& c = GetParam();
+    std::unique_ptr<Vyr::Provider> provider = vyrtest::MakeStandardProvider(c.provider);
+    ASSERT_TRUE(provider);
+    Vyr::ProviderHost::RegisterProvider(std::make_unique<Vyr::ProviderWrapper>(provider.release()));
+    const std::string secret = dir.WriteFile("elsewhere/secret.txt", "secret");
+    const BuiltCard card = c.build(dir, "card");
+
+    const std::vector<std::string> regular = CopyList(card.clip);
+    ASSERT_TRUE(Holds(regular, card.clip));
+    ASSERT_TRUE(Holds(regular, card.companion)) << ::testing::PrintToString(regular);
+
+    ASSERT_EQ(std::remove(card.companion.c_str()), 0);
+    ASSERT_EQ(symlink(secret.c_str(), card.companion.c_str()), 0);
+    const std::vector<std::string> linked = CopyList(card.clip);
+    EXPECT_TRUE(Holds(linked, card.clip));
+    EXPECT_FALSE(Holds(linked, card.companion));
+    EXPECT_FALSE(Holds(linked, secret));
+
+    ASSERT_EQ(std::remove(card.companion.c_str()), 0);
+    ASSERT_EQ(mkfifo(card.companion.c_str(), 0600), 0);
+    EXPECT_FALSE(Holds(CopyList(card.clip), card.companion));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, CopyListAcrossCardsTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/oxucore/mount_table.h"
+#include "platform/testing/service_hooks.h"
 
 namespace {
 

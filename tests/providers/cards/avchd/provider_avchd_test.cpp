@@ -18,6 +18,7 @@
 #include "platform/lorbase/static_image_factory.h"
 #include "platform/oxucore/file_system.h"
 #include "platform/oxucore/trace.h"
+#include "platform/testing/service_hooks.h"
 #include "providers/cards/avchd/avchd_companion_files.h"
 #include "tests/support/avchd_cards.h"
 #include "tests/support/content_rows.h"

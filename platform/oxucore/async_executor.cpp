@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/oxucore/main_thread.h"
+#include "platform/oxucore/peer_wait.h"
 #include "platform/oxucore/trace.h"
 
 namespace oxucore::threads {
@@ -49,6 +50,7 @@ void ResetIOBoundExecutor() {
 
 void AsyncExecutor::WaitForShutdown() {
     MainThreadShutdown shutdown;
+    PeerWaitShutdown peers;
     WaitForRunningTasks();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/tethra/live_link_service.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/oxucore/trace.h"
@@ -76,6 +77,7 @@ LiveLinkService::~LiveLinkService() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
         held_ = false;
+        heldSteps_.fill(false);
     }
     wake_.notify_all();
     for (std::thread& thread : threads_) {
@@ -93,11 +95,12 @@ void LiveLinkService::Work() {
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] {
-                return (!queue_.empty() && !held_) || (stopping_ && queue_.empty());
+                return NextAnswer() != queue_.end() || (stopping_ && queue_.empty());
             });
             if (queue_.empty()) return;
-            task = std::move(queue_.front());
-            queue_.pop_front();
+            const auto next = NextAnswer();
+            task = std::move(next->second);
+            queue_.erase(next);
         }
         try {
             task();
@@ -108,12 +111,20 @@ void LiveLinkService::Work() {
     }
 }
 
-void LiveLinkService::Post(std::function<void()> task) {
+std::deque<std::pair<LiveLinkService::Step, std::function<void()>>>::iterator
+LiveLinkService::NextAnswer() {
+    if (held_) return queue_.end();
+    return std::find_if(queue_.begin(), queue_.end(),
+                        [this](const auto& answer) { return !heldSteps_[size_t(answer.first)]; });
+}
+
+void LiveLinkService::Post(Step step, std::function<void()> task) {
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(task));
+        queue_.emplace_back(step, std::move(task));
     }
-    wake_.notify_one();
+    // Every worker: the one woken might find only held answers before it.
+    wake_.notify_all();
 }
 
 LiveLinkService::Answer LiveLinkService::Record(Step step, int32_t connectionType) {
@@ -161,10 +172,16 @@ void LiveLinkService::HoldAnswers() {
     held_ = true;
 }
 
+void LiveLinkService::HoldAnswers(Step step) {
+    std::lock_guard lock(mutex_);
+    heldSteps_[size_t(step)] = true;
+}
+
 void LiveLinkService::ReleaseAnswers() {
     {
         std::lock_guard lock(mutex_);
         held_ = false;
+        heldSteps_.fill(false);
     }
     wake_.notify_all();
 }

@@ -117,6 +117,9 @@ class LiveLinkService {
     void SetProgressReports(std::vector<ProgressReport> reports);
     // While held, no answer is given; released, the queued answers go out.
     void HoldAnswers();
+    // Holds only the answers of `step` (the earlier steps of a read are
+    // answered, so that it stops there), until ReleaseAnswers.
+    void HoldAnswers(Step step);
     void ReleaseAnswers();
 
     // The live link's media library, on the calling thread: the items of
@@ -136,16 +139,19 @@ class LiveLinkService {
     // a live-link thread.
     Answer Record(Step step, int32_t connectionType = 0);
     std::vector<ProgressReport> ProgressReports() const;
-    void Post(std::function<void()> task);
+    void Post(Step step, std::function<void()> task);
 
   private:
     explicit LiveLinkService(int threads);
     void Work();
+    // The oldest queued answer that may go out now, or the end of the queue.
+    std::deque<std::pair<Step, std::function<void()>>>::iterator NextAnswer();
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::function<void()>> queue_;
+    std::deque<std::pair<Step, std::function<void()>>> queue_;
     bool held_ = false;
+    std::array<bool, size_t(Step::kCount)> heldSteps_{};
     bool stopping_ = false;
     std::map<std::pair<int, UTF16String>, std::shared_ptr<ProjectContents>> projects_;
     std::array<Answer, size_t(Step::kCount)> answers_{};

@@ -20,7 +20,8 @@
 //    listing, StopMonitoringPath or the provider's end.
 //  - The live link reports progress on its own threads through
 //    OnServerProgress, which calls the browser's progress callback under the
-//    Provider lock.
+//    Provider lock; a report that comes after the provider's end (from a
+//    read whose listing gave up) reaches nothing.
 //  - The reader lock guards only the current-reader pointer and is never
 //    held while waiting.
 // Exceptions of the live link pass to the caller of GetContent.

@@ -21,8 +21,8 @@
 #include "platform/oxuscripting/anon_object.h"
 #include "platform/oxuscripting/script_definitions.h"
 #include "platform/oxuscripting/script_error.h"
-#include "platform/tethra/live_link_service.h"
 #include "scripting/scripting_requests.h"
+#include "tests/support/live_link_fixture.h"
 #include "tests/support/scripting_test.h"
 
 namespace {
@@ -430,10 +430,8 @@ TEST_F(ContentProviderTest, ConcurrencyAListingWaitingOnTheLiveLinkResolvesAtShu
         CallForPromise(provider, "getProviderDirectoryContents",
                        {Str(u"com.vornic.Stravo.ProviderStravoProject"), Str(u"/m")});
     auto worker = std::async(std::launch::async, [&] { return executor->RunAll(); });
-    for (int i = 0;
-         i < 1000 && liveLink->RequestCount(tethra::LiveLinkService::Step::kCreateServer) == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_GT(liveLink->RequestCount(tethra::LiveLinkService::Step::kCreateServer), 0u);
+    ASSERT_TRUE(
+        vyrtest::AwaitLiveLinkRequest(*liveLink, tethra::LiveLinkService::Step::kCreateServer));
     EXPECT_FALSE(promise->IsSettled());
     ProviderHost::Shutdown();
     ASSERT_EQ(worker.wait_for(std::chrono::seconds(10)), std::future_status::ready);

@@ -49,11 +49,6 @@ class LiveLinkShutdownTest : public vyrtest::LiveLinkTest {
             if (wrapper->GetIdentification() == identification) return wrapper;
         return nullptr;
     }
-    void AwaitRequest(Step step) const {
-        for (int i = 0; i < 1000 && liveLink->RequestCount(step) == 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_GT(liveLink->RequestCount(step), 0u);
-    }
     oxucore::classref::InterfaceRef<Vyr::ProviderContentRequest> RequestListing() {
         const Vyr::ProviderWrapper* provider = Provider(u"com.vornic.Stravo.ProviderStravoProject");
         EXPECT_TRUE(provider);
@@ -71,7 +66,7 @@ TEST_F(LiveLinkShutdownTest, ConcurrencyAnAbortedRequestRepliesAbortedWithoutRow
     liveLink->HoldAnswers(Step::kGetContainer);
     const auto request = RequestListing();
     ASSERT_TRUE(request);
-    AwaitRequest(Step::kGetContainer);
+    ASSERT_TRUE(vyrtest::AwaitLiveLinkRequest(*liveLink, Step::kGetContainer));
     request->Abort();
     ASSERT_TRUE(oxucore::messaging::DeliverUntil(
         [&] { return recorder->CountOf<Vyr::GetContentMessage>() > 0; }, 10000));
@@ -85,7 +80,7 @@ TEST_F(LiveLinkShutdownTest, ConcurrencyShutdownEndsAListingThatWaitsOnThePeer) 
     liveLink->HoldAnswers();
     const auto request = RequestListing();
     ASSERT_TRUE(request);
-    AwaitRequest(Step::kCreateServer);
+    ASSERT_TRUE(vyrtest::AwaitLiveLinkRequest(*liveLink, Step::kCreateServer));
     auto shutdown = std::async(std::launch::async, [] { Vyr::ProviderHost::Shutdown(); });
     ASSERT_EQ(shutdown.wait_for(kPrompt), std::future_status::ready);
     oxucore::messaging::DeliverAll();
@@ -106,8 +101,7 @@ TEST_F(LiveLinkShutdownTest, ConcurrencyAnImportWhosePeerDoesNotAnswerEndsAtShut
         std::vector<oxucore::classref::InterfaceRef<HK::IProjectItem>> out;
         auto import = std::async(std::launch::async,
                                  [&] { return Vyr::ImportKineProjectItems({path}, false, out); });
-        for (int i = 0; i < 1000 && liveLink->RequestCount(held) == asked; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(vyrtest::AwaitLiveLinkRequest(*liveLink, held, asked)) << size_t(held);
         EXPECT_EQ(import.wait_for(std::chrono::milliseconds(30)), std::future_status::timeout);
         Vyr::ProviderHost::Shutdown();
         ASSERT_EQ(import.wait_for(kPrompt), std::future_status::ready) << size_t(held);

@@ -275,15 +275,7 @@ TEST_F(TethraBaseTest, ListingBlocksUntilTheLiveLinkAnswers) {
 
 // Regression: with the peer holding its answers an aborted listing never
 // returned, so its request never replied.
-class HeldListingTest : public TethraBaseTest, public testing::WithParamInterface<Step> {
-  protected:
-    // Until the read has asked the held step, or a generous bound.
-    void AwaitRequest(Step step) const {
-        for (int i = 0; i < 1000 && liveLink->RequestCount(step) == 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_GT(liveLink->RequestCount(step), 0u);
-    }
-};
+class HeldListingTest : public TethraBaseTest, public testing::WithParamInterface<Step> {};
 
 TEST_P(HeldListingTest, ConcurrencyAnAbortedListingEndsWhileThePeerHoldsItsAnswers) {
     liveLink->SetProgressReports({{"$$$/Test/Step=Step", 0.5, {}}});
@@ -294,7 +286,7 @@ TEST_P(HeldListingTest, ConcurrencyAnAbortedListingEndsWhileThePeerHoldsItsAnswe
     const auto request = vyrtest::IdleRequest::Create();
     auto listing = std::async(std::launch::async,
                               [&] { return provider.GetContent(kProject, {}, {}, request.Get()); });
-    AwaitRequest(GetParam());
+    ASSERT_TRUE(vyrtest::AwaitLiveLinkRequest(*liveLink, GetParam()));
     EXPECT_EQ(listing.wait_for(std::chrono::milliseconds(30)), std::future_status::timeout)
         << "no time limit while not aborted";
     request->Abort();

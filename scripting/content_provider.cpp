@@ -164,8 +164,11 @@ void ContentProvider::IssueContentRequest(const ProviderWrapper* provider, const
 bool ContentProvider::AddFavorites(const std::vector<UTF16String>& paths) {
     std::vector<UTF16String> normalized;
     normalized.reserve(paths.size());
+    // Kept without a trailing separator (the root keeps its own), the form
+    // the favourites list and the plain path's removal find.
     for (const UTF16String& path : paths)
-        normalized.push_back(Kel::PathUtils::ToNormalizedPath(path));
+        normalized.push_back(
+            Kel::PathUtils::RemoveTrailingSlash(Kel::PathUtils::ToNormalizedPath(path)));
     try {
         ProviderHost::ModifyFavorites(normalized, kFavoriteOperation_Add);
         return true;
@@ -176,8 +179,17 @@ bool ContentProvider::AddFavorites(const std::vector<UTF16String>& paths) {
 }
 
 bool ContentProvider::RemoveFavorites(const std::vector<UTF16String>& paths) {
+    // As given, and without a trailing separator, so that a favourite is
+    // removed by either spelling; nothing else of the text is normalised.
+    std::vector<UTF16String> spellings;
+    spellings.reserve(paths.size() * 2);
+    for (const UTF16String& path : paths) {
+        spellings.push_back(path);
+        const UTF16String trimmed = Kel::PathUtils::RemoveTrailingSlash(path);
+        if (trimmed != path) spellings.push_back(trimmed);
+    }
     try {
-        ProviderHost::ModifyFavorites(paths, kFavoriteOperation_Remove);
+        ProviderHost::ModifyFavorites(spellings, kFavoriteOperation_Remove);
         return true;
     } catch (...) {
         TraceFavoritesException("Exception in RemoveFavorites");

@@ -6,8 +6,9 @@
 // executor; the reply comes back to the object's own station on the UI
 // thread, where ReceiveMessage resolves the promise with an array of
 // ContentObject objects. Every promise is resolved, with an empty array for
-// every failure, and never rejected; a request that the executor drops unrun
-// (the library shuts down) releases its promise unresolved. The provider
+// every failure, and never rejected: a request that the executor drops unrun
+// (the library shuts down), and a reply that reaches no listener (the script
+// let go of the object), resolve theirs with an empty array. The provider
 // lists and favourite changes answer synchronously, scoring paths on the
 // calling thread.
 //

@@ -21,7 +21,6 @@
 
 namespace Vyr::Scripting {
 
-using oxuscripting::NativePromiseRef;
 using oxuscripting::ScriptObjectRef;
 
 namespace {
@@ -73,8 +72,7 @@ bool ReadsFileFlags(const ProviderWrapper* provider) {
 
 void DeliverContent(const ContentProvider& target, int32_t result, const UTF16String& path,
                     const ContentMap& contents, const FieldSet& fields,
-                    const ProviderWrapper* provider, const NativePromiseRef& promise) {
-    if (!promise) return;
+                    const ProviderWrapper* provider, const PendingPromise& promise) {
     std::vector<ScriptObjectRef> objects;
     if (result >= 0 && !fields.empty()) {
         if (path == kFavoritesListPath)
@@ -105,7 +103,7 @@ void DeliverContent(const ContentProvider& target, int32_t result, const UTF16St
             objects.emplace_back(object);
         }
     }
-    ResolvePromiseWithArray(promise, objects);
+    promise.Resolve(objects);
 }
 
 }  // namespace

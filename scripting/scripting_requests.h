@@ -1,8 +1,9 @@
 #pragma once
 // The requests a ContentProvider script object starts for its listings, each
-// carrying the promise that the reply resolves. The promise lives as long as
-// the request (or request data) does: until the reply has been delivered and
-// its message released, or until the executor drops a request it never ran.
+// carrying the promise that the reply resolves. The promise is held as long
+// as the request (or request data) is: until the reply has been delivered
+// and its message released, or until the request or its reply is dropped
+// unrun or undelivered, which resolves it with an empty array.
 
 #include "framework/counted_request.h"
 #include "framework/provider_content_request.h"
@@ -10,6 +11,7 @@
 #include "platform/oxucore/strings.h"
 #include "platform/oxucore/unknown.h"
 #include "platform/oxuscripting/native_promise.h"
+#include "scripting/promise_resolution.h"
 
 namespace Vyr::Scripting {
 
@@ -22,7 +24,7 @@ class ScriptingContentRequest final
     // Offers its own interface and those of its bases.
     int32_t QueryInterface(const oxucore::classref::InterfaceID& id, void** out) override;
 
-    const oxuscripting::NativePromiseRef& GetPromise() const { return promise_; }
+    const PendingPromise& GetPromise() const { return promise_; }
 
   private:
     friend class CountedRequest<ScriptingContentRequest, ProviderContentRequest>;
@@ -30,7 +32,7 @@ class ScriptingContentRequest final
         : promise_(std::move(promise)) {}
     ~ScriptingContentRequest() override = default;
 
-    oxuscripting::NativePromiseRef promise_;
+    PendingPromise promise_;
 };
 
 // A listing of one of the roots "volumes:", "networkvolumes:" and
@@ -42,10 +44,10 @@ class ScriptingDefaultContentRequestData : public DefaultContentRequestData {
                                        oxuscripting::NativePromiseRef promise);
     ~ScriptingDefaultContentRequestData() override;
 
-    const oxuscripting::NativePromiseRef& GetPromise() const { return promise_; }
+    const PendingPromise& GetPromise() const { return promise_; }
 
   private:
-    oxuscripting::NativePromiseRef promise_;
+    PendingPromise promise_;
 };
 
 }  // namespace Vyr::Scripting

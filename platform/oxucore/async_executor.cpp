@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/oxucore/main_thread.h"
+#include "platform/oxucore/peer_wait.h"
 #include "platform/oxucore/trace.h"
 #include "platform/testing/service_hooks.h"
 
@@ -50,6 +51,7 @@ void ResetIOBoundExecutor() {
 
 void AsyncExecutor::WaitForShutdown() {
     MainThreadShutdown shutdown;
+    PeerWaitShutdown peers;
     WaitForRunningTasks();
 }
 

@@ -40,7 +40,9 @@ class AsyncExecutor {
 
     virtual void Shutdown() = 0;
     // On the main thread the wait counts as the main thread shutting down
-    // (MainThreadShutdown), so a task waiting for the main thread ends.
+    // (MainThreadShutdown), so a task waiting for the main thread ends; on
+    // any thread it counts as the process shutting down for waits on a peer
+    // (PeerWaitShutdown), so a task waiting for one ends too.
     void WaitForShutdown();
 
   protected:

@@ -25,7 +25,8 @@ void CreateServer(
     const Answer answer = service->Record(Step::kCreateServer, connectionType);
     std::shared_ptr<ServerClass> server;
     if (Delivers(answer)) server = std::make_shared<ServerClass>(service);
-    service->Post([callback, answer, server] { callback(StatusOf(answer), server); });
+    service->Post(Step::kCreateServer,
+                  [callback, answer, server] { callback(StatusOf(answer), server); });
 }
 
 }  // namespace
@@ -52,13 +53,14 @@ void Server::OpenProject(ProjectCallback callback, const oxucore::filesupport::F
     const ConnectionStatus status =
         answer == Answer::kDeliver && !project ? kConnectionStatus_Failed : StatusOf(answer);
     std::weak_ptr<Server> self = weak_from_this();
-    service->Post([callback, status, project, self, reports = service->ProgressReports()] {
-        for (const LiveLinkService::ProgressReport& report : reports)
-            if (std::shared_ptr<Server> server = self.lock())
-                if (ProgressCallback progress = server->CurrentProgressCallback())
-                    progress(report.key, report.progress, report.arguments);
-        callback(status, project);
-    });
+    service->Post(Step::kOpenProject,
+                  [callback, status, project, self, reports = service->ProgressReports()] {
+                      for (const LiveLinkService::ProgressReport& report : reports)
+                          if (std::shared_ptr<Server> server = self.lock())
+                              if (ProgressCallback progress = server->CurrentProgressCallback())
+                                  progress(report.key, report.progress, report.arguments);
+                      callback(status, project);
+                  });
 }
 
 void Project::GetContainer(ContainerCallback callback, const oxucore::utility::Guid& guid) const {
@@ -70,7 +72,8 @@ void Project::GetContainer(ContainerCallback callback, const oxucore::utility::G
         if (auto contents =
                 service->FindProject(file_.FullPath(), LiveLinkService::Application(application_)))
             container = contents->FindContainer(guid);
-    service->Post([callback, answer, container] { callback(StatusOf(answer), container); });
+    service->Post(Step::kGetContainer,
+                  [callback, answer, container] { callback(StatusOf(answer), container); });
 }
 
 void Project::GetSource(SourceCallback callback, const oxucore::utility::Guid& guid) const {
@@ -83,7 +86,8 @@ void Project::GetSource(SourceCallback callback, const oxucore::utility::Guid& g
                 service->FindProject(file_.FullPath(), LiveLinkService::Application(application_)))
             if (std::optional<SourceInfo> info = contents->FindSource(guid))
                 source = std::make_shared<Source>(std::move(*info), file_);
-    service->Post([callback, answer, source] { callback(StatusOf(answer), source); });
+    service->Post(Step::kGetSource,
+                  [callback, answer, source] { callback(StatusOf(answer), source); });
 }
 
 void GenericServer::Connect(ConnectCallback callback, int32_t connectionType) {
@@ -92,7 +96,8 @@ void GenericServer::Connect(ConnectCallback callback, int32_t connectionType) {
     const Answer answer = service->Record(Step::kConnect, connectionType);
     std::shared_ptr<Server> server;
     if (Delivers(answer)) server = std::make_shared<Server>(service, application_);
-    service->Post([callback, answer, server] { callback(StatusOf(answer), server); });
+    service->Post(Step::kConnect,
+                  [callback, answer, server] { callback(StatusOf(answer), server); });
 }
 
 StravoServer::StravoServer(std::weak_ptr<LiveLinkService> service)

@@ -1,5 +1,6 @@
 #include "platform/tethra/live_link_service.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/oxucore/trace.h"
@@ -69,18 +70,21 @@ std::shared_ptr<LiveLinkService> LiveLinkService::Create(int threads) {
 
 LiveLinkService::LiveLinkService(int threads) {
     answers_.fill(Answer::kDeliver);
-    for (int i = 0; i < std::max(threads, 1); ++i) threads_.emplace_back([this] { Work(); });
+    for (int i = 0; i < std::max(threads, 1); ++i)
+        threads_.emplace_back([queue = queue_] { Work(queue); });
 }
 
 LiveLinkService::~LiveLinkService() {
     {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        held_ = false;
+        std::lock_guard lock(queue_->mutex);
+        queue_->stopping = true;
+        queue_->held = false;
+        queue_->heldSteps.fill(false);
     }
-    wake_.notify_all();
+    queue_->wake.notify_all();
     for (std::thread& thread : threads_) {
-        // The last holder may let go inside an answer; that thread ends by itself.
+        // The last holder may let go inside an answer; that thread ends by
+        // itself, once the queue is empty.
         if (thread.get_id() == std::this_thread::get_id())
             thread.detach();
         else
@@ -88,17 +92,19 @@ LiveLinkService::~LiveLinkService() {
     }
 }
 
-void LiveLinkService::Work() {
+void LiveLinkService::Work(const std::shared_ptr<AnswerQueue>& queue) {
     for (;;) {
         std::function<void()> task;
         {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] {
-                return (!queue_.empty() && !held_) || (stopping_ && queue_.empty());
+            std::unique_lock lock(queue->mutex);
+            queue->wake.wait(lock, [&] {
+                return queue->Next() != queue->answers.end() ||
+                       (queue->stopping && queue->answers.empty());
             });
-            if (queue_.empty()) return;
-            task = std::move(queue_.front());
-            queue_.pop_front();
+            if (queue->answers.empty()) return;
+            const auto next = queue->Next();
+            task = std::move(next->second);
+            queue->answers.erase(next);
         }
         try {
             task();
@@ -109,12 +115,20 @@ void LiveLinkService::Work() {
     }
 }
 
-void LiveLinkService::Post(std::function<void()> task) {
+std::deque<std::pair<LiveLinkService::Step, std::function<void()>>>::iterator
+LiveLinkService::AnswerQueue::Next() {
+    if (held) return answers.end();
+    return std::find_if(answers.begin(), answers.end(),
+                        [this](const auto& answer) { return !heldSteps[size_t(answer.first)]; });
+}
+
+void LiveLinkService::Post(Step step, std::function<void()> task) {
     {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(task));
+        std::lock_guard lock(queue_->mutex);
+        queue_->answers.emplace_back(step, std::move(task));
     }
-    wake_.notify_one();
+    // Every thread: the one woken might find only held answers before it.
+    queue_->wake.notify_all();
 }
 
 LiveLinkService::Answer LiveLinkService::Record(Step step, int32_t connectionType) {
@@ -158,16 +172,22 @@ void LiveLinkService::SetProgressReports(std::vector<ProgressReport> reports) {
 }
 
 void LiveLinkService::HoldAnswers() {
-    std::lock_guard lock(mutex_);
-    held_ = true;
+    std::lock_guard lock(queue_->mutex);
+    queue_->held = true;
+}
+
+void LiveLinkService::HoldAnswers(Step step) {
+    std::lock_guard lock(queue_->mutex);
+    queue_->heldSteps[size_t(step)] = true;
 }
 
 void LiveLinkService::ReleaseAnswers() {
     {
-        std::lock_guard lock(mutex_);
-        held_ = false;
+        std::lock_guard lock(queue_->mutex);
+        queue_->held = false;
+        queue_->heldSteps.fill(false);
     }
-    wake_.notify_all();
+    queue_->wake.notify_all();
 }
 
 int32_t LiveLinkService::GetProjectItems(const UTF16String& projectPath,

@@ -117,6 +117,9 @@ class LiveLinkService {
     void SetProgressReports(std::vector<ProgressReport> reports);
     // While held, no answer is given; released, the queued answers go out.
     void HoldAnswers();
+    // Holds only the answers of `step` (the earlier steps of a read are
+    // answered, so that it stops there), until ReleaseAnswers.
+    void HoldAnswers(Step step);
     void ReleaseAnswers();
 
     // The live link's media library, on the calling thread: the items of
@@ -136,17 +139,28 @@ class LiveLinkService {
     // a live-link thread.
     Answer Record(Step step, int32_t connectionType = 0);
     std::vector<ProgressReport> ProgressReports() const;
-    void Post(std::function<void()> task);
+    void Post(Step step, std::function<void()> task);
 
   private:
-    explicit LiveLinkService(int threads);
-    void Work();
+    // The answers waiting to go out, shared with the answering threads: the
+    // last holder of the service may let go inside an answer, and that
+    // thread goes on with the queue after the service is gone.
+    struct AnswerQueue {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<std::pair<Step, std::function<void()>>> answers;
+        bool held = false;
+        std::array<bool, size_t(Step::kCount)> heldSteps{};
+        bool stopping = false;
+        // The oldest queued answer that may go out now, or the end.
+        std::deque<std::pair<Step, std::function<void()>>>::iterator Next();
+    };
 
+    explicit LiveLinkService(int threads);
+    static void Work(const std::shared_ptr<AnswerQueue>& queue);
+
+    const std::shared_ptr<AnswerQueue> queue_ = std::make_shared<AnswerQueue>();
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> queue_;
-    bool held_ = false;
-    bool stopping_ = false;
     std::map<std::pair<int, UTF16String>, std::shared_ptr<ProjectContents>> projects_;
     std::array<Answer, size_t(Step::kCount)> answers_{};
     std::array<uint32_t, size_t(Step::kCount)> counts_{};

@@ -114,6 +114,19 @@ TEST_F(LiveLinkServiceTest, HeldAnswersWaitForTheRelease) {
     EXPECT_TRUE(created.Get().second);
 }
 
+TEST_F(LiveLinkServiceTest, HoldingOneStepAnswersTheOthers) {
+    liveLink->AddProject(u"/p/show.stvproj");
+    liveLink->HoldAnswers(LiveLinkService::Step::kGetContainer);
+    auto project = Open(Connect(), u"/p/show.stvproj");
+    ASSERT_TRUE(project) << "the steps before the held one are answered";
+    Answered<tethra::Container> top;
+    project->GetContainer(top.Callback(), Guid());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(top.calls, 0);
+    liveLink->ReleaseAnswers();
+    EXPECT_TRUE(top.Get().second);
+}
+
 TEST_F(LiveLinkServiceTest, ResetAnswersTheHeldRequests) {
     liveLink->HoldAnswers();
     Answered<tethra::KineServer> created;

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <set>
+#include <thread>
 
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
@@ -19,6 +22,7 @@
 #include "platform/oxuscripting/script_definitions.h"
 #include "platform/oxuscripting/script_error.h"
 #include "scripting/scripting_requests.h"
+#include "tests/support/live_link_fixture.h"
 #include "tests/support/scripting_test.h"
 
 namespace {
@@ -223,11 +227,36 @@ TEST_F(ContentProviderTest, FavoritesAreAddedNormalisedAndRemovedAsGiven) {
     Start();
     const ScriptObjectRef provider = MakeContentProvider();
     EXPECT_EQ(Call(provider, "addFavorites", {Strings({u"/a//b/", u"/c/./d"})}), any_value_t(true));
-    EXPECT_EQ(ProviderHost::GetFavorites(), (std::vector<UTF16String>{u"/a/b/", u"/c/d"}));
+    EXPECT_EQ(ProviderHost::GetFavorites(), (std::vector<UTF16String>{u"/a/b", u"/c/d"}));
     EXPECT_EQ(Call(provider, "removeFavorites", {Strings({u"/a//b/"})}), any_value_t(true));
     EXPECT_EQ(ProviderHost::GetFavorites().size(), 2u) << "the script's text is not normalised";
     Call(provider, "removeFavorites", {Strings({u"/a/b/"})});
     EXPECT_EQ(ProviderHost::GetFavorites(), std::vector<UTF16String>{u"/c/d"});
+    oxucore::messaging::DeliverAll();
+}
+
+// Regression: a favourite added with a trailing separator answered true but
+// was never listed, and the plain path did not remove it.
+TEST_F(ContentProviderTest, RegressionFavoritesListAndRemoveByEitherSpelling) {
+    Start();
+    const ScriptObjectRef provider = MakeContentProvider();
+    const struct {
+        UTF16String added;
+        UTF16String stored;
+        UTF16String removedBy;
+    } cases[] = {
+        {u"/a/f1/", u"/a/f1", u"/a/f1"},
+        {u"/a/f2", u"/a/f2", u"/a/f2/"},
+        {u"/a/f3//", u"/a/f3", u"/a/f3//"},
+        {u"/", u"/", u"/"},
+    };
+    for (const auto& c : cases) {
+        const std::string label = oxucore::string::UTF16to8(c.added);
+        EXPECT_EQ(Call(provider, "addFavorites", {Strings({c.added})}), any_value_t(true));
+        EXPECT_EQ(ProviderHost::GetFavorites(), std::vector<UTF16String>{c.stored}) << label;
+        EXPECT_EQ(Call(provider, "removeFavorites", {Strings({c.removedBy})}), any_value_t(true));
+        EXPECT_TRUE(ProviderHost::GetFavorites().empty()) << label;
+    }
     oxucore::messaging::DeliverAll();
 }
 
@@ -343,8 +372,11 @@ TEST_F(ContentProviderTest, ShutdownDropsQueuedListingsAndTheirPromisesCleanly) 
     EXPECT_GE(executor->Pending(), 1u);
     ProviderHost::Shutdown();
     oxucore::messaging::DeliverAll();
+    // Regression: the dropped listings released their promises unresolved,
+    // so the script waited for ever.
     for (const NativePromiseRef& promise : {listing, root}) {
-        EXPECT_FALSE(promise->IsSettled());
+        EXPECT_TRUE(Objects(promise).empty());
+        EXPECT_EQ(promise->ResolveCount(), 1u);
         EXPECT_EQ(promise.use_count(), 2) << "only the script's references are left";
     }
 }
@@ -358,8 +390,55 @@ TEST_F(ContentProviderTest, RepliesForADestroyedObjectReachNobody) {
     provider.reset();
     EXPECT_FALSE(oxucore::messaging::IsStationRegistered(station));
     RunRequests();
-    EXPECT_FALSE(promise->IsSettled());
+    // Regression: the script that let go of the object while its listing ran
+    // (new ContentProvider().volumes().then(...)) waited for ever.
+    EXPECT_TRUE(Objects(promise).empty());
+    EXPECT_EQ(promise->ResolveCount(), 1u);
     EXPECT_EQ(promise.use_count(), 1);
+}
+
+TEST_F(ContentProviderTest, EveryDroppedOrDeliveredListingSettlesExactlyOnce) {
+    AddProvider("com.vornic.Stravo.Any", 100);
+    Start();
+    ScriptObjectRef kept = MakeContentProvider();
+    ScriptObjectRef dropped = MakeContentProvider();
+    const NativePromiseRef promises[] = {
+        CallForPromise(kept, "getDirectoryContents", {Str(u"/m")}),
+        CallForPromise(kept, "volumes"),
+        CallForPromise(dropped, "volumes"),
+        CallForPromise(dropped, "getProviderDirectoryContents",
+                       {Str(u"com.vornic.Stravo.Any"), Str(u"/m")}),
+    };
+    dropped.reset();
+    RunRequests();
+    kept.reset();
+    for (const NativePromiseRef& promise : promises) {
+        Objects(promise);
+        EXPECT_EQ(promise->ResolveCount(), 1u);
+    }
+}
+
+// Regression: a project provider asked for a plain folder waits on the live
+// link; with the peer holding its answers, neither the listing nor the
+// library's shut-down ended, and the script waited for ever.
+TEST_F(ContentProviderTest, ConcurrencyAListingWaitingOnTheLiveLinkResolvesAtShutdown) {
+    const auto liveLink = tethra::GetLiveLinkService();
+    liveLink->HoldAnswers();
+    Start();
+    const ScriptObjectRef provider = MakeContentProvider();
+    const NativePromiseRef promise =
+        CallForPromise(provider, "getProviderDirectoryContents",
+                       {Str(u"com.vornic.Stravo.ProviderStravoProject"), Str(u"/m")});
+    auto worker = std::async(std::launch::async, [&] { return executor->RunAll(); });
+    ASSERT_TRUE(
+        vyrtest::AwaitLiveLinkRequest(*liveLink, tethra::LiveLinkService::Step::kCreateServer));
+    EXPECT_FALSE(promise->IsSettled());
+    ProviderHost::Shutdown();
+    ASSERT_EQ(worker.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    oxucore::messaging::DeliverAll();
+    EXPECT_TRUE(Objects(promise).empty());
+    EXPECT_EQ(promise->ResolveCount(), 1u);
+    liveLink->ReleaseAnswers();
 }
 
 TEST_F(ContentProviderTest, BadArgumentsRaiseScriptErrorsAndChangeNothing) {
@@ -395,7 +474,7 @@ TEST_F(ContentProviderTest, OddPathsFromScriptsResolveWithoutHarm) {
         u"relative/path",
         u"..",
         u"/../..",
-        u"/m/\0/x",
+        UTF16String(u"/m/\0/x", 6),
         UTF16String(u"/") + char16_t(0xD800),
         u"volumes:x",
         u"//",

@@ -166,6 +166,23 @@ TEST_F(ScriptRepliesTest, FavoritesStartWithSampleMediaThenTheFoldersInKeyOrder)
     context->TakeQueuedEvents();
 }
 
+// Regression: a favourite added with a trailing separator answered true but
+// was never listed.
+TEST_F(ScriptRepliesTest, RegressionAFavoriteAddedWithATrailingSeparatorIsListed) {
+    Start();
+    provider = MakeContentProvider();
+    const std::string folder = tree.MakeDir("f1");
+    EXPECT_EQ(Call(provider, "addFavorites", {Strings({oxucore::string::UTF8to16(folder + "/")})}),
+              any_value_t(true));
+    const NativePromiseRef promise = CallForPromise(provider, "favorites");
+    RunRequests();
+    const auto objects = Objects(promise);
+    ASSERT_EQ(objects.size(), 2u) << "Sample Media, then the favourite";
+    EXPECT_EQ(Text(objects[1], "sourcePath"), folder);
+    EXPECT_EQ(Text(objects[1], "displayName"), "f1");
+    context->TakeQueuedEvents();
+}
+
 TEST_F(ScriptRepliesTest, EmptyFavoritesGiveSampleMediaAlone) {
     Start();
     provider = MakeContentProvider();

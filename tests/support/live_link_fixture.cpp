@@ -1,5 +1,8 @@
 #include "tests/support/live_link_fixture.h"
 
+#include <chrono>
+#include <thread>
+
 namespace vyrtest {
 
 tethra::SourceInfo ClipInfo(const UTF16String& name, bool video, bool audio) {
@@ -20,6 +23,13 @@ tethra::SourceInfo SequenceInfo(const UTF16String& name, const std::string& extr
     info.isClip = false;
     info.extras = extras;
     return info;
+}
+
+bool AwaitLiveLinkRequest(const tethra::LiveLinkService& service,
+                          tethra::LiveLinkService::Step step, uint32_t before) {
+    for (int i = 0; i < 1000 && service.RequestCount(step) <= before; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return service.RequestCount(step) > before;
 }
 
 void LiveLinkTest::SetUp() {

@@ -18,6 +18,12 @@ tethra::SourceInfo ClipInfo(const UTF16String& name, bool video = true, bool aud
 // writes them.
 tethra::SourceInfo SequenceInfo(const UTF16String& name, const std::string& extras = {});
 
+// Blocks until `service` has been asked for `step` more than `before` times
+// (the read under test has reached it), for at most a generous bound;
+// answers whether it was.
+bool AwaitLiveLinkRequest(const tethra::LiveLinkService& service,
+                          tethra::LiveLinkService::Step step, uint32_t before = 0);
+
 class LiveLinkTest : public PlatformTest {
   protected:
     void SetUp() override;

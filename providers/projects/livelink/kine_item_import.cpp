@@ -97,14 +97,9 @@ std::int32_t ImportKineItems(KineProjectSource& source, const std::vector<Guid>&
                              std::vector<InterfaceRef<HK::IProjectItem>>& out) {
     const std::size_t before = out.size();
     KineItemWalk walk(source);
-    try {
-        for (const Guid& id : ids)
-            if (auto item = walk.ImportItem(id)) out.push_back(std::move(item));
-    } catch (...) {
-        out.erase(out.begin() + std::ptrdiff_t(before), out.end());
-        throw;
-    }
-    return walk.Complete() ? kResultSuccess : kResultFailed;
+    for (const Guid& id : ids)
+        if (auto item = walk.ImportItem(id)) out.push_back(std::move(item));
+    return out.size() > before || walk.Complete() ? kResultSuccess : kResultFailed;
 }
 
 }  // namespace Vyr

@@ -44,13 +44,15 @@ class KineProjectSource {
 
 // Appends the item of each id to `out`, in the order of the ids: a host bin
 // for a container (after it has executed the adding of its subtree), else a
-// clip item. Answers kResultSuccess when every id came over whole, else
-// kResultFailed: an id gave no item, or something below a bin was left out;
-// the items that were made are appended all the same, each whole.
+// clip item. Answers kResultSuccess when some item was appended or nothing
+// failed; kResultFailed only when nothing was appended and something failed
+// (an id gave no item, or something below a bin was left out). Each item
+// appended is whole.
 // When the host model lacks a piece the import needs (a compound action, a
 // bin's container or its actions, the importer), the
-// oxucore::classref::NullInterfaceException passes to the caller and `out`
-// is as it was before the call.
+// oxucore::classref::NullInterfaceException ends the import and passes to
+// the caller; the items appended before it stay in `out`, and the bin under
+// construction is dropped unexecuted.
 std::int32_t ImportKineItems(KineProjectSource& source,
                              const std::vector<oxucore::utility::Guid>& ids,
                              std::vector<oxucore::classref::InterfaceRef<HK::IProjectItem>>& out);

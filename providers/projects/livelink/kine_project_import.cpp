@@ -6,6 +6,7 @@
 #include "framework/valid_absolute_path.h"
 #include "platform/oxucore/file_support.h"
 #include "platform/oxucore/gate.h"
+#include "platform/oxucore/peer_wait.h"
 #include "platform/oxumediatypes/media_time_text.h"
 #include "platform/tethra/live_link.h"
 #include "platform/tethra/tethra_media.h"
@@ -35,22 +36,25 @@ void StoreAndOpenGate(tethra::ConnectionStatus status, std::shared_ptr<T> result
     reply->gate.Open();
 }
 
-// No limit: the live link answers every request exactly once.
+// No limit: the live link answers every request exactly once. Nothing when
+// the wait ends early (a shut-down); the answer may still come, into the
+// reply alone.
 template <class T>
-std::shared_ptr<T> WaitFor(const std::shared_ptr<Reply<T>>& reply) {
-    reply->gate.PassThrough(oxucore::threads::Gate::kNoLimit);
+std::shared_ptr<T> WaitFor(const std::shared_ptr<Reply<T>>& reply,
+                           oxucore::threads::PeerWait& wait) {
+    if (!wait.PassThrough(reply->gate)) return nullptr;
     return reply->result;
 }
 
 // Makes the request `ask` with a completion that stores its answer, and
 // waits for it.
 template <class T, class Ask>
-std::shared_ptr<T> Await(Ask&& ask) {
+std::shared_ptr<T> Await(Ask&& ask, oxucore::threads::PeerWait& wait) {
     auto reply = std::make_shared<Reply<T>>();
     ask([reply](tethra::ConnectionStatus status, std::shared_ptr<T> result) {
         StoreAndOpenGate(status, std::move(result), reply);
     });
-    return WaitFor(reply);
+    return WaitFor(reply, wait);
 }
 
 // The connected server and the project opened on it; the server stays with
@@ -79,30 +83,32 @@ void OnServerReadyOpenProject(const oxucore::filesupport::File& file,
 }
 
 std::shared_ptr<OpenedProject> OpenProject(const TethraBase::GetServerFunction& getServer,
-                                           const oxucore::filesupport::File& file) {
+                                           const oxucore::filesupport::File& file,
+                                           oxucore::threads::PeerWait& wait) {
     auto reply = std::make_shared<Reply<OpenedProject>>();
     getServer(
         [file, reply](tethra::ConnectionStatus status, std::shared_ptr<tethra::Server> server) {
             OnServerReadyOpenProject(file, status, std::move(server), reply);
         },
         file);
-    return WaitFor(reply);
+    return WaitFor(reply, wait);
 }
 
 // The project as the import reads it, one live-link request at a time.
 class LiveLinkKineProject : public KineProjectSource {
   public:
-    LiveLinkKineProject(UTF16String projectPath, std::shared_ptr<tethra::Project> project)
-        : projectPath_(std::move(projectPath)), project_(std::move(project)) {}
+    LiveLinkKineProject(UTF16String projectPath, std::shared_ptr<tethra::Project> project,
+                        oxucore::threads::PeerWait& wait)
+        : projectPath_(std::move(projectPath)), project_(std::move(project)), wait_(wait) {}
 
     std::shared_ptr<tethra::Container> GetContainer(const Guid& id) override {
         return Await<tethra::Container>(
-            [&](auto store) { project_->GetContainer(std::move(store), id); });
+            [&](auto store) { project_->GetContainer(std::move(store), id); }, wait_);
     }
 
     InterfaceRef<HK::IProjectItem> CreateClipItem(const Guid& id) override {
-        auto source =
-            Await<tethra::Source>([&](auto store) { project_->GetSource(std::move(store), id); });
+        auto source = Await<tethra::Source>(
+            [&](auto store) { project_->GetSource(std::move(store), id); }, wait_);
         if (!source) return nullptr;
         const QM::BinaryData settings = TethraMedia::SourceIDToPrefs(id);
         return MakeKineClipItem(projectPath_, settings,
@@ -114,6 +120,7 @@ class LiveLinkKineProject : public KineProjectSource {
   private:
     UTF16String projectPath_;
     std::shared_ptr<tethra::Project> project_;
+    oxucore::threads::PeerWait& wait_;
 };
 
 }  // namespace
@@ -126,17 +133,22 @@ std::int32_t ImportKineProjectItems(const std::vector<UTF16String>& paths, bool,
     if (ids.empty()) return paths.empty() ? kResultSuccess : kResultFailed;
     if (!IsValidAbsolutePath(oxucore::string::UTF16to8(projectPath))) return kResultFailed;
 
+    // Once a shut-down has cut one wait short, every later request is
+    // answered with nothing at once.
+    oxucore::threads::PeerWait wait;
     std::shared_ptr<tethra::ServerInfo> server;
     TethraBase::GetServerFunction getServer;
-    TethraBase::ConnectToServer(projectPath, server, getServer);
+    TethraBase::ConnectToServer(projectPath, server, getServer, wait);
     if (!server || !getServer) return kResultFailed;
     const oxucore::filesupport::File file(projectPath);
-    const std::shared_ptr<OpenedProject> opened = OpenProject(getServer, file);
+    const std::shared_ptr<OpenedProject> opened = OpenProject(getServer, file, wait);
     if (!opened) return kResultFailed;
 
-    LiveLinkKineProject project(projectPath, opened->project);
+    LiveLinkKineProject project(projectPath, opened->project, wait);
+    const std::size_t before = out.size();
     const std::int32_t result = ImportKineItems(project, ids, out);
-    return ids.size() == paths.size() ? result : kResultFailed;
+    // A path without an id failed too; it counts only when nothing came over.
+    return ids.size() != paths.size() && out.size() == before ? kResultFailed : result;
 }
 
 }  // namespace Vyr

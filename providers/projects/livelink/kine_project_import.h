@@ -6,15 +6,18 @@
 // paths.
 //
 // Every id is looked up in the project of the first path; the project is
-// read over the live link. Answers kResultSuccess when every path came over
-// whole; kResultFailed when the project could not be reached (nothing is
-// appended), or when a path names no item of it or anything of a chosen item
-// was left out (what was made is appended, each item whole). When the host
-// model lacks a piece the import needs, oxucore::classref::NullInterfaceException
-// passes to the caller and `out` is as it was. The flag is not used.
+// read over the live link. Answers kResultSuccess when some item was
+// appended (each whole) or nothing failed; kResultFailed only when nothing
+// was appended and something failed: the project could not be reached, or
+// no path named an item that came over. When the host model lacks a piece
+// the import needs, oxucore::classref::NullInterfaceException passes to the
+// caller, the items appended before it staying in `out`. The flag is not
+// used.
 //
 // Runs on the caller's thread and blocks in every live-link request, without
-// a time limit; takes no lock and keeps nothing.
+// a time limit, until a shut-down begins (oxucore::threads::PeerWait): then
+// every wait ends at once with nothing, and so does the import. Takes no
+// lock and keeps nothing.
 
 #include <cstdint>
 #include <vector>

@@ -6,7 +6,8 @@
 //
 // CanProvideFor touches no member, runs on any thread and never throws.
 // GetProjectItems blocks its caller until the live link has answered every
-// request of the import; it takes neither of the provider's locks.
+// request of the import, or a shut-down begins; it takes neither of the
+// provider's locks.
 // Everything else is TethraBase's.
 
 #include "framework/export.h"

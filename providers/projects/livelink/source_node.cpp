@@ -37,12 +37,28 @@ void SourceNode::Open(const oxucore::filesupport::File& projectFile,
         projectFile);
 }
 
+void SourceNode::Abandon() {
+    std::lock_guard lock(mutex_);
+    result_ = nullptr;
+    progress_ = nullptr;
+    if (server_) server_->SetProgressCallback({});
+}
+
+bool SourceNode::Stopped() {
+    std::lock_guard lock(mutex_);
+    return result_ == nullptr;
+}
+
 void SourceNode::OnServer(const oxucore::filesupport::File& projectFile, ConnectionStatus status,
                           std::shared_ptr<tethra::Server> server) {
-    if (status == kConnectionStatus_Failed) return Finish();
-    server_ = std::move(server);
-    if (!server_) return Finish();
-    if (progress_) server_->SetProgressCallback(progress_);
+    if (status == kConnectionStatus_Failed || !server) return Finish();
+    {
+        // Beside Abandon, which removes what is installed here.
+        std::lock_guard lock(mutex_);
+        if (!result_) return;
+        server_ = std::move(server);
+        if (progress_) server_->SetProgressCallback(progress_);
+    }
     std::shared_ptr<SourceNode> self = shared_from_this();
     server_->OpenProject(
         [self](ConnectionStatus status, std::shared_ptr<tethra::Project> project) {
@@ -55,6 +71,7 @@ void SourceNode::OnProject(ConnectionStatus status, std::shared_ptr<tethra::Proj
     if (status == kConnectionStatus_Failed) return Finish();
     project_ = std::move(project);
     if (!project_) return Finish();
+    if (Stopped()) return;
     std::shared_ptr<SourceNode> self = shared_from_this();
     project_->GetContainer(
         [self](ConnectionStatus status, std::shared_ptr<tethra::Container> container) {
@@ -84,7 +101,7 @@ void SourceNode::OnContainer(ConnectionStatus status,
     // while it goes on cannot open the gate before every item was asked for.
     pending_.fetch_add(1);
     DoneOnExit walkDone{[this] { Done(); }};
-    if (status != kConnectionStatus_Failed && container) {
+    if (status != kConnectionStatus_Failed && container && !Stopped()) {
         const UTF16String projectFile = project_->GetFile().FullPath();
         size_t walked = 0;
         for (const tethra::ItemInfo& item : container->GetContainedItems()) {

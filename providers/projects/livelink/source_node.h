@@ -11,8 +11,8 @@
 // opens the gate; from then on the map is the caller's again, to read
 // without a lock.
 //
-// Answers that come after the gate opened (a live link that answers twice)
-// are dropped.
+// Answers that come after the gate opened (a live link that answers twice),
+// or after the caller abandoned the read, are dropped.
 //
 // Hold it by shared pointer: each request holds the reader until its answer
 // has run, so the reader outlives every request it made. Its destruction
@@ -59,6 +59,10 @@ class SourceNode : public std::enable_shared_from_this<SourceNode> {
     // Throws boost::bad_function_call for an empty get-server function.
     void Open(const oxucore::filesupport::File& projectFile,
               const oxucore::utility::Guid& containerGuid);
+    // For a caller that stops waiting before the gate opened: from its
+    // return on, nothing reaches the result map or the progress function,
+    // and the read asks the live link for nothing more. Any thread.
+    void Abandon();
 
   private:
     void OnServer(const oxucore::filesupport::File& projectFile, tethra::ConnectionStatus status,
@@ -70,6 +74,8 @@ class SourceNode : public std::enable_shared_from_this<SourceNode> {
     void RequestSource(const tethra::ItemInfo& item);
     // Stores a row unless the read is finished.
     void Store(const std::string& key, ProviderValue row);
+    // Whether the read is finished or abandoned.
+    bool Stopped();
     // Counts one pending request done; the last finishes the read.
     void Done();
     // Lets go of the result map and opens the gate.

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "framework/provider_request.h"
 #include "framework/result_codes.h"
 #include "framework/theme_thumbnails.h"
 #include "framework/valid_absolute_path.h"
@@ -94,25 +95,41 @@ void KeepCreatedServer(tethra::ConnectionStatus status, std::shared_ptr<ServerCl
 
 }  // namespace
 
-TethraBase::TethraBase() = default;
+struct TethraBase::ProgressRelay {
+    explicit ProgressRelay(const TethraBase* provider) : provider(provider) {}
+    std::mutex mutex;
+    const TethraBase* provider;
+};
 
-TethraBase::~TethraBase() = default;
+TethraBase::TethraBase() : progressRelay_(std::make_shared<ProgressRelay>(this)) {}
+
+TethraBase::~TethraBase() {
+    std::lock_guard lock(progressRelay_->mutex);
+    progressRelay_->provider = nullptr;
+}
 
 Provider::ContentMap TethraBase::GetContent(const Path_t& path, const any_value_t&,
-                                            const std::set<std::string>&, ProviderRequest*) const {
+                                            const std::set<std::string>&,
+                                            ProviderRequest* request) const {
     const bool itemPath = IsItemPath(path);
     if (!itemPath && !IsValidAbsolutePath(path)) return {};
+    // No bin has the null GUID: a tail that names none would read the top
+    // level in its place.
+    if (itemPath && ContainerIdFromSourcePath(path).IsNull()) return {};
     UTF16String projectText = UTF8to16(path);
     if (itemPath) projectText.erase(std::min(projectText.rfind(u'/'), projectText.size()));
 
+    oxucore::threads::PeerWait wait([request] { return IsRequestAborted(request); });
     std::shared_ptr<tethra::ServerInfo> server;
     GetServerFunction getServer;
-    ConnectToServer(projectText, server, getServer);
+    ConnectToServer(projectText, server, getServer, wait);
     if (!server || !getServer) return {};
 
-    tethra::ProgressCallback progress = [this](const std::string& key, double value,
-                                               const std::vector<UTF16String>& arguments) {
-        OnServerProgress(key, value, arguments);
+    tethra::ProgressCallback progress = [relay = progressRelay_](
+                                            const std::string& key, double value,
+                                            const std::vector<UTF16String>& arguments) {
+        std::lock_guard lock(relay->mutex);
+        if (relay->provider) relay->provider->OnServerProgress(key, value, arguments);
     };
     auto gate = std::make_shared<oxucore::threads::Gate>();
     {
@@ -125,8 +142,12 @@ Provider::ContentMap TethraBase::GetContent(const Path_t& path, const any_value_
     const UTF16String projectPath = itemPath ? ProjectPathFromSourcePath(path) : UTF8to16(path);
     const Guid container = itemPath ? ContainerIdFromSourcePath(path) : Guid();
     reader->Open(oxucore::filesupport::File(projectPath, 0), container);
-    gate->PassThrough(oxucore::threads::Gate::kNoLimit);
+    const bool answered = wait.PassThrough(*gate);
     TraceParsingTime(start);
+    if (!answered) {
+        reader->Abandon();
+        return {};
+    }
     {
         std::lock_guard lock(readerLock_);
         reader_ = reader;
@@ -264,23 +285,41 @@ bool TethraBase::HasProjectItemCapability3() {
 void TethraBase::ConnectToServer(const UTF16String& projectPath,
                                  std::shared_ptr<tethra::ServerInfo>& server,
                                  GetServerFunction& getServer) {
+    oxucore::threads::PeerWait wait;
+    ConnectToServer(projectPath, server, getServer, wait);
+}
+
+void TethraBase::ConnectToServer(const UTF16String& projectPath,
+                                 std::shared_ptr<tethra::ServerInfo>& server,
+                                 GetServerFunction& getServer, oxucore::threads::PeerWait& wait) {
+    // The callback fills these, never the out-parameters: it may come after
+    // the wait has given up and the caller's frame is gone.
+    struct Created {
+        std::shared_ptr<tethra::ServerInfo> server;
+        GetServerFunction getServer;
+    };
+    auto created = std::make_shared<Created>();
     auto gate = std::make_shared<oxucore::threads::Gate>();
     if (LB::ImportableFileTypeUtils::IsStravoProject(projectPath)) {
         tethra::StravoServer::CreateTethraServer(
-            [&server, &getServer, gate](tethra::ConnectionStatus status,
-                                        std::shared_ptr<tethra::StravoServer> created) {
-                OnStravoServerCreated(status, std::move(created), server, getServer, gate);
+            [created, gate](tethra::ConnectionStatus status,
+                            std::shared_ptr<tethra::StravoServer> made) {
+                OnStravoServerCreated(status, std::move(made), created->server, created->getServer,
+                                      gate);
             },
             0);
     } else {
         tethra::KineServer::CreateTethraServer(
-            [&server, &getServer, gate](tethra::ConnectionStatus status,
-                                        std::shared_ptr<tethra::KineServer> created) {
-                OnKineServerCreated(status, std::move(created), server, getServer, gate);
+            [created, gate](tethra::ConnectionStatus status,
+                            std::shared_ptr<tethra::KineServer> made) {
+                OnKineServerCreated(status, std::move(made), created->server, created->getServer,
+                                    gate);
             },
             0);
     }
-    gate->PassThrough(oxucore::threads::Gate::kNoLimit);
+    if (!wait.PassThrough(*gate)) return;
+    server = created->server;
+    getServer = created->getServer;
 }
 
 void TethraBase::OnKineServerCreated(tethra::ConnectionStatus status,

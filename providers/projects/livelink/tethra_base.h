@@ -12,14 +12,16 @@
 //
 // Threads and blocking:
 //  - GetContent runs on its caller's thread (a request worker) and blocks it
-//    until the live link has delivered the whole level: there is no time
-//    limit, and a listing cannot be aborted. Two listings may run at once,
+//    until the live link has delivered the whole level, the request is
+//    aborted or the process starts shutting down (oxucore::threads::
+//    PeerWait); there is no time limit otherwise. Two listings may run at once,
 //    each with its own reader; the one that finishes last stays the current
 //    reader, kept (with the progress callback it installed) until the next
 //    listing, StopMonitoringPath or the provider's end.
 //  - The live link reports progress on its own threads through
 //    OnServerProgress, which calls the browser's progress callback under the
-//    Provider lock.
+//    Provider lock; a report that comes after the provider's end (from a
+//    read whose listing gave up) reaches nothing.
 //  - The reader lock guards only the current-reader pointer and is never
 //    held while waiting.
 // Exceptions of the live link pass to the caller of GetContent.
@@ -33,6 +35,7 @@
 #include "framework/provider.h"
 #include "platform/oxucore/gate.h"
 #include "platform/oxucore/guid.h"
+#include "platform/oxucore/peer_wait.h"
 #include "platform/oxucore/recursive_mutex.h"
 #include "platform/tethra/live_link.h"
 #include "providers/projects/livelink/icon_type.h"
@@ -48,10 +51,12 @@ class VYR_EXPORT TethraBase : public Provider, public ProjectItemProviderInterfa
     TethraBase();
     ~TethraBase() override;
 
-    // Only the path is used: the state, the wanted fields and the request
-    // are ignored (every row carries all its fields). A path that is neither
-    // an item path nor a valid absolute path, and a failed connection, list
-    // nothing without further contact.
+    // The state and the wanted fields are ignored (every row carries all its
+    // fields); the request is only asked whether it was aborted. A path that
+    // is neither an item path nor a valid absolute path, and an item path
+    // whose tail is no GUID of a bin, list nothing without contacting the
+    // live link; a failed connection lists nothing without further contact.
+    // An aborted or shut-down listing ends at once with nothing.
     ContentMap GetContent(const Path_t& path, const any_value_t& state,
                           const std::set<std::string>& wantedFields,
                           ProviderRequest* request) const override;
@@ -94,11 +99,17 @@ class VYR_EXPORT TethraBase : public Provider, public ProjectItemProviderInterfa
     // `projectPath` is (the host editor's for ".stvproj", else the
     // compositing application's). Fills both out-parameters, or leaves both
     // empty when the server cannot be made. Blocks until the live link
-    // answers, without a time limit. `getServer` connects that server when
-    // called, passing its callback to the live link (the file is not used).
+    // answers or a shut-down begins (leaving both empty then), without a
+    // time limit. `getServer` connects that server when called, passing its
+    // callback to the live link (the file is not used).
     static void ConnectToServer(const UTF16String& projectPath,
                                 std::shared_ptr<tethra::ServerInfo>& server,
                                 GetServerFunction& getServer);
+    // The same as one of the waits of a job: both stay empty when `wait`
+    // ends early.
+    static void ConnectToServer(const UTF16String& projectPath,
+                                std::shared_ptr<tethra::ServerInfo>& server,
+                                GetServerFunction& getServer, oxucore::threads::PeerWait& wait);
     // The project path of the first path that has one (the text between the
     // first '@' and the last '/'), and the GUID of every path that ends in a
     // parsable GUID, in order. Only adds to the out-parameters.
@@ -136,6 +147,10 @@ class VYR_EXPORT TethraBase : public Provider, public ProjectItemProviderInterfa
                                       GetServerFunction& getServer,
                                       std::shared_ptr<oxucore::threads::Gate> gate);
 
+    // What the live link's progress calls reach: this provider while it
+    // lives. A late call, from a read whose listing gave up, finds nothing.
+    struct ProgressRelay;
+    const std::shared_ptr<ProgressRelay> progressRelay_;
     mutable oxucore::threads::RecursiveMutex readerLock_;
     mutable std::shared_ptr<SourceNode> reader_;
 };

@@ -26,6 +26,13 @@ namespace paths = Kel::PathUtils;
 boost::shared_ptr<MoveDialogFunction> sMoveDialogFunction;
 boost::shared_ptr<GlyphoraDialogFunction> sGlyphoraDialogFunction;
 
+// A holder whose function is empty counts as holding none: calling it would
+// throw into the host's UI thread.
+template <class Function>
+bool IsRegistered(const boost::shared_ptr<Function>& holder) {
+    return holder && !holder->empty();
+}
+
 constexpr std::string_view kRenameTitle =
     "$$$/Provider/RenameZandr=Rename Motion Graphics Template";
 constexpr std::string_view kRenamePrompt = "$$$/Provider/NewName=New Name";
@@ -146,7 +153,7 @@ void MoveOne(const UTF16String& from, const UTF16String& to) {
 }
 
 void Move(const std::vector<UTF16String>& selected) {
-    if (selected.empty() || !sMoveDialogFunction) return;
+    if (selected.empty() || !IsRegistered(sMoveDialogFunction)) return;
     UTF16String destination = paths::GetFullDirectoryPart(selected.front());
     if (!(*sMoveDialogFunction)(destination)) return;
     const bool destinationAllowed = LiesInTemplatesFolder(destination);
@@ -177,7 +184,7 @@ void Delete(const std::vector<UTF16String>& selected) {
 }
 
 void SyncMissingFonts(const std::vector<UTF16String>& selected) {
-    if (!sGlyphoraDialogFunction) return;
+    if (!IsRegistered(sGlyphoraDialogFunction)) return;
     const std::set<UTF16String> fonts = UsedFonts(selected);
     if (!fonts.empty())
         (*sGlyphoraDialogFunction)(std::vector<UTF16String>(fonts.begin(), fonts.end()));
@@ -219,13 +226,13 @@ bool TemplateCommandStatus(unsigned id, const std::vector<UTF16String>& selected
             enabled = selected.size() == 1;
             return true;
         case kMenuCommandMoveTemplate:
-            enabled = sMoveDialogFunction != nullptr;
+            enabled = IsRegistered(sMoveDialogFunction);
             return true;
         case kMenuCommandDeleteTemplate:
             enabled = true;
             return true;
         case kMenuCommandSyncMissingFonts:
-            if (!sGlyphoraDialogFunction) return false;
+            if (!IsRegistered(sGlyphoraDialogFunction)) return false;
             if (AnyFontMissing(UsedFonts(selected))) enabled = true;
             return true;
         default:

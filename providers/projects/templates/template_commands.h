@@ -33,8 +33,9 @@ using MoveDialogFunction = boost::function<bool(UTF16String& folder)>;
 // Presents the named fonts in the host's font-service dialog.
 using GlyphoraDialogFunction = boost::function<void(const std::vector<UTF16String>& fonts)>;
 
-// Replace the registered callback (null: none). The holders share ownership
-// with the host and live until the library is unloaded.
+// Replace the registered callback (null: none; a holder of an empty function
+// counts as none, so its command is disabled and does nothing). The holders
+// share ownership with the host and live until the library is unloaded.
 VYR_EXPORT void RegisterMoveDialogFunction(boost::shared_ptr<MoveDialogFunction> function);
 VYR_EXPORT void RegisterGlyphoraDialogFunction(boost::shared_ptr<GlyphoraDialogFunction> function);
 

@@ -143,38 +143,38 @@ INSTANTIATE_TEST_SUITE_P(
                    {"a", "x", "y"},
                    {"Shots"},
                    "Shots[Sub[a]]"},
-        ImportCase{"TwoMediaGiveNoClipAndTheImportGoesOn",
-                   {},
-                   {"twomedia", "a"},
-                   {"twomedia", "a"},
-                   "a",
-                   Vyr::kResultFailed},
-        ImportCase{"AnUnknownIdGivesNothing", {}, {"a"}, {"nothing", "a"}, "a", Vyr::kResultFailed},
-        ImportCase{"AClipLeftOutOfABinIsReported",
+        ImportCase{
+            "TwoMediaGiveNoClipAndTheImportGoesOn", {}, {"twomedia", "a"}, {"twomedia", "a"}, "a"},
+        // Regression: an import that brought items over reported failure
+        // because something beside them was left out.
+        ImportCase{"RegressionPartialImportIsASuccess", {}, {"a"}, {"nothing", "a"}, "a"},
+        ImportCase{"AClipLeftOutOfABinLeavesTheRestOfIt",
                    {{"Shots", {{"twomedia", kSource}, {"a", kSource}}}},
                    {"twomedia", "a"},
                    {"Shots"},
-                   "Shots[a]",
-                   Vyr::kResultFailed},
+                   "Shots[a]"},
         ImportCase{"AMissingSubBinIsLeftOut",
                    {{"Shots", {{"gone", kBin}, {"a", kSource}}}},
                    {"a"},
                    {"Shots"},
-                   "Shots[a]",
+                   "Shots[a]"},
+        ImportCase{"NothingComesOverAndSomethingFailed",
+                   {},
+                   {"twomedia"},
+                   {"nothing", "twomedia"},
+                   "",
                    Vyr::kResultFailed},
         // Regression: a bin that holds itself recursed without end.
         ImportCase{"ABinHoldingItselfDoesNotLoop",
                    {{"Loop", {{"a", kSource}, {"Loop", kBin}}}},
                    {"a"},
                    {"Loop"},
-                   "Loop[a]",
-                   Vyr::kResultFailed},
+                   "Loop[a]"},
         ImportCase{"ABinHoldingItsAncestorDoesNotLoop",
                    {{"Top", {{"Sub", kBin}}}, {"Sub", {{"a", kSource}, {"Top", kBin}}}},
                    {"a"},
                    {"Top"},
-                   "Top[Sub[a]]",
-                   Vyr::kResultFailed},
+                   "Top[Sub[a]]"},
         ImportCase{"SiblingBinsMayShareABin",
                    {{"Top", {{"L", kBin}, {"R", kBin}}},
                     {"L", {{"Leaf", kBin}}},
@@ -198,7 +198,7 @@ TEST_F(KineItemImportTest, BinsDeeperThanTheBoundAreLeftOut) {
     const std::size_t levels = Vyr::kMaxKineBinDepth + 5;
     for (std::size_t level = 0; level < levels; ++level)
         project.bins["B" + std::to_string(level)] = {{"B" + std::to_string(level + 1), kBin}};
-    EXPECT_EQ(Import({"B0"}), Vyr::kResultFailed);
+    EXPECT_EQ(Import({"B0"}), Vyr::kResultSuccess);
     ASSERT_EQ(out.size(), 1u);
     std::string expected = "B0[";
     for (std::size_t level = 1; level <= Vyr::kMaxKineBinDepth; ++level)
@@ -213,18 +213,20 @@ TEST_F(KineItemImportTest, AFanOutOfSharedBinsStopsAtTheRequestBound) {
         project.bins["L" + std::to_string(level)] =
             std::vector<std::pair<std::string, std::uint32_t>>(
                 10, {"L" + std::to_string(level + 1), kBin});
-    EXPECT_EQ(Import({"L0"}), Vyr::kResultFailed);
+    EXPECT_EQ(Import({"L0"}), Vyr::kResultSuccess);
     EXPECT_EQ(project.requests.size(), Vyr::kMaxKineImportRequests);
     EXPECT_EQ(out.size(), 1u);
 }
 
-TEST_F(KineItemImportTest, AMissingHostPieceLeavesTheOutputAsItWas) {
+// Regression: the items imported before the host lacked a piece were taken
+// out of the output again.
+TEST_F(KineItemImportTest, RegressionAMissingHostPieceKeepsTheItemsImportedBeforeIt) {
     project.bins = {{"Shots", {{"a", kSource}}}};
     project.sources = {"a", "b"};
     out.push_back(nullptr);  // what the caller held before
     model->makeCompoundActions = false;
-    EXPECT_THROW(Import({"b", "Shots"}), oxucore::classref::NullInterfaceException);
-    EXPECT_EQ(Describe(out), "null");
+    EXPECT_THROW(Import({"b", "Shots", "a"}), oxucore::classref::NullInterfaceException);
+    EXPECT_EQ(Describe(out), "null, b");
 }
 
 TEST_F(KineItemImportTest, ABinTheHostCannotMakeIsReportedWithoutWalkingIt) {

@@ -95,14 +95,20 @@ TEST_F(KineProjectImportTest, EveryIdIsLookedUpInTheFirstPathsProject) {
     auto other = liveLink->AddProject(u"/projects/other.knp", LiveLinkService::kKinetra);
     const Guid elsewhere = other->AddSource({}, vyrtest::ClipInfo(u"e"));
     EXPECT_EQ(Import({PathOf("Asset", d), PathOf("Asset", elsewhere, u"/projects/other.knp")}),
-              Vyr::kResultFailed);
+              Vyr::kResultSuccess);
     EXPECT_EQ(Imported(), "d");
 }
 
-TEST_F(KineProjectImportTest, APathWithoutAGuidContributesNothingAndIsReported) {
+TEST_F(KineProjectImportTest, APathWithoutAGuidContributesNothing) {
     EXPECT_EQ(Import({u"TtSource://Asset@/projects/spot.knp/not-a-guid", PathOf("Asset", d)}),
-              Vyr::kResultFailed);
+              Vyr::kResultSuccess);
     EXPECT_EQ(Imported(), "d");
+    out.clear();
+    EXPECT_EQ(Import({u"TtSource://Asset@/projects/spot.knp/not-a-guid",
+                      PathOf("Asset", Guid::CreateUnique())}),
+              Vyr::kResultFailed)
+        << "nothing came over and something failed";
+    EXPECT_TRUE(out.empty());
 }
 
 TEST_F(KineProjectImportTest, ConcurrencyAnswersFromLiveLinkThreadsReachTheWaitingImport) {
@@ -119,7 +125,7 @@ TEST_F(KineProjectImportTest, ConcurrencyAnswersFromLiveLinkThreadsReachTheWaiti
 
 TEST_F(KineProjectImportTest, ABinHoldingItselfComesOverOnce) {
     project->AddItem(sub, {u"Shots again", shots, tethra::kItemKind_Bin});
-    EXPECT_EQ(Import({PathOf("Bin", shots)}), Vyr::kResultFailed);
+    EXPECT_EQ(Import({PathOf("Bin", shots)}), Vyr::kResultSuccess);
     EXPECT_EQ(Imported(), "Shots[a, Sub[b, c]]");
 }
 

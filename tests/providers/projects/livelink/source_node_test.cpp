@@ -68,9 +68,9 @@ TEST_F(SourceNodeTest, RegressionServerAnsweredTwiceDoesNotReachAFinishedListing
         EXPECT_TRUE(gate->IsOpen());
         EXPECT_TRUE(result->empty());
     }
-    // A second answer, with a server, runs the whole read again.
+    // A second answer, with a server, starts nothing: the read is over.
     answer(tethra::kConnectionStatus_OK, server);
-    while (liveLink->RequestCount(Step::kGetSource) < 20) std::this_thread::yield();
+    EXPECT_EQ(liveLink->RequestCount(Step::kOpenProject), 0u);
     liveLink.reset();
     // Waits for every answer to have run: none may have written a row.
     tethra::ResetLiveLinkService();

@@ -11,6 +11,7 @@
 #include "platform/oxucore/localizer.h"
 #include "platform/oxucore/trace.h"
 #include "providers/projects/livelink/provider_stravo_project.h"
+#include "tests/support/idle_request.h"
 #include "tests/support/live_link_fixture.h"
 #include "tests/support/recording_directory_change_monitor.h"
 #include "tests/support/test_images.h"
@@ -124,7 +125,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UnlistedPathCase{"Relative", "projects/show.stvproj"},
                     UnlistedPathCase{"DoubleSlash", "//projects/show.stvproj"},
                     UnlistedPathCase{"TrailingSlash", "/projects/show.stvproj/"},
-                    UnlistedPathCase{"Empty", ""}, UnlistedPathCase{"VirtualRoot", "favorites:"}),
+                    UnlistedPathCase{"Empty", ""}, UnlistedPathCase{"VirtualRoot", "favorites:"},
+                    // Regression: a bin path whose tail names no bin listed the
+                    // project's whole top level.
+                    UnlistedPathCase{"BinTailNotAGuid",
+                                     "TtSource://Bin@/projects/show.stvproj/not-a-guid"},
+                    UnlistedPathCase{"BinTailEmpty", "TtSource://Bin@/projects/show.stvproj/"},
+                    UnlistedPathCase{"BinTailZero", "TtSource://Bin@/projects/show.stvproj/0"},
+                    UnlistedPathCase{"BinTailNullGuid",
+                                     "TtSource://Bin@/projects/show.stvproj/"
+                                     "00000000-0000-0000-0000-000000000000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FailureCase {
@@ -262,6 +272,45 @@ TEST_F(TethraBaseTest, ListingBlocksUntilTheLiveLinkAnswers) {
     liveLink->ReleaseAnswers();
     EXPECT_EQ(listing.get().size(), 4u);
 }
+
+// Regression: with the peer holding its answers an aborted listing never
+// returned, so its request never replied.
+class HeldListingTest : public TethraBaseTest, public testing::WithParamInterface<Step> {};
+
+TEST_P(HeldListingTest, ConcurrencyAnAbortedListingEndsWhileThePeerHoldsItsAnswers) {
+    liveLink->SetProgressReports({{"$$$/Test/Step=Step", 0.5, {}}});
+    std::atomic<int> progress{0};
+    provider.SetGetContentProgressCallback(std::make_shared<Provider::ProgressCallback>(
+        [&](const UTF16String&, const double&) { ++progress; }));
+    liveLink->HoldAnswers(GetParam());
+    const auto request = vyrtest::IdleRequest::Create();
+    auto listing = std::async(std::launch::async,
+                              [&] { return provider.GetContent(kProject, {}, {}, request.Get()); });
+    ASSERT_TRUE(vyrtest::AwaitLiveLinkRequest(*liveLink, GetParam()));
+    EXPECT_EQ(listing.wait_for(std::chrono::milliseconds(30)), std::future_status::timeout)
+        << "no time limit while not aborted";
+    request->Abort();
+    ASSERT_EQ(listing.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(listing.get().empty());
+    const int progressBefore = progress.load();
+    // What the peer answers late reaches neither the ended listing nor the
+    // progress callback; the provider lists on.
+    liveLink->ReleaseAnswers();
+    EXPECT_EQ(List(kProject).size(), 4u);
+    EXPECT_LE(progress.load(), progressBefore + 1);
+    provider.SetGetContentProgressCallback(nullptr);
+}
+
+std::string StepName(const testing::TestParamInfo<Step>& info) {
+    static const char* const kNames[] = {"CreateServer", "Connect", "OpenProject", "GetContainer",
+                                         "GetSource"};
+    return kNames[size_t(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, HeldListingTest,
+                         testing::Values(Step::kCreateServer, Step::kConnect, Step::kOpenProject,
+                                         Step::kGetContainer, Step::kGetSource),
+                         StepName);
 
 TEST_F(TethraBaseTest, ConcurrencyTwoListingsOfOneProviderEachGetTheirLevel) {
     std::vector<std::future<Provider::ContentMap>> listings;

@@ -368,6 +368,40 @@ TEST_F(TemplateCommandsTest, MoveOutOfTheTemplatesFolderOrCancelledMovesNothing)
     EXPECT_TRUE(Exists(a));
 }
 
+// Regression: a registered but empty callback threw boost::bad_function_call
+// into the host's UI thread, and Move was shown enabled.
+TEST_F(TemplateCommandsTest, RegressionEmptyCallbacksCountAsNotRegistered) {
+    const std::string a = templates_.WritePackage(
+        "A.zandr", vyrtest::TemplateFolder::Description({{"en_US", "A"}}, {"MissingSans"}));
+    GlyxWrapper::SetFontServer(std::make_shared<NamedFontServer>());
+    Vyr::RegisterMoveDialogFunction(boost::make_shared<Vyr::MoveDialogFunction>());
+    Vyr::RegisterGlyphoraDialogFunction(boost::make_shared<Vyr::GlyphoraDialogFunction>());
+    const struct {
+        unsigned id;
+        bool statusHandled;
+        bool commandHandled;
+    } cases[] = {
+        {kMenuCommandMoveTemplate, true, true},
+        {kMenuCommandSyncMissingFonts, false, false},
+    };
+    for (const auto& c : cases) {
+        bool enabled = false;
+        EXPECT_EQ(provider_.OnMenuItemIDStatus(c.id, Paths({a}), {}, enabled), c.statusHandled)
+            << c.id;
+        EXPECT_FALSE(enabled) << c.id;
+        bool handled = !c.commandHandled;
+        size_t notices = 1;
+        EXPECT_NO_THROW(notices = Run(c.id, {a}, &handled)) << c.id;
+        EXPECT_EQ(handled, c.commandHandled) << c.id;
+        EXPECT_EQ(notices, 0u) << c.id;
+    }
+    boost::intrusive_ptr<oxuui::utility::OS_Menu> menu(new oxuui::utility::OS_Menu);
+    provider_.PostProcessContextMenu(menu, Paths({a}), {});
+    ASSERT_EQ(menu->GetItemCount(), 4u);
+    EXPECT_FALSE(menu->GetItemAt(1)->IsEnabled()) << "Move";
+    EXPECT_TRUE(Exists(a));
+}
+
 TEST_F(TemplateCommandsTest, DeletePostsOneNoticePerItemAfterConfirmation) {
     const std::string a = templates_.WritePackage("A.zandr", "");
     const std::string b = templates_.WritePackage("B.zandr", "");

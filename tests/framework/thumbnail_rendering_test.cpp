@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "framework/thumbnail_geometry.h"
 #include "tests/support/temp_dir.h"
@@ -34,6 +36,11 @@ struct FormatCase {
 
 std::vector<unsigned char> MakeBMP24(int w, int h, const vyrtest::PixelFunction& p) {
     return vyrtest::MakeBMP(w, h, 24, p);
+}
+
+// What image tools write for a 32-bit picture by default.
+std::vector<unsigned char> MakeBMP32V5WithMasks(int w, int h, const vyrtest::PixelFunction& p) {
+    return vyrtest::MakeBMP(w, h, vyrtest::BMPFormat{32, 124, vyrtest::kBGRAMasks}, p);
 }
 
 class ThumbnailFormatTest : public ThumbnailRenderingTest,
@@ -85,7 +92,8 @@ TEST_P(ThumbnailFormatTest, TruncatedFileGivesNull) {
 INSTANTIATE_TEST_SUITE_P(Formats, ThumbnailFormatTest,
                          testing::Values(FormatCase{"PNG", vyrtest::MakePNG},
                                          FormatCase{"JPEG", vyrtest::MakeJPEG},
-                                         FormatCase{"BMP", MakeBMP24}),
+                                         FormatCase{"BMP", MakeBMP24},
+                                         FormatCase{"BMP32V5WithMasks", MakeBMP32V5WithMasks}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ThumbnailRenderingTest, LargeJPEGDecodedReducedKeepsTheExactGeometry) {

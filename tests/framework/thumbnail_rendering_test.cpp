@@ -109,6 +109,27 @@ TEST_F(ThumbnailRenderingTest, LargeJPEGDecodedReducedKeepsTheExactGeometry) {
     EXPECT_TRUE(Near(PixelAt(pix.get(), 63, 10), kRed, 8));
 }
 
+TEST_F(ThumbnailRenderingTest, EveryFittedSideIsDrawnInFull) {
+    using Point = std::pair<int, int>;
+    struct Case {
+        const char* name;
+        int width, height;
+        std::vector<Point> red, clear;
+    };
+    const Case cases[] = {
+        {"ThinPictureIsNotBlank", 6, 800, {{31, 0}, {31, 32}, {31, 63}}, {{30, 32}, {32, 32}}},
+        {"FlatPictureIsNotBlank", 800, 6, {{0, 0}, {32, 0}, {63, 0}}, {{32, 1}}},
+        {"OnePixelPictureCoversEveryRow", 1, 1, {{0, 0}, {63, 0}, {0, 63}, {63, 63}}, {}},
+    };
+    for (const Case& c : cases) {
+        Buffer pix(Vyr::RenderThumbnail(
+            vyrtest::MakePNG(c.width, c.height, [](int, int) { return kRed; }), 64, 64));
+        ASSERT_TRUE(pix) << c.name;
+        for (auto [x, y] : c.red) EXPECT_TRUE(Near(PixelAt(pix.get(), x, y), kRed, 8)) << c.name;
+        for (auto [x, y] : c.clear) EXPECT_EQ(PixelAt(pix.get(), x, y), kClear) << c.name;
+    }
+}
+
 TEST_F(ThumbnailRenderingTest, TranslucentPixelsArePremultiplied) {
     const Rgba halfRed{255, 0, 0, 128};
     Buffer pix(

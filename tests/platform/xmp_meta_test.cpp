@@ -174,20 +174,17 @@ TEST_F(XMPMetaTest, ReadsOfTheWrongFormThrowBadXPath) {
 
 TEST_F(XMPMetaTest, DocumentsWithoutRdfOrWithRepeatedProperties) {
     EXPECT_EQ(Property(Parse("<root><child/></root>"), kDC, "title"), std::nullopt);
-    const XMPMeta meta = Parse(
-        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
-        "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">"
-        "<rdf:Description xmp:Label=\"first\"/><rdf:Description xmp:Label=\"second\" "
-        "xmp:Rating=\"2\"/></rdf:RDF>");
+    const XMPMeta meta =
+        Parse("<rdf:RDF" + vyrtest::NamespaceDeclarations({"rdf", "xmp"}) +
+              "><rdf:Description xmp:Label=\"first\"/><rdf:Description xmp:Label=\"second\" "
+              "xmp:Rating=\"2\"/></rdf:RDF>");
     EXPECT_EQ(Property(meta, kXMP, "Label"), "first");
     EXPECT_EQ(Property(meta, kXMP, "Rating"), "2") << "descriptions merge";
 }
 
 TEST_F(XMPMetaTest, UTF16PacketWithByteOrderMark) {
-    const std::string utf8 =
-        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
-        "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"><rdf:Description xmp:Label=\"wide\"/>"
-        "</rdf:RDF>";
+    const std::string utf8 = "<rdf:RDF" + vyrtest::NamespaceDeclarations({"rdf", "xmp"}) +
+                             "><rdf:Description xmp:Label=\"wide\"/></rdf:RDF>";
     std::string utf16le = "\xFF\xFE";
     for (char c : utf8) utf16le += std::string{c, '\0'};
     EXPECT_EQ(Property(Parse(utf16le), kXMP, "Label"), "wide");
@@ -204,7 +201,8 @@ TEST_F(XMPMetaTest, HostileOrMalformedPacketsThrowBadXML) {
         "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\">"
         "<!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">"
         "<!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">]>"
-        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">&lol3;</rdf:RDF>";
+        "<rdf:RDF" +
+        vyrtest::NamespaceDeclarations({"rdf"}) + ">&lol3;</rdf:RDF>";
     const std::string externalEntity =
         "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
         "<x>&e;</x>";

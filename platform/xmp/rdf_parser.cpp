@@ -206,22 +206,28 @@ void ReadStructFields(const XmlElement& e, AttributeUse attributes, XMPNode& nod
     ReadNodeElement(e, attributes, [&](XMPNode field) { AddField(node, std::move(field)); });
 }
 
-// A nested rdf:Description or typed node: a struct, or with rdf:value a
-// simple value.
-void ReadResource(const XmlElement& resource, XMPNode& node) {
-    if (const std::string* value = FindAttribute(resource, kRDF, "value")) {
+// A simple value written with qualifiers keeps it in rdf:value, an attribute
+// or a child element; the qualifiers beside it are not kept.
+bool ReadQualifiedValue(const XmlElement& e, XMPNode& node) {
+    if (const std::string* value = FindAttribute(e, kRDF, "value")) {
         node.value = *value;
-        return;
+        return true;
     }
-    for (const auto& child : resource.children) {
+    for (const auto& child : e.children) {
         if (IsRdf(child, "value")) {
             node.value = child.text;
             if (const std::string* lang = FindAttribute(child, kXML, "lang"))
                 node.lang = NormalizedLanguage(*lang);
-            return;
+            return true;
         }
     }
-    ReadStructFields(resource, AttributeUse::kRead, node);
+    return false;
+}
+
+// A nested rdf:Description or typed node: a struct, or with rdf:value a
+// simple value.
+void ReadResource(const XmlElement& resource, XMPNode& node) {
+    if (!ReadQualifiedValue(resource, node)) ReadStructFields(resource, AttributeUse::kRead, node);
 }
 
 void ReadArray(const XmlElement& array, XMPNode& node) {
@@ -247,7 +253,7 @@ bool ReadValue(const XmlElement& e, XMPNode& node) {
         node.lang = NormalizedLanguage(*lang);
     if (const std::string* parseType = FindAttribute(e, kRDF, "parseType")) {
         if (*parseType != "Resource") return false;
-        ReadStructFields(e, AttributeUse::kIgnore, node);
+        if (!ReadQualifiedValue(e, node)) ReadStructFields(e, AttributeUse::kIgnore, node);
         return true;
     }
     if (e.children.size() > 1) return false;
@@ -269,7 +275,7 @@ bool ReadValue(const XmlElement& e, XMPNode& node) {
     }
     const bool hasPropertyAttributes =
         std::any_of(e.attributes.begin(), e.attributes.end(), IsPropertyAttribute);
-    if (hasPropertyAttributes) {
+    if (hasPropertyAttributes || FindAttribute(e, kRDF, "value")) {
         ReadResource(e, node);
         return true;
     }

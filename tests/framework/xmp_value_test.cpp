@@ -104,6 +104,15 @@ TEST_F(XMPValueTest, ColumnTextsOfTinyPackets) {
          "<dc:creator><rdf:Seq><rdf:li>Ann</rdf:li><rdf:li>Bob</rdf:li></rdf:Seq></dc:creator>",
          {"creator"},
          {{"creator", "Ann"}}},
+        {"qualified values read as their value",
+         "",
+         "<xmpDM:scene rdf:parseType=\"Resource\"><rdf:value>Scene 9</rdf:value>"
+         "<xmp:Label>q</xmp:Label></xmpDM:scene><xmpDM:tapeName><rdf:Description "
+         "rdf:value=\"Tape 2\" xmp:Label=\"q\"/></xmpDM:tapeName><dc:creator><rdf:Seq><rdf:li "
+         "rdf:parseType=\"Resource\"><rdf:value>Ann</rdf:value><xmp:Label>q</xmp:Label>"
+         "</rdf:li></rdf:Seq></dc:creator>",
+         {"scene", "tapeName", "creator"},
+         {{"scene", "Scene 9"}, {"tapeName", "Tape 2"}, {"creator", "Ann"}}},
         {"relation a;b",
          "",
          "<dc:relation>" + bag("<rdf:li>a</rdf:li><rdf:li>b</rdf:li>") + "</dc:relation>",

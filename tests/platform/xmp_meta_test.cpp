@@ -84,6 +84,50 @@ TEST_F(XMPMetaTest, SimplePropertiesAsAttributesElementsResourcesAndValues) {
     EXPECT_EQ(Property(meta, kXMP, "scene"), std::nullopt) << "namespaces must be told apart";
 }
 
+// Qualifiers (here xmp:Label) beside a value must not turn it into an empty
+// struct: the value reads as it stands, in every form RDF allows.
+TEST_F(XMPMetaTest, QualifiedSimpleValuesReadAsTheirValue) {
+    struct Case {
+        const char* name;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"resource with a value element",
+         "<xmpDM:scene rdf:parseType=\"Resource\"><rdf:value>V</rdf:value>"
+         "<xmp:Label>q</xmp:Label></xmpDM:scene>"},
+        {"resource with the value element last",
+         "<xmpDM:scene rdf:parseType=\"Resource\"><xmp:Label>q</xmp:Label>"
+         "<rdf:value>V</rdf:value></xmpDM:scene>"},
+        {"nested description with a value element",
+         "<xmpDM:scene><rdf:Description><xmp:Label>q</xmp:Label><rdf:value>V</rdf:value>"
+         "</rdf:Description></xmpDM:scene>"},
+        {"nested description with a value attribute",
+         "<xmpDM:scene><rdf:Description rdf:value=\"V\" xmp:Label=\"q\"/></xmpDM:scene>"},
+        {"value attribute with a qualifier attribute",
+         "<xmpDM:scene rdf:value=\"V\" xmp:Label=\"q\"/>"},
+        {"value attribute alone", "<xmpDM:scene rdf:value=\"V\"/>"},
+    };
+    for (const Case& c : cases) {
+        const XMPMeta meta = Parse(XMPPacket(c.body));
+        std::uint32_t options = 0;
+        EXPECT_EQ(Property(meta, kDynamicMedia, "scene"), "V") << c.name;
+        EXPECT_TRUE(meta.GetProperty(kDynamicMedia, "scene", nullptr, &options)) << c.name;
+        EXPECT_FALSE(options & kXMP_PropValueIsStruct) << c.name;
+    }
+}
+
+TEST_F(XMPMetaTest, QualifiedArrayItemsReadAsTheirValue) {
+    const XMPMeta meta = Parse(XMPPacket(
+        "<dc:creator><rdf:Seq><rdf:li rdf:parseType=\"Resource\"><rdf:value>Ann</rdf:value>"
+        "<xmp:Label>director</xmp:Label></rdf:li><rdf:li>Bob</rdf:li></rdf:Seq></dc:creator>\n"
+        "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\" rdf:parseType=\"Resource\">"
+        "<rdf:value>About</rdf:value><xmp:Label>q</xmp:Label></rdf:li></rdf:Alt></"
+        "dc:description>"));
+    EXPECT_EQ(Item(meta, kDC, "creator", 1), "Ann");
+    EXPECT_EQ(Item(meta, kDC, "creator", 2), "Bob");
+    EXPECT_EQ(Localized(meta, kDC, "description", "", "en-US"), "About");
+}
+
 TEST_F(XMPMetaTest, StructsInEveryForm) {
     const XMPMeta meta = Parse(
         XMPPacket("<xmpDM:videoFrameSize stDim:w=\"1920\" stDim:h=\"1080\" stDim:unit=\"pixel\"/>\n"

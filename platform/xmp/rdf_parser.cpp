@@ -283,6 +283,41 @@ bool ReadValue(const XmlElement& e, XMPNode& node) {
     return true;
 }
 
+// The Dublin Core properties that the schema defines as arrays, with the
+// array form of each.
+struct DublinCoreArray {
+    std::string_view name;
+    std::uint32_t form;
+};
+constexpr std::uint32_t kBag = kXMP_PropValueIsArray;
+constexpr std::uint32_t kSeq = kBag | kXMP_PropArrayIsOrdered;
+constexpr std::uint32_t kAltText = kSeq | kXMP_PropArrayIsAlternate | kXMP_PropArrayIsAltText;
+constexpr DublinCoreArray kDublinCoreArrays[] = {
+    {"contributor", kBag},     {"language", kBag},   {"publisher", kBag}, {"relation", kBag},
+    {"subject", kBag},         {"type", kBag},       {"creator", kSeq},   {"date", kSeq},
+    {"description", kAltText}, {"rights", kAltText}, {"title", kAltText},
+};
+
+// Files often write those as a plain value; like metadata toolkits, we read
+// such a value as an array of that one item (a language alternative's item
+// in the default language unless it names its own).
+void NormalizeDublinCore(XMPNode& property) {
+    if (property.ns != kDC || !property.IsSimple()) return;
+    for (const DublinCoreArray& array : kDublinCoreArrays) {
+        if (property.name != array.name) continue;
+        XMPNode item;
+        item.value = std::move(property.value);
+        item.options = property.options & kXMP_PropValueIsURI;
+        item.lang = std::move(property.lang);
+        if (array.form == kAltText && item.lang.empty()) item.lang = "x-default";
+        property.value.clear();
+        property.lang.clear();
+        property.options = array.form;
+        property.children.push_back(std::move(item));
+        return;
+    }
+}
+
 }  // namespace
 
 void Parse(std::string_view packet, XMPMeta& meta) {
@@ -293,8 +328,10 @@ void Parse(std::string_view packet, XMPMeta& meta) {
     if (!rdf) return;
     for (const auto& child : rdf->children)
         if (IsRdf(child, "Description"))
-            ReadNodeElement(child, AttributeUse::kRead,
-                            [&](XMPNode property) { meta.AddProperty(std::move(property)); });
+            ReadNodeElement(child, AttributeUse::kRead, [&](XMPNode property) {
+                NormalizeDublinCore(property);
+                meta.AddProperty(std::move(property));
+            });
 }
 
 }  // namespace RDFParser

@@ -8,7 +8,9 @@
 // are understood: properties as attributes or elements, nested and
 // parseType="Resource" structs, rdf:Bag, rdf:Seq and rdf:Alt arrays,
 // language alternatives, rdf:resource, and simple values written with
-// qualifiers (rdf:value), which read as their value. The first rdf:RDF
+// qualifiers (rdf:value), which read as their value. Dublin Core properties
+// that the schema defines as arrays but that are written as a plain value
+// read as an array of that one item, as toolkits normalise them. The first rdf:RDF
 // element of the document is read; a document without one holds no
 // properties. Malformed XML throws XMPError kXMPErr_BadXML; a forbidden or
 // unbounded document throws kXMPErr_BadXML too. Throws kXMPErr_Unavailable

@@ -187,7 +187,7 @@ TEST_F(XMPMetaTest, LanguageAlternativeChoosesTheLanguage) {
 
 TEST_F(XMPMetaTest, ReadsOfTheWrongFormThrowBadXPath) {
     const XMPMeta meta =
-        Parse(XMPPacket("<dc:title>Plain title</dc:title>\n"
+        Parse(XMPPacket("<xmpDM:shotName>Plain name</xmpDM:shotName>\n"
                         "<dc:subject><rdf:Bag><rdf:li>x</rdf:li></rdf:Bag></dc:subject>",
                         "xmpDM:duration=\"300\""));
     auto errorOf = [](auto read) -> std::optional<int> {
@@ -199,13 +199,16 @@ TEST_F(XMPMetaTest, ReadsOfTheWrongFormThrowBadXPath) {
         return std::nullopt;
     };
     std::string v;
-    EXPECT_EQ(
-        errorOf([&] { meta.GetLocalizedText(kDC, "title", "", "en-US", nullptr, &v, nullptr); }),
-        kXMPErr_BadXPath);
+    EXPECT_EQ(errorOf([&] {
+                  meta.GetLocalizedText(kDynamicMedia, "shotName", "", "en-US", nullptr, &v,
+                                        nullptr);
+              }),
+              kXMPErr_BadXPath);
     EXPECT_EQ(
         errorOf([&] { meta.GetLocalizedText(kDC, "subject", "", "en", nullptr, &v, nullptr); }),
         kXMPErr_BadXPath);
-    EXPECT_EQ(errorOf([&] { meta.GetArrayItem(kDC, "title", 1, &v, nullptr); }), kXMPErr_BadXPath);
+    EXPECT_EQ(errorOf([&] { meta.GetArrayItem(kDynamicMedia, "shotName", 1, &v, nullptr); }),
+              kXMPErr_BadXPath);
     EXPECT_EQ(errorOf([&] {
                   meta.GetStructField(kDynamicMedia, "duration", kDynamicMedia, "value", &v,
                                       nullptr);
@@ -213,7 +216,49 @@ TEST_F(XMPMetaTest, ReadsOfTheWrongFormThrowBadXPath) {
               kXMPErr_BadXPath);
     EXPECT_EQ(errorOf([&] { meta.GetProperty("", "title", &v, nullptr); }), kXMPErr_BadSchema);
     EXPECT_EQ(errorOf([&] { meta.GetProperty(kDC, "", &v, nullptr); }), kXMPErr_BadXPath);
-    EXPECT_EQ(Property(meta, kDC, "title"), "Plain title");
+    EXPECT_EQ(Property(meta, kDynamicMedia, "shotName"), "Plain name");
+}
+
+// Files write these as plain values although the schema defines them as
+// arrays; toolkits read each as an array of that one item.
+TEST_F(XMPMetaTest, DublinCoreArraysWrittenAsPlainValuesReadAsOneItem) {
+    struct Case {
+        const char* name;
+        std::uint32_t form;
+    };
+    constexpr std::uint32_t bag = kXMP_PropValueIsArray;
+    constexpr std::uint32_t seq = bag | kXMP_PropArrayIsOrdered;
+    constexpr std::uint32_t altText = seq | kXMP_PropArrayIsAlternate | kXMP_PropArrayIsAltText;
+    const Case cases[] = {
+        {"contributor", bag},     {"language", bag},   {"publisher", bag}, {"relation", bag},
+        {"subject", bag},         {"type", bag},       {"creator", seq},   {"date", seq},
+        {"description", altText}, {"rights", altText}, {"title", altText},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.name;
+        for (const std::string& packet : {XMPPacket("", "dc:" + name + "=\"One\""),
+                                          XMPPacket("<dc:" + name + ">One</dc:" + name + ">")}) {
+            const XMPMeta meta = Parse(packet);
+            std::uint32_t options = 0;
+            ASSERT_TRUE(meta.GetProperty(kDC, c.name, nullptr, &options)) << c.name;
+            EXPECT_EQ(options, c.form) << c.name;
+            EXPECT_EQ(Item(meta, kDC, c.name, 1), "One") << c.name;
+            EXPECT_EQ(Item(meta, kDC, c.name, 2), std::nullopt) << c.name;
+            if (c.form == altText)
+                EXPECT_EQ(Localized(meta, kDC, c.name, "", "en-US"), "One") << c.name;
+        }
+    }
+    const XMPMeta meta =
+        Parse(XMPPacket("<dc:title xml:lang=\"de\">Titel</dc:title>",
+                        "dc:identifier=\"id\" dc:format=\"video/mp4\" xmpDM:creator=\"x\""));
+    EXPECT_EQ(Localized(meta, kDC, "title", "", "de-DE"), "Titel");
+    std::string lang;
+    std::string value;
+    meta.GetLocalizedText(kDC, "title", "", "en-US", &lang, &value, nullptr);
+    EXPECT_EQ(lang, "de") << "a plain value that names its language keeps it";
+    EXPECT_EQ(Property(meta, kDC, "identifier"), "id") << "not an array in the schema";
+    EXPECT_EQ(Property(meta, kDC, "format"), "video/mp4");
+    EXPECT_EQ(Property(meta, kDynamicMedia, "creator"), "x") << "only Dublin Core is normalised";
 }
 
 TEST_F(XMPMetaTest, DocumentsWithoutRdfOrWithRepeatedProperties) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/oxucore/strings.h"
+#include "platform/xmp/xmp_encoding.h"
 #include "platform/xmp/xmp_meta.h"
 #include "platform/xmp/xmp_namespaces.h"
 
@@ -101,7 +102,9 @@ class TreeBuilder : public xc::DefaultHandler {
     std::size_t elements_ = 0;
 };
 
-XmlElement ReadXml(std::string_view packet) {
+// forceUTF8: the packet was transcoded to UTF-8, whatever its XML declaration
+// still says.
+XmlElement ReadXml(std::string_view packet, bool forceUTF8) {
     if (!xc::XMLPlatformUtils::fgMemoryManager)
         throw XMPError(kXMPErr_Unavailable, "Xerces-C is not initialised");
     std::unique_ptr<xc::SAX2XMLReader> reader(xc::XMLReaderFactory::createXMLReader());
@@ -123,6 +126,7 @@ XmlElement ReadXml(std::string_view packet) {
     reader->setLexicalHandler(&builder);
     xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(packet.data()), packet.size(),
                                  "xmp-packet", false);
+    if (forceUTF8) source.setEncoding(xc::XMLUni::fgUTF8EncodingString);
     try {
         reader->parse(source);
     } catch (const Refused& e) {
@@ -323,7 +327,18 @@ void NormalizeDublinCore(XMPNode& property) {
 void Parse(std::string_view packet, XMPMeta& meta) {
     if (packet.size() > XMPMeta::kMaxPacketBytes)
         throw XMPError(kXMPErr_BadXML, "XMP packet too large");
-    const XmlElement document = ReadXml(packet);
+    // UTF-16 and UTF-32 packets are read as UTF-8 ones: Xerces-C would only
+    // recognise them by a byte-order mark or an XML declaration, which a
+    // packet found by its wrapper lacks.
+    const XMPEncoding::Encoding encoding = XMPEncoding::Detect(packet);
+    std::optional<std::string> transcoded;
+    if (encoding != XMPEncoding::Encoding::kUTF8) {
+        transcoded = XMPEncoding::ToUTF8(packet, encoding);
+        if (!transcoded)
+            throw XMPError(kXMPErr_BadXML, "XML parsing failure: malformed UTF-16 or UTF-32");
+    }
+    const XmlElement document =
+        ReadXml(transcoded ? std::string_view(*transcoded) : packet, transcoded.has_value());
     const XmlElement* rdf = FindRdfRoot(document);
     if (!rdf) return;
     for (const auto& child : rdf->children)

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/xmp/xmp_encoding.h"
 #include "platform/xmp/xmp_meta.h"
 #include "platform/xmp/xmp_namespaces.h"
 
@@ -256,12 +257,62 @@ std::optional<std::string> FindFormatPacket(const ReadAt& read, std::uint64_t fi
     return std::nullopt;
 }
 
-std::optional<std::size_t> PacketEnd(std::string_view bytes) {
-    const auto end = bytes.find(kPacketEnd);
+using XMPEncoding::Encoding;
+
+std::optional<std::size_t> PacketEnd(std::string_view bytes, Encoding encoding) {
+    const std::string endMarker = XMPEncoding::EncodeASCII(kPacketEnd, encoding);
+    const std::string close = XMPEncoding::EncodeASCII(kProcessingEnd, encoding);
+    const auto end = bytes.find(endMarker);
     if (end == std::string_view::npos) return std::nullopt;
-    const auto close = bytes.find(kProcessingEnd, end + kPacketEnd.size());
-    if (close == std::string_view::npos) return std::nullopt;
-    return close + kProcessingEnd.size();
+    const auto closeAt = bytes.find(close, end + endMarker.size());
+    if (closeAt == std::string_view::npos) return std::nullopt;
+    return closeAt + close.size();
+}
+
+// Whether the begin attribute after the marker at `at` holds nothing or the
+// byte-order mark, as in that encoding. An ASCII wrapper in UTF-16 reads the
+// same in the other byte order one byte off; only the mark tells them apart.
+bool BeginsInEncoding(std::string_view window, std::size_t at, Encoding encoding) {
+    if (encoding == Encoding::kUTF8) return true;
+    const std::string_view rest =
+        window.substr(at + XMPEncoding::EncodeASCII(kPacketBegin, encoding).size());
+    for (std::string_view quote : {"\"", "'"}) {
+        const std::string q = XMPEncoding::EncodeASCII(quote, encoding);
+        if (rest.starts_with(q + q) || rest.starts_with(q + XMPEncoding::ByteOrderMark(encoding)))
+            return true;
+    }
+    return false;
+}
+
+struct PacketStart {
+    std::size_t at = std::string::npos;
+    Encoding encoding = Encoding::kUTF8;
+};
+
+// How many bytes of a wrapper in that encoding come before its '<' byte.
+std::size_t LeadBytes(Encoding encoding) {
+    return encoding == Encoding::kUTF16BE ? 1 : encoding == Encoding::kUTF32BE ? 3 : 0;
+}
+
+// The wrapper that begins first in the window, in whichever encoding: one
+// pass over the window's '<' bytes, each tried in every encoding.
+PacketStart FindPacketStart(std::string_view window) {
+    static const auto markers = [] {
+        std::array<std::string, std::size(XMPEncoding::kAllEncodings)> encoded;
+        for (std::size_t i = 0; i < encoded.size(); ++i)
+            encoded[i] = XMPEncoding::EncodeASCII(kPacketBegin, XMPEncoding::kAllEncodings[i]);
+        return encoded;
+    }();
+    for (auto lt = window.find('<'); lt != std::string_view::npos; lt = window.find('<', lt + 1)) {
+        for (std::size_t i = 0; i < markers.size(); ++i) {
+            const Encoding encoding = XMPEncoding::kAllEncodings[i];
+            if (lt < LeadBytes(encoding)) continue;
+            const std::size_t at = lt - LeadBytes(encoding);
+            if (window.substr(at).starts_with(markers[i]) && BeginsInEncoding(window, at, encoding))
+                return {at, encoding};
+        }
+    }
+    return {};
 }
 
 // The wrapped packet that begins first in the window at offset; a packet cut
@@ -270,12 +321,12 @@ std::optional<std::string> FindWrappedPacket(const ReadAt& read, std::uint64_t o
                                              std::uint64_t fileSize) {
     const std::string window =
         read(offset, std::min<std::uint64_t>(kWindowBytes, fileSize - offset));
-    const auto begin = window.find(kPacketBegin);
-    if (begin == std::string::npos) return std::nullopt;
-    const std::string_view rest = std::string_view(window).substr(begin);
-    if (auto end = PacketEnd(rest)) return std::string(rest.substr(0, *end));
-    const std::string longer = read(offset + begin, XMPMeta::kMaxPacketBytes);
-    if (auto end = PacketEnd(longer)) return longer.substr(0, *end);
+    const PacketStart start = FindPacketStart(window);
+    if (start.at == std::string::npos) return std::nullopt;
+    const std::string_view rest = std::string_view(window).substr(start.at);
+    if (auto end = PacketEnd(rest, start.encoding)) return std::string(rest.substr(0, *end));
+    const std::string longer = read(offset + start.at, XMPMeta::kMaxPacketBytes);
+    if (auto end = PacketEnd(longer, start.encoding)) return longer.substr(0, *end);
     return std::nullopt;
 }
 

@@ -6,8 +6,9 @@
 // box of an ISO base-media file (MP4, MOV), the _PMX chunk of a RIFF file
 // (WAV, AVI) and the XMP APPL chunk of an AIFF file. Only when that finds
 // nothing is the standard packet wrapper (<?xpacket begin= ... <?xpacket
-// end= ...?>) looked for in the first or last kWindowBytes of the file (MXF
-// and all others whose writer wrapped the packet). The walks over a file's
+// end= ...?>, in UTF-8, UTF-16 or UTF-32) looked for in the first or last
+// kWindowBytes of the file (MXF and all others whose writer wrapped the
+// packet). The walks over a file's
 // structure take a bounded number of small reads; besides them, never more
 // than two windows and a packet of at most XMPMeta::kMaxPacketBytes for each
 // is read. Blocks on the reads it asks for.

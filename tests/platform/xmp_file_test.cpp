@@ -208,6 +208,26 @@ TEST_F(XMPFileTest, PacketsAreFoundWhereTheirFormatKeepsThem) {
         EXPECT_EQ(SceneOf(dir_.WriteFile(c.name, c.bytes)), c.scene) << c.name;
 }
 
+// A wrapper written in UTF-16 or UTF-32 is found like a UTF-8 one, also where
+// the bytes around it would let the other byte order match one byte off.
+TEST_F(XMPFileTest, WrappedPacketsInUTF16AndUTF32AreFound) {
+    using XMPEncoding::Encoding;
+    for (Encoding encoding :
+         {Encoding::kUTF16LE, Encoding::kUTF16BE, Encoding::kUTF32LE, Encoding::kUTF32BE}) {
+        const std::string packet = vyrtest::Reencoded(Packet("wide"), encoding);
+        for (const std::string& around : {std::string(1001, '\0'), std::string(1000, '\x55')}) {
+            EXPECT_EQ(SceneOf(dir_.WriteFile("wide.bin", around + packet + around)), "wide")
+                << static_cast<int>(encoding) << " " << static_cast<int>(around[0]);
+        }
+        EXPECT_EQ(
+            SceneOf(dir_.WriteFile(
+                "wide.tif",
+                TIFFWithXMP(true, vyrtest::Reencoded(BarePacket("tag"), encoding, true), 10, 10))),
+            "tag")
+            << static_cast<int>(encoding);
+    }
+}
+
 TEST_F(XMPFileTest, CorruptFormatStructuresNeverHangOrReadWildly) {
     const std::string packet = Packet("scan");
     auto tiff = [&](std::uint32_t count, std::uint32_t offset) {

@@ -279,6 +279,32 @@ TEST_F(XMPMetaTest, UTF16PacketWithByteOrderMark) {
     EXPECT_EQ(Property(Parse(utf16le), kXMP, "Label"), "wide");
 }
 
+// A packet in UTF-16 or UTF-32, with or without a byte-order mark, or with an
+// XML declaration naming the encoding, reads as its UTF-8 twin does.
+TEST_F(XMPMetaTest, UTF16AndUTF32PacketsReadLikeUTF8Ones) {
+    using XMPEncoding::Encoding;
+    const std::string scene =
+        "Szene \xC3\xA9 \xF0\x9D\x84\x9E";  // with a BMP and an astral character
+    const std::string packet = XMPPacket("<xmpDM:scene>" + scene + "</xmpDM:scene>");
+    const std::string element = vyrtest::XMPMetaElement("<xmpDM:scene>" + scene + "</xmpDM:scene>");
+    struct Case {
+        Encoding encoding;
+        const char* declared;
+    };
+    for (const Case& c : {Case{Encoding::kUTF16LE, "UTF-16"}, Case{Encoding::kUTF16BE, "UTF-16"},
+                          Case{Encoding::kUTF32LE, "UTF-32"}, Case{Encoding::kUTF32BE, "UTF-32"}}) {
+        const std::string declaration =
+            std::string("<?xml version=\"1.0\" encoding=\"") + c.declared + "\"?>\n";
+        for (const std::string& bytes :
+             {vyrtest::Reencoded(packet, c.encoding), vyrtest::Reencoded(packet, c.encoding, true),
+              vyrtest::Reencoded(declaration + element, c.encoding, true),
+              vyrtest::Reencoded("\n  " + element, c.encoding)}) {
+            EXPECT_EQ(Property(Parse(bytes), kDynamicMedia, "scene"), scene)
+                << static_cast<int>(c.encoding) << " " << bytes.size();
+        }
+    }
+}
+
 std::string Repeat(const std::string& s, int n) {
     std::string out;
     for (int i = 0; i < n; ++i) out += s;
@@ -313,6 +339,15 @@ TEST_F(XMPMetaTest, HostileOrMalformedPacketsThrowBadXML) {
         {"unbound prefix", "<q:a/>"},
         {"invalid UTF-8", XMPPacket("<xmpDM:scene>\xC3\x28\xFF</xmpDM:scene>")},
         {"binary garbage", std::string("\x00\x01\x02\xFE\xFF<<<>>>", 12)},
+        {"UTF-16 with an unpaired surrogate",
+         vyrtest::Reencoded(XMPPacket("<xmpDM:scene>x</xmpDM:scene>"),
+                            XMPEncoding::Encoding::kUTF16LE, true) +
+             std::string("\x00\xD8", 2)},
+        {"UTF-16 cut in a unit",
+         vyrtest::Reencoded(XMPPacket(""), XMPEncoding::Encoding::kUTF16BE, true) + "<"},
+        {"UTF-32 beyond the last character",
+         vyrtest::Reencoded(XMPPacket(""), XMPEncoding::Encoding::kUTF32LE, true) +
+             std::string("\x00\x00\x11\x00", 4)},
         {"empty", ""},
         {"blank", "   \n  "},
     };

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/xmp/xmp_encoding.h"
+
 namespace vyrtest {
 
 // ` xmlns:P="URI"` for each customary prefix P given (rdf, x, dc, xmp, ...).
@@ -18,5 +20,10 @@ std::string XMPMetaElement(const std::string& body, const std::string& attribute
 
 // The same wrapped as a packet: <?xpacket begin ...?> ... <?xpacket end="w"?>.
 std::string XMPPacket(const std::string& body, const std::string& attributes = "");
+
+// UTF-8 text (a packet) re-encoded as UTF-16 or UTF-32, with a byte-order
+// mark in front when asked.
+std::string Reencoded(const std::string& utf8, XMPEncoding::Encoding encoding,
+                      bool byteOrderMark = false);
 
 }  // namespace vyrtest

@@ -206,9 +206,9 @@ std::optional<std::string> FindTIFFPacket(const ReadAt& read, std::uint64_t file
         const std::uint64_t type = number(entry.substr(2, 2));
         if (type != 1 && type != 2 && type != 7) return std::nullopt;  // bytes, text, undefined
         const std::uint64_t size = number(entry.substr(4, countSize == 8 ? 8 : 4));
-        const std::string_view value = entry.substr(entrySize - valueSize);
-        if (size <= valueSize) return std::string(value.substr(0, size));
-        const std::uint64_t start = number(value);
+        // A few bytes kept in the entry itself are no packet.
+        if (size <= valueSize) return std::nullopt;
+        const std::uint64_t start = number(entry.substr(entrySize - valueSize));
         if (start > fileSize || size > fileSize - start) return std::nullopt;
         return ReadPayload(read, start, start + size);
     }

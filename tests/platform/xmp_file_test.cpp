@@ -237,9 +237,12 @@ TEST_F(XMPFileTest, CorruptFormatStructuresNeverHangOrReadWildly) {
     };
     std::string zeroChunks = "RIFF" + LittleEndian(0, 4) + "WAVE";
     for (int i = 0; i < 100000; ++i) zeroChunks += RIFFChunk("JUNK", "");
+    // Where the structure leads nowhere, the wrapper scan still finds the
+    // packet that follows it.
     struct Case {
         const char* name;
         std::string bytes;
+        const char* scene = "scan";
     };
     const Case cases[] = {
         {"jpeg segment of length 0", "\xFF\xD8\xFF\xE1" + std::string(2, '\0') + packet},
@@ -256,15 +259,15 @@ TEST_F(XMPFileTest, CorruptFormatStructuresNeverHangOrReadWildly) {
         {"tiff packet past the end", tiff(100, 0xFFFFFF00)},
         {"tiff directory claiming many entries",
          std::string("MM\0*", 4) + BigEndian32(8) + BigEndian16(0xFFFF) + packet},
+        {"tiff packet inline in the entry", tiff(4, 0x3E783C)},
         {"riff chunk past the end",
-         "RIFF" + LittleEndian(0, 4) + "WAVE_PMX" + LittleEndian(0xFFFFFFFF, 4) + "<x/>"},
+         "RIFF" + LittleEndian(0, 4) + "WAVE_PMX" + LittleEndian(0xFFFFFFFF, 4) + "<x/>", ""},
         {"riff chunks without end", zeroChunks + packet},
         {"aiff chunk past the end",
          "FORM" + BigEndian32(0) + "AIFFAPPL" + BigEndian32(0xFFFFFFFF) + "XMP " + packet},
     };
     for (const Case& c : cases) {
-        const auto scene = SceneOf(dir_.WriteFile("corrupt.bin", c.bytes));
-        EXPECT_NE(scene, "<closed>") << c.name;
+        EXPECT_EQ(SceneOf(dir_.WriteFile("corrupt.bin", c.bytes)), c.scene) << c.name;
     }
 }
 

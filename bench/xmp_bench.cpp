@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/xmp_value.h"
+#include "platform/xmp/xmp_namespaces.h"
 
 namespace {
 
@@ -23,12 +24,11 @@ namespace fs = std::filesystem;
 constexpr int kFiles = 200;
 
 std::string Packet(int i) {
-    return "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
-           "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
-           "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
-           "xmlns:xmpDM=\"http://ns.adobe.com/xmp/1.0/DynamicMedia/\" "
-           "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmpDM:tapeName=\"Tape " +
-           std::to_string(i) +
+    using namespace XMPNamespaces;
+    return std::string("<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>") +
+           "<x:xmpmeta xmlns:x=\"" + kMetaWrapper + "\"><rdf:RDF xmlns:rdf=\"" + kRDF +
+           "\"><rdf:Description xmlns:xmpDM=\"" + kDynamicMedia + "\" xmlns:dc=\"" + kDC +
+           "\" xmpDM:tapeName=\"Tape " + std::to_string(i) +
            "\" xmpDM:scene=\"12\" xmpDM:shotName=\"Shot\" xmpDM:logComment=\"A comment\">"
            "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">About</rdf:li></rdf:Alt>"
            "</dc:description><xmpDM:startTimecode xmpDM:timeValue=\"01:00:00:00\"/>"

@@ -20,11 +20,16 @@ std::optional<ThumbnailGeometry> FitThumbnail(int32_t imageWidth, int32_t imageH
         return ThumbnailGeometry{imageWidth, imageHeight, 0, 0, imageWidth, imageHeight};
     }
     // 64-bit, so that no product of a bounded request and an image side can
-    // overflow; the rounding is the truncating division of the original.
+    // overflow. Each fit rounds to the nearest pixel (halves down) and keeps
+    // at least one, so that a thin picture still shows and a picture bound by
+    // a side covers all of it.
     const int64_t iw = imageWidth, ih = imageHeight, w = width, h = height;
-    int64_t heightFitted = (ih * w + iw / 2 - 1) / iw;
+    auto fitted = [](int64_t side, int64_t to, int64_t from) {
+        return std::max<int64_t>(1, (side * to + (from - 1) / 2) / from);
+    };
+    int64_t heightFitted = fitted(ih, w, iw);
     if (heightFitted > h) heightFitted = 0;
-    int64_t widthFitted = (iw * h + ih / 2 - 1) / ih;
+    int64_t widthFitted = fitted(iw, h, ih);
     if (widthFitted > w) widthFitted = 0;
     ThumbnailGeometry g{width, height, 0, 0, width, height};
     if (heightFitted * w >= widthFitted * h) {

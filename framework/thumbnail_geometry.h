@@ -1,6 +1,8 @@
 #pragma once
 // Where a picture goes in a thumbnail buffer: fitted to the requested size
 // with its aspect kept, centred horizontally and hanging from the top edge.
+// The picture covers the whole side it is bound by, and neither drawn side is
+// ever below one pixel.
 //
 // Pure arithmetic; any thread.
 

@@ -22,11 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     const auto packet = XMPPacketScanner::FindPacket(read, file.size());
     if (packet && packet->size() > XMPMeta::kMaxPacketBytes) std::abort();
-    // Two windows and three packets at most (one from the box tree, one
-    // continued from each window), plus the box headers, however the boxes lie.
-    constexpr std::uint64_t kBoxHeaderBytes = 4 * 4096 * 32;
+    // Two windows and three packets at most (one where the format keeps it,
+    // one continued from each window), plus the small reads of the walk over
+    // the file's structure (at most 65536 steps of a few dozen bytes, one
+    // TIFF directory, the box headers), however the file lies.
+    constexpr std::uint64_t kStructureBytes = 65536 * 40 + 4096 * 20 + 4 * 4096 * 32;
     const std::uint64_t bound =
-        2 * XMPPacketScanner::kWindowBytes + 3 * XMPMeta::kMaxPacketBytes + kBoxHeaderBytes;
+        2 * XMPPacketScanner::kWindowBytes + 3 * XMPMeta::kMaxPacketBytes + kStructureBytes;
     if (bytesRead > bound) std::abort();
     return 0;
 }

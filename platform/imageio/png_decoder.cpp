@@ -35,6 +35,10 @@ ImageRef DecodePNG(std::span<const uint8_t> bytes) {
         return nullptr;
     }
     png.format = PNG_FORMAT_BGRA;
+    // A 16-bit file that says nothing of its coding holds sRGB-coded samples,
+    // as every other reader takes them; libpng would take them as linear and
+    // brighten them. Files with a gAMA or sRGB chunk keep what they say.
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     if (!png_image_finish_read(&png, nullptr, image->Pixels(), image->RowBytes(), nullptr)) {
         png_image_free(&png);
         return nullptr;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/oxucore/strings.h"
+#include "platform/xmp/xmp_encoding.h"
 #include "platform/xmp/xmp_meta.h"
 #include "platform/xmp/xmp_namespaces.h"
 
@@ -101,7 +102,9 @@ class TreeBuilder : public xc::DefaultHandler {
     std::size_t elements_ = 0;
 };
 
-XmlElement ReadXml(std::string_view packet) {
+// forceUTF8: the packet was transcoded to UTF-8, whatever its XML declaration
+// still says.
+XmlElement ReadXml(std::string_view packet, bool forceUTF8) {
     if (!xc::XMLPlatformUtils::fgMemoryManager)
         throw XMPError(kXMPErr_Unavailable, "Xerces-C is not initialised");
     std::unique_ptr<xc::SAX2XMLReader> reader(xc::XMLReaderFactory::createXMLReader());
@@ -123,6 +126,7 @@ XmlElement ReadXml(std::string_view packet) {
     reader->setLexicalHandler(&builder);
     xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(packet.data()), packet.size(),
                                  "xmp-packet", false);
+    if (forceUTF8) source.setEncoding(xc::XMLUni::fgUTF8EncodingString);
     try {
         reader->parse(source);
     } catch (const Refused& e) {
@@ -206,22 +210,28 @@ void ReadStructFields(const XmlElement& e, AttributeUse attributes, XMPNode& nod
     ReadNodeElement(e, attributes, [&](XMPNode field) { AddField(node, std::move(field)); });
 }
 
-// A nested rdf:Description or typed node: a struct, or with rdf:value a
-// simple value.
-void ReadResource(const XmlElement& resource, XMPNode& node) {
-    if (const std::string* value = FindAttribute(resource, kRDF, "value")) {
+// A simple value written with qualifiers keeps it in rdf:value, an attribute
+// or a child element; the qualifiers beside it are not kept.
+bool ReadQualifiedValue(const XmlElement& e, XMPNode& node) {
+    if (const std::string* value = FindAttribute(e, kRDF, "value")) {
         node.value = *value;
-        return;
+        return true;
     }
-    for (const auto& child : resource.children) {
+    for (const auto& child : e.children) {
         if (IsRdf(child, "value")) {
             node.value = child.text;
             if (const std::string* lang = FindAttribute(child, kXML, "lang"))
                 node.lang = NormalizedLanguage(*lang);
-            return;
+            return true;
         }
     }
-    ReadStructFields(resource, AttributeUse::kRead, node);
+    return false;
+}
+
+// A nested rdf:Description or typed node: a struct, or with rdf:value a
+// simple value.
+void ReadResource(const XmlElement& resource, XMPNode& node) {
+    if (!ReadQualifiedValue(resource, node)) ReadStructFields(resource, AttributeUse::kRead, node);
 }
 
 void ReadArray(const XmlElement& array, XMPNode& node) {
@@ -247,7 +257,7 @@ bool ReadValue(const XmlElement& e, XMPNode& node) {
         node.lang = NormalizedLanguage(*lang);
     if (const std::string* parseType = FindAttribute(e, kRDF, "parseType")) {
         if (*parseType != "Resource") return false;
-        ReadStructFields(e, AttributeUse::kIgnore, node);
+        if (!ReadQualifiedValue(e, node)) ReadStructFields(e, AttributeUse::kIgnore, node);
         return true;
     }
     if (e.children.size() > 1) return false;
@@ -269,7 +279,7 @@ bool ReadValue(const XmlElement& e, XMPNode& node) {
     }
     const bool hasPropertyAttributes =
         std::any_of(e.attributes.begin(), e.attributes.end(), IsPropertyAttribute);
-    if (hasPropertyAttributes) {
+    if (hasPropertyAttributes || FindAttribute(e, kRDF, "value")) {
         ReadResource(e, node);
         return true;
     }
@@ -277,18 +287,66 @@ bool ReadValue(const XmlElement& e, XMPNode& node) {
     return true;
 }
 
+// The Dublin Core properties that the schema defines as arrays, with the
+// array form of each.
+struct DublinCoreArray {
+    std::string_view name;
+    std::uint32_t form;
+};
+constexpr std::uint32_t kBag = kXMP_PropValueIsArray;
+constexpr std::uint32_t kSeq = kBag | kXMP_PropArrayIsOrdered;
+constexpr std::uint32_t kAltText = kSeq | kXMP_PropArrayIsAlternate | kXMP_PropArrayIsAltText;
+constexpr DublinCoreArray kDublinCoreArrays[] = {
+    {"contributor", kBag},     {"language", kBag},   {"publisher", kBag}, {"relation", kBag},
+    {"subject", kBag},         {"type", kBag},       {"creator", kSeq},   {"date", kSeq},
+    {"description", kAltText}, {"rights", kAltText}, {"title", kAltText},
+};
+
+// Files often write those as a plain value; like metadata toolkits, we read
+// such a value as an array of that one item (a language alternative's item
+// in the default language unless it names its own).
+void NormalizeDublinCore(XMPNode& property) {
+    if (property.ns != kDC || !property.IsSimple()) return;
+    for (const DublinCoreArray& array : kDublinCoreArrays) {
+        if (property.name != array.name) continue;
+        XMPNode item;
+        item.value = std::move(property.value);
+        item.options = property.options & kXMP_PropValueIsURI;
+        item.lang = std::move(property.lang);
+        if (array.form == kAltText && item.lang.empty()) item.lang = "x-default";
+        property.value.clear();
+        property.lang.clear();
+        property.options = array.form;
+        property.children.push_back(std::move(item));
+        return;
+    }
+}
+
 }  // namespace
 
 void Parse(std::string_view packet, XMPMeta& meta) {
     if (packet.size() > XMPMeta::kMaxPacketBytes)
         throw XMPError(kXMPErr_BadXML, "XMP packet too large");
-    const XmlElement document = ReadXml(packet);
+    // UTF-16 and UTF-32 packets are read as UTF-8 ones: Xerces-C would only
+    // recognise them by a byte-order mark or an XML declaration, which a
+    // packet found by its wrapper lacks.
+    const XMPEncoding::Encoding encoding = XMPEncoding::Detect(packet);
+    std::optional<std::string> transcoded;
+    if (encoding != XMPEncoding::Encoding::kUTF8) {
+        transcoded = XMPEncoding::ToUTF8(packet, encoding);
+        if (!transcoded)
+            throw XMPError(kXMPErr_BadXML, "XML parsing failure: malformed UTF-16 or UTF-32");
+    }
+    const XmlElement document =
+        ReadXml(transcoded ? std::string_view(*transcoded) : packet, transcoded.has_value());
     const XmlElement* rdf = FindRdfRoot(document);
     if (!rdf) return;
     for (const auto& child : rdf->children)
         if (IsRdf(child, "Description"))
-            ReadNodeElement(child, AttributeUse::kRead,
-                            [&](XMPNode property) { meta.AddProperty(std::move(property)); });
+            ReadNodeElement(child, AttributeUse::kRead, [&](XMPNode property) {
+                NormalizeDublinCore(property);
+                meta.AddProperty(std::move(property));
+            });
 }
 
 }  // namespace RDFParser

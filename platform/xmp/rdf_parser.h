@@ -7,7 +7,10 @@
 // the size, depth and element-count bounds of XMPMeta. The RDF forms of XMP
 // are understood: properties as attributes or elements, nested and
 // parseType="Resource" structs, rdf:Bag, rdf:Seq and rdf:Alt arrays,
-// language alternatives, rdf:resource and rdf:value. The first rdf:RDF
+// language alternatives, rdf:resource, and simple values written with
+// qualifiers (rdf:value), which read as their value. Dublin Core properties
+// that the schema defines as arrays but that are written as a plain value
+// read as an array of that one item, as toolkits normalise them. The first rdf:RDF
 // element of the document is read; a document without one holds no
 // properties. Malformed XML throws XMPError kXMPErr_BadXML; a forbidden or
 // unbounded document throws kXMPErr_BadXML too. Throws kXMPErr_Unavailable

@@ -2,7 +2,8 @@
 // The XMP toolkit's metadata object: a packet parsed into properties.
 //
 // A default-constructed object is empty. ParseFromBuffer reads one whole
-// serialised packet (RDF/XML, UTF-8 or UTF-16 with a byte-order mark) with no
+// serialised packet (RDF/XML in UTF-8, UTF-16 or UTF-32, told by a byte-order
+// mark or by the zero bytes around its first character) with no
 // DTD and no entities, within fixed size, depth and element-count bounds;
 // anything else throws an XMPError and leaves the object empty. The read
 // calls write an out value only when they find the item and throw an XMPError

@@ -1,6 +1,9 @@
 #pragma once
 // Namespace URIs of the standard XMP schema prefixes, as the toolkit
-// registers them.
+// registers them: the one place that spells them. Code, tests and fixtures
+// name them by these constants or look them up by prefix.
+
+#include <string_view>
 
 namespace XMPNamespaces {
 
@@ -16,5 +19,25 @@ inline constexpr const char kEXIFAux[] = "http://ns.adobe.com/exif/1.0/aux/";
 inline constexpr const char kTIFF[] = "http://ns.adobe.com/tiff/1.0/";
 inline constexpr const char kCameraRaw[] = "http://ns.adobe.com/camera-raw-settings/1.0/";
 inline constexpr const char kDimensions[] = "http://ns.adobe.com/xap/1.0/sType/Dimensions#";
+
+struct Prefixed {
+    const char* prefix;
+    const char* uri;
+};
+
+// Every namespace above by its customary prefix.
+inline constexpr Prefixed kStandardPrefixes[] = {
+    {"rdf", kRDF},       {"xml", kXML},          {"x", kMetaWrapper},
+    {"dc", kDC},         {"xmp", kXMP},          {"xmpDM", kDynamicMedia},
+    {"exif", kEXIF},     {"aux", kEXIFAux},      {"tiff", kTIFF},
+    {"crs", kCameraRaw}, {"stDim", kDimensions},
+};
+
+// The namespace of a customary prefix; null for any other prefix.
+constexpr const char* URIOfPrefix(std::string_view prefix) {
+    for (const Prefixed& p : kStandardPrefixes)
+        if (prefix == p.prefix) return p.uri;
+    return nullptr;
+}
 
 }  // namespace XMPNamespaces

@@ -1,9 +1,12 @@
 #include "platform/xmp/xmp_packet_scanner.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "platform/xmp/xmp_encoding.h"
 #include "platform/xmp/xmp_meta.h"
+#include "platform/xmp/xmp_namespaces.h"
 
 namespace XMPPacketScanner {
 namespace {
@@ -97,12 +100,219 @@ std::optional<std::string> FindBaseMediaPacket(const ReadAt& read, std::uint64_t
     return ReadPayload(read, xmp->payload, xmp->end);
 }
 
-std::optional<std::size_t> PacketEnd(std::string_view bytes) {
-    const auto end = bytes.find(kPacketEnd);
+// Every walk over a file's segments, chunks or tags takes at most this many
+// steps, each a read of a few bytes: a corrupt file never keeps us walking.
+constexpr int kMaxSteps = 65536;
+constexpr std::uint32_t kMaxTIFFEntries = 4096;
+
+// Chunk names are four printable characters; anything else is not a chunk
+// and ends the walk at once.
+bool IsChunkName(std::string_view name) {
+    return name.size() == 4 &&
+           std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+}
+
+std::uint64_t LittleEndian(std::string_view bytes) {
+    std::uint64_t value = 0;
+    for (auto it = bytes.rbegin(); it != bytes.rend(); ++it)
+        value = (value << 8) | static_cast<unsigned char>(*it);
+    return value;
+}
+
+// JPEG: the APP1 segment that starts with the XMP namespace and a NUL. The
+// packet comes before the image data, so the walk ends at the scan.
+std::optional<std::string> FindJPEGPacket(const ReadAt& read, std::uint64_t fileSize) {
+    const std::string signature(XMPNamespaces::kXMP, sizeof XMPNamespaces::kXMP);
+    std::uint64_t offset = 2;
+    for (int i = 0; i < kMaxSteps && offset + 4 <= fileSize; ++i) {
+        const std::string marker = read(offset, 4);
+        if (marker.size() < 4 || static_cast<unsigned char>(marker[0]) != 0xFF) return std::nullopt;
+        const auto code = static_cast<unsigned char>(marker[1]);
+        if (code == 0xFF) {  // fill byte
+            ++offset;
+            continue;
+        }
+        if (code == 0xD8 || code == 0x01 || (code >= 0xD0 && code <= 0xD7)) {  // no length
+            offset += 2;
+            continue;
+        }
+        if (code == 0xD9 || code == 0xDA) return std::nullopt;  // end, or the image data
+        const std::uint64_t length = BigEndian(std::string_view(marker).substr(2, 2));
+        if (length < 2) return std::nullopt;
+        const std::uint64_t end = offset + 2 + length;
+        if (end > fileSize) return std::nullopt;
+        if (code == 0xE1 && length - 2 >= signature.size() &&
+            read(offset + 4, signature.size()) == signature)
+            return ReadPayload(read, offset + 4 + signature.size(), end);
+        offset = end;
+    }
+    return std::nullopt;
+}
+
+// PNG: the iTXt chunk with the keyword XML:com.adobe.xmp, uncompressed.
+std::optional<std::string> FindPNGPacket(const ReadAt& read, std::uint64_t fileSize) {
+    constexpr std::string_view kKeyword("XML:com.adobe.xmp\0", 18);
+    constexpr std::size_t kMaxTagBytes = 512;  // language tag and translated keyword
+    std::uint64_t offset = 8;
+    for (int i = 0; i < kMaxSteps && offset + 12 <= fileSize; ++i) {
+        const std::string header = read(offset, 8 + kKeyword.size() + 2);
+        if (header.size() < 8) return std::nullopt;
+        const std::uint64_t length = BigEndian(std::string_view(header).substr(0, 4));
+        const std::string_view type = std::string_view(header).substr(4, 4);
+        const std::uint64_t data = offset + 8;
+        const std::uint64_t end = data + length;
+        if (type == "IEND" || !IsChunkName(type) || end > fileSize) return std::nullopt;
+        if (type == "iTXt" && length >= kKeyword.size() + 2 &&
+            std::string_view(header).substr(8, kKeyword.size()) == kKeyword) {
+            if (header[8 + kKeyword.size()] != 0) return std::nullopt;  // compressed
+            const std::uint64_t tags = data + kKeyword.size() + 2;
+            const std::string tagBytes = read(
+                tags, static_cast<std::size_t>(std::min<std::uint64_t>(kMaxTagBytes, end - tags)));
+            const auto language = tagBytes.find('\0');
+            const auto translated =
+                language == std::string::npos ? language : tagBytes.find('\0', language + 1);
+            if (translated == std::string::npos) return std::nullopt;
+            return ReadPayload(read, tags + translated + 1, end);
+        }
+        offset = end + 4;  // and the CRC
+    }
+    return std::nullopt;
+}
+
+// TIFF and the formats built on it (DNG and most camera raw files): tag 700
+// of the first image directory, wherever in the file its bytes lie.
+std::optional<std::string> FindTIFFPacket(const ReadAt& read, std::uint64_t fileSize) {
+    constexpr std::uint64_t kXMPTag = 700;
+    const std::string header = read(0, 16);
+    if (header.size() < 8) return std::nullopt;
+    const bool little = header[0] == 'I';
+    auto number = [little](std::string_view bytes) {
+        return little ? LittleEndian(bytes) : BigEndian(bytes);
+    };
+    const bool big = number(std::string_view(header).substr(2, 2)) == 43;
+    if (big && header.size() < 16) return std::nullopt;
+    const std::uint64_t directory = big ? number(std::string_view(header).substr(8, 8))
+                                        : number(std::string_view(header).substr(4, 4));
+    const std::size_t countSize = big ? 8 : 2;
+    const std::size_t entrySize = big ? 20 : 12;
+    const std::size_t valueSize = big ? 8 : 4;
+    if (directory >= fileSize) return std::nullopt;
+    const std::uint64_t count =
+        std::min<std::uint64_t>(number(read(directory, countSize)), kMaxTIFFEntries);
+    const std::string entries = read(directory + countSize, count * entrySize);
+    for (std::size_t at = 0; at + entrySize <= entries.size(); at += entrySize) {
+        const std::string_view entry = std::string_view(entries).substr(at, entrySize);
+        if (number(entry.substr(0, 2)) != kXMPTag) continue;
+        const std::uint64_t type = number(entry.substr(2, 2));
+        if (type != 1 && type != 2 && type != 7) return std::nullopt;  // bytes, text, undefined
+        const std::uint64_t size = number(entry.substr(4, countSize == 8 ? 8 : 4));
+        // A few bytes kept in the entry itself are no packet.
+        if (size <= valueSize) return std::nullopt;
+        const std::uint64_t start = number(entry.substr(entrySize - valueSize));
+        if (start > fileSize || size > fileSize - start) return std::nullopt;
+        return ReadPayload(read, start, start + size);
+    }
+    return std::nullopt;
+}
+
+// WAV and AVI keep the packet in a _PMX chunk, AIFF in an APPL chunk of the
+// application XMP. A RIFF file over a few gigabytes continues in further
+// RIFF lists, which are walked into.
+std::optional<std::string> FindChunkPacket(const ReadAt& read, std::uint64_t fileSize, bool riff) {
+    std::uint64_t offset = 12;
+    for (int i = 0; i < kMaxSteps && offset + 8 <= fileSize; ++i) {
+        const std::string header = read(offset, 12);
+        if (header.size() < 8) return std::nullopt;
+        const std::string_view id = std::string_view(header).substr(0, 4);
+        const std::string_view sizeBytes = std::string_view(header).substr(4, 4);
+        const std::uint64_t size = riff ? LittleEndian(sizeBytes) : BigEndian(sizeBytes);
+        const std::uint64_t data = offset + 8;
+        const std::uint64_t end = std::min(data + size, fileSize);
+        if (!IsChunkName(id)) return std::nullopt;
+        if (riff && id == "_PMX") return ReadPayload(read, data, end);
+        if (!riff && id == "APPL" && header.size() == 12 && header.substr(8) == "XMP ")
+            return ReadPayload(read, data + 4, end);
+        offset = riff && id == "RIFF" ? offset + 12 : data + size + (size & 1);
+    }
+    return std::nullopt;
+}
+
+// The packet where the file's format keeps it; nothing for a format we do
+// not know or a file whose structure holds none.
+std::optional<std::string> FindFormatPacket(const ReadAt& read, std::uint64_t fileSize) {
+    const std::string head = read(0, 12);
+    auto startsWith = [&](std::string_view magic) {
+        return std::string_view(head).starts_with(magic);
+    };
+    if (startsWith("\xFF\xD8\xFF")) return FindJPEGPacket(read, fileSize);
+    if (startsWith("\x89PNG\r\n\x1A\n")) return FindPNGPacket(read, fileSize);
+    if (startsWith(std::string_view("II*\0", 4)) || startsWith(std::string_view("MM\0*", 4)) ||
+        startsWith(std::string_view("II+\0", 4)) || startsWith(std::string_view("MM\0+", 4)))
+        return FindTIFFPacket(read, fileSize);
+    if (head.size() == 12 && startsWith("RIFF")) return FindChunkPacket(read, fileSize, true);
+    if (head.size() == 12 && startsWith("FORM") &&
+        (head.substr(8) == "AIFF" || head.substr(8) == "AIFC"))
+        return FindChunkPacket(read, fileSize, false);
+    if (IsBaseMediaFile(read, fileSize)) return FindBaseMediaPacket(read, fileSize);
+    return std::nullopt;
+}
+
+using XMPEncoding::Encoding;
+
+std::optional<std::size_t> PacketEnd(std::string_view bytes, Encoding encoding) {
+    const std::string endMarker = XMPEncoding::EncodeASCII(kPacketEnd, encoding);
+    const std::string close = XMPEncoding::EncodeASCII(kProcessingEnd, encoding);
+    const auto end = bytes.find(endMarker);
     if (end == std::string_view::npos) return std::nullopt;
-    const auto close = bytes.find(kProcessingEnd, end + kPacketEnd.size());
-    if (close == std::string_view::npos) return std::nullopt;
-    return close + kProcessingEnd.size();
+    const auto closeAt = bytes.find(close, end + endMarker.size());
+    if (closeAt == std::string_view::npos) return std::nullopt;
+    return closeAt + close.size();
+}
+
+// Whether the begin attribute after the marker at `at` holds nothing or the
+// byte-order mark, as in that encoding. An ASCII wrapper in UTF-16 reads the
+// same in the other byte order one byte off; only the mark tells them apart.
+bool BeginsInEncoding(std::string_view window, std::size_t at, Encoding encoding) {
+    if (encoding == Encoding::kUTF8) return true;
+    const std::string_view rest =
+        window.substr(at + XMPEncoding::EncodeASCII(kPacketBegin, encoding).size());
+    for (std::string_view quote : {"\"", "'"}) {
+        const std::string q = XMPEncoding::EncodeASCII(quote, encoding);
+        if (rest.starts_with(q + q) || rest.starts_with(q + XMPEncoding::ByteOrderMark(encoding)))
+            return true;
+    }
+    return false;
+}
+
+struct PacketStart {
+    std::size_t at = std::string::npos;
+    Encoding encoding = Encoding::kUTF8;
+};
+
+// How many bytes of a wrapper in that encoding come before its '<' byte.
+std::size_t LeadBytes(Encoding encoding) {
+    return encoding == Encoding::kUTF16BE ? 1 : encoding == Encoding::kUTF32BE ? 3 : 0;
+}
+
+// The wrapper that begins first in the window, in whichever encoding: one
+// pass over the window's '<' bytes, each tried in every encoding.
+PacketStart FindPacketStart(std::string_view window) {
+    static const auto markers = [] {
+        std::array<std::string, std::size(XMPEncoding::kAllEncodings)> encoded;
+        for (std::size_t i = 0; i < encoded.size(); ++i)
+            encoded[i] = XMPEncoding::EncodeASCII(kPacketBegin, XMPEncoding::kAllEncodings[i]);
+        return encoded;
+    }();
+    for (auto lt = window.find('<'); lt != std::string_view::npos; lt = window.find('<', lt + 1)) {
+        for (std::size_t i = 0; i < markers.size(); ++i) {
+            const Encoding encoding = XMPEncoding::kAllEncodings[i];
+            if (lt < LeadBytes(encoding)) continue;
+            const std::size_t at = lt - LeadBytes(encoding);
+            if (window.substr(at).starts_with(markers[i]) && BeginsInEncoding(window, at, encoding))
+                return {at, encoding};
+        }
+    }
+    return {};
 }
 
 // The wrapped packet that begins first in the window at offset; a packet cut
@@ -111,21 +321,19 @@ std::optional<std::string> FindWrappedPacket(const ReadAt& read, std::uint64_t o
                                              std::uint64_t fileSize) {
     const std::string window =
         read(offset, std::min<std::uint64_t>(kWindowBytes, fileSize - offset));
-    const auto begin = window.find(kPacketBegin);
-    if (begin == std::string::npos) return std::nullopt;
-    const std::string_view rest = std::string_view(window).substr(begin);
-    if (auto end = PacketEnd(rest)) return std::string(rest.substr(0, *end));
-    const std::string longer = read(offset + begin, XMPMeta::kMaxPacketBytes);
-    if (auto end = PacketEnd(longer)) return longer.substr(0, *end);
+    const PacketStart start = FindPacketStart(window);
+    if (start.at == std::string::npos) return std::nullopt;
+    const std::string_view rest = std::string_view(window).substr(start.at);
+    if (auto end = PacketEnd(rest, start.encoding)) return std::string(rest.substr(0, *end));
+    const std::string longer = read(offset + start.at, XMPMeta::kMaxPacketBytes);
+    if (auto end = PacketEnd(longer, start.encoding)) return longer.substr(0, *end);
     return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<std::string> FindPacket(const ReadAt& read, std::uint64_t fileSize) {
-    if (IsBaseMediaFile(read, fileSize)) {
-        if (auto packet = FindBaseMediaPacket(read, fileSize)) return packet;
-    }
+    if (auto packet = FindFormatPacket(read, fileSize)) return packet;
     if (auto packet = FindWrappedPacket(read, 0, fileSize)) return packet;
     if (fileSize > kWindowBytes) {
         const std::uint64_t tail = std::max<std::uint64_t>(kWindowBytes, fileSize - kWindowBytes);

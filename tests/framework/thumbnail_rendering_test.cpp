@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "framework/thumbnail_geometry.h"
 #include "tests/support/temp_dir.h"
@@ -34,6 +36,11 @@ struct FormatCase {
 
 std::vector<unsigned char> MakeBMP24(int w, int h, const vyrtest::PixelFunction& p) {
     return vyrtest::MakeBMP(w, h, 24, p);
+}
+
+// What image tools write for a 32-bit picture by default.
+std::vector<unsigned char> MakeBMP32V5WithMasks(int w, int h, const vyrtest::PixelFunction& p) {
+    return vyrtest::MakeBMP(w, h, vyrtest::BMPFormat{32, 124, vyrtest::kBGRAMasks}, p);
 }
 
 class ThumbnailFormatTest : public ThumbnailRenderingTest,
@@ -85,7 +92,8 @@ TEST_P(ThumbnailFormatTest, TruncatedFileGivesNull) {
 INSTANTIATE_TEST_SUITE_P(Formats, ThumbnailFormatTest,
                          testing::Values(FormatCase{"PNG", vyrtest::MakePNG},
                                          FormatCase{"JPEG", vyrtest::MakeJPEG},
-                                         FormatCase{"BMP", MakeBMP24}),
+                                         FormatCase{"BMP", MakeBMP24},
+                                         FormatCase{"BMP32V5WithMasks", MakeBMP32V5WithMasks}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ThumbnailRenderingTest, LargeJPEGDecodedReducedKeepsTheExactGeometry) {
@@ -99,6 +107,27 @@ TEST_F(ThumbnailRenderingTest, LargeJPEGDecodedReducedKeepsTheExactGeometry) {
     EXPECT_TRUE(Near(PixelAt(pix.get(), 32, 31), kBlue, 8));
     EXPECT_EQ(PixelAt(pix.get(), 32, 32), kClear);
     EXPECT_TRUE(Near(PixelAt(pix.get(), 63, 10), kRed, 8));
+}
+
+TEST_F(ThumbnailRenderingTest, EveryFittedSideIsDrawnInFull) {
+    using Point = std::pair<int, int>;
+    struct Case {
+        const char* name;
+        int width, height;
+        std::vector<Point> red, clear;
+    };
+    const Case cases[] = {
+        {"ThinPictureIsNotBlank", 6, 800, {{31, 0}, {31, 32}, {31, 63}}, {{30, 32}, {32, 32}}},
+        {"FlatPictureIsNotBlank", 800, 6, {{0, 0}, {32, 0}, {63, 0}}, {{32, 1}}},
+        {"OnePixelPictureCoversEveryRow", 1, 1, {{0, 0}, {63, 0}, {0, 63}, {63, 63}}, {}},
+    };
+    for (const Case& c : cases) {
+        Buffer pix(Vyr::RenderThumbnail(
+            vyrtest::MakePNG(c.width, c.height, [](int, int) { return kRed; }), 64, 64));
+        ASSERT_TRUE(pix) << c.name;
+        for (auto [x, y] : c.red) EXPECT_TRUE(Near(PixelAt(pix.get(), x, y), kRed, 8)) << c.name;
+        for (auto [x, y] : c.clear) EXPECT_EQ(PixelAt(pix.get(), x, y), kClear) << c.name;
+    }
 }
 
 TEST_F(ThumbnailRenderingTest, TranslucentPixelsArePremultiplied) {

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "platform/xmp/xmp_namespaces.h"
+
 namespace {
 
 using namespace Vyr::XMPSupport;
@@ -148,16 +150,13 @@ const ExpectedRow kExpected[] = {
      "crs"},
 };
 
-const std::map<std::string, std::string> kSchemaOfPrefix = {
-    {"none", ""},
-    {"dc", "http://purl.org/dc/elements/1.1/"},
-    {"xmp", "http://ns.adobe.com/xap/1.0/"},
-    {"xmpDM", "http://ns.adobe.com/xmp/1.0/DynamicMedia/"},
-    {"exif", "http://ns.adobe.com/exif/1.0/"},
-    {"aux", "http://ns.adobe.com/exif/1.0/aux/"},
-    {"tiff", "http://ns.adobe.com/tiff/1.0/"},
-    {"crs", "http://ns.adobe.com/camera-raw-settings/1.0/"},
-};
+// The namespace registered for a row's prefix; none for the rows marked none.
+std::string SchemaOfPrefix(const std::string& prefix) {
+    if (prefix == "none") return "";
+    const char* uri = XMPNamespaces::URIOfPrefix(prefix);
+    EXPECT_TRUE(uri) << prefix;
+    return uri ? uri : "?";
+}
 
 TEST(XMPCrossReferenceTest, EveryRowAsPublished) {
     static_assert(std::size(kExpected) == kXMPCrossReferenceCount);
@@ -165,7 +164,7 @@ TEST(XMPCrossReferenceTest, EveryRowAsPublished) {
         const XMPCrossReference& row = kXMPCrossReference[e.row];
         EXPECT_STREQ(row.property, e.property) << "row " << e.row;
         EXPECT_STREQ(row.label, e.label) << "row " << e.row;
-        EXPECT_EQ(row.schemaNamespace, kSchemaOfPrefix.at(e.prefix)) << "row " << e.row;
+        EXPECT_EQ(row.schemaNamespace, SchemaOfPrefix(e.prefix)) << "row " << e.row;
     }
 }
 

@@ -104,6 +104,20 @@ TEST_F(XMPValueTest, ColumnTextsOfTinyPackets) {
          "<dc:creator><rdf:Seq><rdf:li>Ann</rdf:li><rdf:li>Bob</rdf:li></rdf:Seq></dc:creator>",
          {"creator"},
          {{"creator", "Ann"}}},
+        {"qualified values read as their value",
+         "",
+         "<xmpDM:scene rdf:parseType=\"Resource\"><rdf:value>Scene 9</rdf:value>"
+         "<xmp:Label>q</xmp:Label></xmpDM:scene><xmpDM:tapeName><rdf:Description "
+         "rdf:value=\"Tape 2\" xmp:Label=\"q\"/></xmpDM:tapeName><dc:creator><rdf:Seq><rdf:li "
+         "rdf:parseType=\"Resource\"><rdf:value>Ann</rdf:value><xmp:Label>q</xmp:Label>"
+         "</rdf:li></rdf:Seq></dc:creator>",
+         {"scene", "tapeName", "creator"},
+         {{"scene", "Scene 9"}, {"tapeName", "Tape 2"}, {"creator", "Ann"}}},
+        {"plain Dublin Core values read as one-item arrays",
+         "dc:creator=\"Ann\" dc:relation=\"r1\"",
+         "<dc:description>About</dc:description>",
+         {"creator", "relation", "description"},
+         {{"creator", "Ann"}, {"relation", "r1"}, {"description", "About"}}},
         {"relation a;b",
          "",
          "<dc:relation>" + bag("<rdf:li>a</rdf:li><rdf:li>b</rdf:li>") + "</dc:relation>",
@@ -414,11 +428,16 @@ TEST_F(XMPValueTest, EachReaderLogsStandardExceptionsWithItsSignature) {
 
 TEST_F(XMPValueTest, TitleErrorsOtherThanBadXPathLeaveNoName) {
     FailAt("GetLocalizedText", "title", [] { throw XMPError(kXMPErr_BadXPath, "wrong form"); });
-    EXPECT_EQ(FromPacket("", {"Name"}, "dc:title=\"Plain\""), (Texts{{"Name", "Plain"}}))
-        << "an injected 102 reads the plain title";
+    EXPECT_EQ(FromPacket("", {"Name"}, "dc:title=\"Plain\""), (Texts{{"Name", ""}}))
+        << "an injected 102 stores the plain reading, which a title (a language alternative, "
+           "even when written plain) answers without text";
+    const std::string bagTitle = "<dc:title><rdf:Bag><rdf:li>Plain</rdf:li></rdf:Bag></dc:title>";
+    XMPTesting::SetReadHook({});
+    EXPECT_EQ(FromPacket(bagTitle, {"Name", "scene"}, "xmpDM:scene=\"S\""),
+              (Texts{{"Name", ""}, {"scene", "S"}}))
+        << "a title that is no language alternative raises 102 and is read plain";
     FailAt("GetProperty", "title", ToolkitFailure);
-    EXPECT_EQ(FromPacket("", {"Name", "scene"}, "dc:title=\"Plain\" xmpDM:scene=\"S\""),
-              (Texts{{"scene", "S"}}))
+    EXPECT_EQ(FromPacket(bagTitle, {"Name", "scene"}, "xmpDM:scene=\"S\""), (Texts{{"scene", "S"}}))
         << "a failing plain read after 102 leaves no name";
     FailAt("GetLocalizedText", "title", ToolkitFailure);
     EXPECT_EQ(FromPacket(kPacketBody, {"Name", "scene"}, kPacketAttributes),

@@ -40,6 +40,69 @@ std::string BarePacket(const std::string& scene) {
     return wrapped.substr(begin, end - begin);
 }
 
+std::string LittleEndian(std::uint64_t v, int bytes) {
+    std::string s;
+    for (int i = 0; i < bytes; ++i) s += static_cast<char>(v >> (8 * i));
+    return s;
+}
+
+std::string BigEndian16(std::uint32_t v) {
+    return {static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+
+std::string JPEGSegment(unsigned char code, const std::string& payload) {
+    return std::string{'\xFF', static_cast<char>(code)} +
+           BigEndian16(static_cast<std::uint32_t>(payload.size() + 2)) + payload;
+}
+
+std::string JPEGXMPSegment(const std::string& packet) {
+    return JPEGSegment(0xE1, std::string(XMPNamespaces::kXMP, sizeof XMPNamespaces::kXMP) + packet);
+}
+
+// The checksum is not looked at by the packet search.
+std::string PNGChunk(const std::string& type, const std::string& data) {
+    return BigEndian32(static_cast<std::uint32_t>(data.size())) + type + data + "CRC!";
+}
+
+std::string PNGXMPChunk(const std::string& packet) {
+    // Keyword, uncompressed, no language tag, no translated keyword.
+    return PNGChunk("iTXt", std::string("XML:com.adobe.xmp\0\0\0\0\0", 22) + packet);
+}
+
+std::string RIFFChunk(const std::string& id, const std::string& data) {
+    return id + LittleEndian(data.size(), 4) + data + std::string(data.size() % 2, '\0');
+}
+
+std::string AIFFChunk(const std::string& id, const std::string& data) {
+    return id + BigEndian32(static_cast<std::uint32_t>(data.size())) + data +
+           std::string(data.size() % 2, '\0');
+}
+
+// A one-directory TIFF whose tag 700 points at the packet, which lies after
+// `before` bytes of image data and is followed by `after` more.
+std::string TIFFWithXMP(bool littleEndian, const std::string& packet, std::size_t before,
+                        std::size_t after) {
+    auto n = [&](std::uint64_t v, int bytes) {
+        std::string le = LittleEndian(v, bytes);
+        return littleEndian ? le : std::string(le.rbegin(), le.rend());
+    };
+    const std::uint64_t packetAt = 8 + 2 + 2 * 12 + 4 + before;
+    std::string tiff = littleEndian ? std::string("II*\0", 4) : std::string("MM\0*", 4);
+    tiff += n(8, 4) + n(2, 2);
+    tiff += n(256, 2) + n(4, 2) + n(1, 4) + n(640, 4);                   // ImageWidth
+    tiff += n(700, 2) + n(7, 2) + n(packet.size(), 4) + n(packetAt, 4);  // XMP
+    tiff += n(0, 4) + std::string(before, '\x11') + packet + std::string(after, '\x22');
+    return tiff;
+}
+
+std::string BigTIFFWithXMP(const std::string& packet, std::size_t before) {
+    const std::uint64_t packetAt = 16 + 8 + 20 + 8 + before;
+    return std::string("II+\0", 4) + LittleEndian(8, 2) + LittleEndian(0, 2) + LittleEndian(16, 8) +
+           LittleEndian(1, 8) + LittleEndian(700, 2) + LittleEndian(7, 2) +
+           LittleEndian(packet.size(), 8) + LittleEndian(packetAt, 8) + LittleEndian(0, 8) +
+           std::string(before, '\x11') + packet + std::string(before, '\x22');
+}
+
 class XMPFileTest : public ::testing::Test {
   protected:
     // The scene the file's XMP holds; nothing when the file has none; "<closed>"
@@ -69,8 +132,9 @@ TEST_F(XMPFileTest, EmbeddedPacketsOfCommonFormats) {
     const std::string mib(1u << 20, '\0');
     const Case cases[] = {
         {"photo.jpg",
-         "\xFF\xD8\xFF\xE1" + std::string("\x10\x00http://ns.adobe.com/xap/1.0/\0", 32) +
-             Packet("jpeg") + "\xFF\xD9",
+         "\xFF\xD8\xFF\xE1" + std::string("\x10\x00", 2) +
+             std::string(XMPNamespaces::kXMP, sizeof XMPNamespaces::kXMP) + Packet("jpeg") +
+             "\xFF\xD9",
          "jpeg"},
         {"image.png",
          "\x89PNG\r\n\x1A\n" +
@@ -93,6 +157,118 @@ TEST_F(XMPFileTest, EmbeddedPacketsOfCommonFormats) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(SceneOf(dir_.WriteFile(c.name, c.bytes)), c.scene) << c.name;
+}
+
+// Each format keeps its packet in a place of its own, which other readers
+// look up however far into the file it lies; a packet more than a window
+// away from both ends used to be missed.
+TEST_F(XMPFileTest, PacketsAreFoundWhereTheirFormatKeepsThem) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* scene;
+    };
+    const std::size_t far = XMPPacketScanner::kWindowBytes + (512u << 10);
+    const std::string image(far, '\x33');
+    const std::string jpegStart = "\xFF\xD8" + JPEGSegment(0xE0, "JFIF\0\x01\x02");
+    const std::string jpegEnd = JPEGSegment(0xDA, std::string(10, '\0')) + image + "\xFF\xD9";
+    const Case cases[] = {
+        {"dng far in.dng", TIFFWithXMP(true, BarePacket("dng"), far, far), "dng"},
+        {"big-endian far in.tif", TIFFWithXMP(false, Packet("tiff"), far, far), "tiff"},
+        {"short packet inside the file.tif", TIFFWithXMP(true, Packet("near"), 10, 10), "near"},
+        {"bigtiff far in.tif", BigTIFFWithXMP(BarePacket("bigtiff"), far), "bigtiff"},
+        {"exif before xmp.jpg",
+         jpegStart + JPEGSegment(0xE1, "Exif\0\0" + Packet("embedded thumbnail")) +
+             JPEGSegment(0xE2, std::string(60000, '\x44')) + JPEGXMPSegment(Packet("jpeg app1")) +
+             jpegEnd,
+         "jpeg app1"},
+        {"bare packet.jpg", jpegStart + JPEGXMPSegment(BarePacket("bare app1")) + jpegEnd,
+         "bare app1"},
+        {"png far in.png",
+         "\x89PNG\r\n\x1A\n" + PNGChunk("IHDR", std::string(13, '\0')) + PNGChunk("IDAT", image) +
+             PNGXMPChunk(BarePacket("png")) + PNGChunk("IDAT", image) + PNGChunk("IEND", ""),
+         "png"},
+        {"wav far in.wav",
+         "RIFF" + LittleEndian(0, 4) + "WAVE" + RIFFChunk("fmt ", std::string(16, '\0')) +
+             RIFFChunk("data", image + "x") + RIFFChunk("_PMX", BarePacket("wav")) +
+             RIFFChunk("LIST", image),
+         "wav"},
+        {"avi far in.avi",
+         "RIFF" + LittleEndian(0, 4) + "AVI " + RIFFChunk("LIST", "hdrl") +
+             RIFFChunk("LIST", "movi" + image) + RIFFChunk("_PMX", Packet("avi")) +
+             RIFFChunk("idx1", image),
+         "avi"},
+        {"aiff far in.aif",
+         "FORM" + BigEndian32(0) + "AIFF" + AIFFChunk("COMM", std::string(18, '\0')) +
+             AIFFChunk("SSND", image) + AIFFChunk("APPL", "XMP " + BarePacket("aiff")) +
+             AIFFChunk("ANNO", image),
+         "aiff"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SceneOf(dir_.WriteFile(c.name, c.bytes)), c.scene) << c.name;
+}
+
+// A wrapper written in UTF-16 or UTF-32 is found like a UTF-8 one, also where
+// the bytes around it would let the other byte order match one byte off.
+TEST_F(XMPFileTest, WrappedPacketsInUTF16AndUTF32AreFound) {
+    using XMPEncoding::Encoding;
+    for (Encoding encoding :
+         {Encoding::kUTF16LE, Encoding::kUTF16BE, Encoding::kUTF32LE, Encoding::kUTF32BE}) {
+        const std::string packet = vyrtest::Reencoded(Packet("wide"), encoding);
+        for (const std::string& around : {std::string(1001, '\0'), std::string(1000, '\x55')}) {
+            EXPECT_EQ(SceneOf(dir_.WriteFile("wide.bin", around + packet + around)), "wide")
+                << static_cast<int>(encoding) << " " << static_cast<int>(around[0]);
+        }
+        EXPECT_EQ(
+            SceneOf(dir_.WriteFile(
+                "wide.tif",
+                TIFFWithXMP(true, vyrtest::Reencoded(BarePacket("tag"), encoding, true), 10, 10))),
+            "tag")
+            << static_cast<int>(encoding);
+    }
+}
+
+TEST_F(XMPFileTest, CorruptFormatStructuresNeverHangOrReadWildly) {
+    const std::string packet = Packet("scan");
+    auto tiff = [&](std::uint32_t count, std::uint32_t offset) {
+        return std::string("II*\0", 4) + LittleEndian(8, 4) + LittleEndian(1, 2) +
+               LittleEndian(700, 2) + LittleEndian(7, 2) + LittleEndian(count, 4) +
+               LittleEndian(offset, 4) + LittleEndian(0, 4) + packet;
+    };
+    std::string zeroChunks = "RIFF" + LittleEndian(0, 4) + "WAVE";
+    for (int i = 0; i < 100000; ++i) zeroChunks += RIFFChunk("JUNK", "");
+    // Where the structure leads nowhere, the wrapper scan still finds the
+    // packet that follows it.
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* scene = "scan";
+    };
+    const Case cases[] = {
+        {"jpeg segment of length 0", "\xFF\xD8\xFF\xE1" + std::string(2, '\0') + packet},
+        {"jpeg xmp segment past the end",
+         "\xFF\xD8\xFF\xE1\xFF\xFF" + std::string(XMPNamespaces::kXMP, sizeof XMPNamespaces::kXMP) +
+             packet},
+        {"png chunk past the end", "\x89PNG\r\n\x1A\n" + BigEndian32(0xFFFFFFF0) + "iTXt" + packet},
+        {"png compressed xmp",
+         "\x89PNG\r\n\x1A\n" +
+             PNGChunk("iTXt", std::string("XML:com.adobe.xmp\0\x01\0\0\0", 22) + "zz") + packet},
+        {"tiff directory past the end",
+         std::string("II*\0", 4) + LittleEndian(0xFFFFFF00, 4) + packet},
+        {"tiff packet larger than the file", tiff(0xFFFFFFF0, 30)},
+        {"tiff packet past the end", tiff(100, 0xFFFFFF00)},
+        {"tiff directory claiming many entries",
+         std::string("MM\0*", 4) + BigEndian32(8) + BigEndian16(0xFFFF) + packet},
+        {"tiff packet inline in the entry", tiff(4, 0x3E783C)},
+        {"riff chunk past the end",
+         "RIFF" + LittleEndian(0, 4) + "WAVE_PMX" + LittleEndian(0xFFFFFFFF, 4) + "<x/>", ""},
+        {"riff chunks without end", zeroChunks + packet},
+        {"aiff chunk past the end",
+         "FORM" + BigEndian32(0) + "AIFFAPPL" + BigEndian32(0xFFFFFFFF) + "XMP " + packet},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SceneOf(dir_.WriteFile("corrupt.bin", c.bytes)), c.scene) << c.name;
+    }
 }
 
 TEST_F(XMPFileTest, FileWithoutXMPOpensAndHasNone) {

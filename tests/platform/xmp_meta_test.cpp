@@ -84,6 +84,50 @@ TEST_F(XMPMetaTest, SimplePropertiesAsAttributesElementsResourcesAndValues) {
     EXPECT_EQ(Property(meta, kXMP, "scene"), std::nullopt) << "namespaces must be told apart";
 }
 
+// Qualifiers (here xmp:Label) beside a value must not turn it into an empty
+// struct: the value reads as it stands, in every form RDF allows.
+TEST_F(XMPMetaTest, QualifiedSimpleValuesReadAsTheirValue) {
+    struct Case {
+        const char* name;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"resource with a value element",
+         "<xmpDM:scene rdf:parseType=\"Resource\"><rdf:value>V</rdf:value>"
+         "<xmp:Label>q</xmp:Label></xmpDM:scene>"},
+        {"resource with the value element last",
+         "<xmpDM:scene rdf:parseType=\"Resource\"><xmp:Label>q</xmp:Label>"
+         "<rdf:value>V</rdf:value></xmpDM:scene>"},
+        {"nested description with a value element",
+         "<xmpDM:scene><rdf:Description><xmp:Label>q</xmp:Label><rdf:value>V</rdf:value>"
+         "</rdf:Description></xmpDM:scene>"},
+        {"nested description with a value attribute",
+         "<xmpDM:scene><rdf:Description rdf:value=\"V\" xmp:Label=\"q\"/></xmpDM:scene>"},
+        {"value attribute with a qualifier attribute",
+         "<xmpDM:scene rdf:value=\"V\" xmp:Label=\"q\"/>"},
+        {"value attribute alone", "<xmpDM:scene rdf:value=\"V\"/>"},
+    };
+    for (const Case& c : cases) {
+        const XMPMeta meta = Parse(XMPPacket(c.body));
+        std::uint32_t options = 0;
+        EXPECT_EQ(Property(meta, kDynamicMedia, "scene"), "V") << c.name;
+        EXPECT_TRUE(meta.GetProperty(kDynamicMedia, "scene", nullptr, &options)) << c.name;
+        EXPECT_FALSE(options & kXMP_PropValueIsStruct) << c.name;
+    }
+}
+
+TEST_F(XMPMetaTest, QualifiedArrayItemsReadAsTheirValue) {
+    const XMPMeta meta = Parse(XMPPacket(
+        "<dc:creator><rdf:Seq><rdf:li rdf:parseType=\"Resource\"><rdf:value>Ann</rdf:value>"
+        "<xmp:Label>director</xmp:Label></rdf:li><rdf:li>Bob</rdf:li></rdf:Seq></dc:creator>\n"
+        "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\" rdf:parseType=\"Resource\">"
+        "<rdf:value>About</rdf:value><xmp:Label>q</xmp:Label></rdf:li></rdf:Alt></"
+        "dc:description>"));
+    EXPECT_EQ(Item(meta, kDC, "creator", 1), "Ann");
+    EXPECT_EQ(Item(meta, kDC, "creator", 2), "Bob");
+    EXPECT_EQ(Localized(meta, kDC, "description", "", "en-US"), "About");
+}
+
 TEST_F(XMPMetaTest, StructsInEveryForm) {
     const XMPMeta meta = Parse(
         XMPPacket("<xmpDM:videoFrameSize stDim:w=\"1920\" stDim:h=\"1080\" stDim:unit=\"pixel\"/>\n"
@@ -143,7 +187,7 @@ TEST_F(XMPMetaTest, LanguageAlternativeChoosesTheLanguage) {
 
 TEST_F(XMPMetaTest, ReadsOfTheWrongFormThrowBadXPath) {
     const XMPMeta meta =
-        Parse(XMPPacket("<dc:title>Plain title</dc:title>\n"
+        Parse(XMPPacket("<xmpDM:shotName>Plain name</xmpDM:shotName>\n"
                         "<dc:subject><rdf:Bag><rdf:li>x</rdf:li></rdf:Bag></dc:subject>",
                         "xmpDM:duration=\"300\""));
     auto errorOf = [](auto read) -> std::optional<int> {
@@ -155,13 +199,16 @@ TEST_F(XMPMetaTest, ReadsOfTheWrongFormThrowBadXPath) {
         return std::nullopt;
     };
     std::string v;
-    EXPECT_EQ(
-        errorOf([&] { meta.GetLocalizedText(kDC, "title", "", "en-US", nullptr, &v, nullptr); }),
-        kXMPErr_BadXPath);
+    EXPECT_EQ(errorOf([&] {
+                  meta.GetLocalizedText(kDynamicMedia, "shotName", "", "en-US", nullptr, &v,
+                                        nullptr);
+              }),
+              kXMPErr_BadXPath);
     EXPECT_EQ(
         errorOf([&] { meta.GetLocalizedText(kDC, "subject", "", "en", nullptr, &v, nullptr); }),
         kXMPErr_BadXPath);
-    EXPECT_EQ(errorOf([&] { meta.GetArrayItem(kDC, "title", 1, &v, nullptr); }), kXMPErr_BadXPath);
+    EXPECT_EQ(errorOf([&] { meta.GetArrayItem(kDynamicMedia, "shotName", 1, &v, nullptr); }),
+              kXMPErr_BadXPath);
     EXPECT_EQ(errorOf([&] {
                   meta.GetStructField(kDynamicMedia, "duration", kDynamicMedia, "value", &v,
                                       nullptr);
@@ -169,28 +216,93 @@ TEST_F(XMPMetaTest, ReadsOfTheWrongFormThrowBadXPath) {
               kXMPErr_BadXPath);
     EXPECT_EQ(errorOf([&] { meta.GetProperty("", "title", &v, nullptr); }), kXMPErr_BadSchema);
     EXPECT_EQ(errorOf([&] { meta.GetProperty(kDC, "", &v, nullptr); }), kXMPErr_BadXPath);
-    EXPECT_EQ(Property(meta, kDC, "title"), "Plain title");
+    EXPECT_EQ(Property(meta, kDynamicMedia, "shotName"), "Plain name");
+}
+
+// Files write these as plain values although the schema defines them as
+// arrays; toolkits read each as an array of that one item.
+TEST_F(XMPMetaTest, DublinCoreArraysWrittenAsPlainValuesReadAsOneItem) {
+    struct Case {
+        const char* name;
+        std::uint32_t form;
+    };
+    constexpr std::uint32_t bag = kXMP_PropValueIsArray;
+    constexpr std::uint32_t seq = bag | kXMP_PropArrayIsOrdered;
+    constexpr std::uint32_t altText = seq | kXMP_PropArrayIsAlternate | kXMP_PropArrayIsAltText;
+    const Case cases[] = {
+        {"contributor", bag},     {"language", bag},   {"publisher", bag}, {"relation", bag},
+        {"subject", bag},         {"type", bag},       {"creator", seq},   {"date", seq},
+        {"description", altText}, {"rights", altText}, {"title", altText},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.name;
+        for (const std::string& packet : {XMPPacket("", "dc:" + name + "=\"One\""),
+                                          XMPPacket("<dc:" + name + ">One</dc:" + name + ">")}) {
+            const XMPMeta meta = Parse(packet);
+            std::uint32_t options = 0;
+            ASSERT_TRUE(meta.GetProperty(kDC, c.name, nullptr, &options)) << c.name;
+            EXPECT_EQ(options, c.form) << c.name;
+            EXPECT_EQ(Item(meta, kDC, c.name, 1), "One") << c.name;
+            EXPECT_EQ(Item(meta, kDC, c.name, 2), std::nullopt) << c.name;
+            if (c.form == altText)
+                EXPECT_EQ(Localized(meta, kDC, c.name, "", "en-US"), "One") << c.name;
+        }
+    }
+    const XMPMeta meta =
+        Parse(XMPPacket("<dc:title xml:lang=\"de\">Titel</dc:title>",
+                        "dc:identifier=\"id\" dc:format=\"video/mp4\" xmpDM:creator=\"x\""));
+    EXPECT_EQ(Localized(meta, kDC, "title", "", "de-DE"), "Titel");
+    std::string lang;
+    std::string value;
+    meta.GetLocalizedText(kDC, "title", "", "en-US", &lang, &value, nullptr);
+    EXPECT_EQ(lang, "de") << "a plain value that names its language keeps it";
+    EXPECT_EQ(Property(meta, kDC, "identifier"), "id") << "not an array in the schema";
+    EXPECT_EQ(Property(meta, kDC, "format"), "video/mp4");
+    EXPECT_EQ(Property(meta, kDynamicMedia, "creator"), "x") << "only Dublin Core is normalised";
 }
 
 TEST_F(XMPMetaTest, DocumentsWithoutRdfOrWithRepeatedProperties) {
     EXPECT_EQ(Property(Parse("<root><child/></root>"), kDC, "title"), std::nullopt);
-    const XMPMeta meta = Parse(
-        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
-        "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">"
-        "<rdf:Description xmp:Label=\"first\"/><rdf:Description xmp:Label=\"second\" "
-        "xmp:Rating=\"2\"/></rdf:RDF>");
+    const XMPMeta meta =
+        Parse("<rdf:RDF" + vyrtest::NamespaceDeclarations({"rdf", "xmp"}) +
+              "><rdf:Description xmp:Label=\"first\"/><rdf:Description xmp:Label=\"second\" "
+              "xmp:Rating=\"2\"/></rdf:RDF>");
     EXPECT_EQ(Property(meta, kXMP, "Label"), "first");
     EXPECT_EQ(Property(meta, kXMP, "Rating"), "2") << "descriptions merge";
 }
 
 TEST_F(XMPMetaTest, UTF16PacketWithByteOrderMark) {
-    const std::string utf8 =
-        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\" "
-        "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"><rdf:Description xmp:Label=\"wide\"/>"
-        "</rdf:RDF>";
+    const std::string utf8 = "<rdf:RDF" + vyrtest::NamespaceDeclarations({"rdf", "xmp"}) +
+                             "><rdf:Description xmp:Label=\"wide\"/></rdf:RDF>";
     std::string utf16le = "\xFF\xFE";
     for (char c : utf8) utf16le += std::string{c, '\0'};
     EXPECT_EQ(Property(Parse(utf16le), kXMP, "Label"), "wide");
+}
+
+// A packet in UTF-16 or UTF-32, with or without a byte-order mark, or with an
+// XML declaration naming the encoding, reads as its UTF-8 twin does.
+TEST_F(XMPMetaTest, UTF16AndUTF32PacketsReadLikeUTF8Ones) {
+    using XMPEncoding::Encoding;
+    const std::string scene =
+        "Szene \xC3\xA9 \xF0\x9D\x84\x9E";  // with a BMP and an astral character
+    const std::string packet = XMPPacket("<xmpDM:scene>" + scene + "</xmpDM:scene>");
+    const std::string element = vyrtest::XMPMetaElement("<xmpDM:scene>" + scene + "</xmpDM:scene>");
+    struct Case {
+        Encoding encoding;
+        const char* declared;
+    };
+    for (const Case& c : {Case{Encoding::kUTF16LE, "UTF-16"}, Case{Encoding::kUTF16BE, "UTF-16"},
+                          Case{Encoding::kUTF32LE, "UTF-32"}, Case{Encoding::kUTF32BE, "UTF-32"}}) {
+        const std::string declaration =
+            std::string("<?xml version=\"1.0\" encoding=\"") + c.declared + "\"?>\n";
+        for (const std::string& bytes :
+             {vyrtest::Reencoded(packet, c.encoding), vyrtest::Reencoded(packet, c.encoding, true),
+              vyrtest::Reencoded(declaration + element, c.encoding, true),
+              vyrtest::Reencoded("\n  " + element, c.encoding)}) {
+            EXPECT_EQ(Property(Parse(bytes), kDynamicMedia, "scene"), scene)
+                << static_cast<int>(c.encoding) << " " << bytes.size();
+        }
+    }
 }
 
 std::string Repeat(const std::string& s, int n) {
@@ -204,7 +316,8 @@ TEST_F(XMPMetaTest, HostileOrMalformedPacketsThrowBadXML) {
         "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\">"
         "<!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">"
         "<!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">]>"
-        "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">&lol3;</rdf:RDF>";
+        "<rdf:RDF" +
+        vyrtest::NamespaceDeclarations({"rdf"}) + ">&lol3;</rdf:RDF>";
     const std::string externalEntity =
         "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
         "<x>&e;</x>";
@@ -226,6 +339,15 @@ TEST_F(XMPMetaTest, HostileOrMalformedPacketsThrowBadXML) {
         {"unbound prefix", "<q:a/>"},
         {"invalid UTF-8", XMPPacket("<xmpDM:scene>\xC3\x28\xFF</xmpDM:scene>")},
         {"binary garbage", std::string("\x00\x01\x02\xFE\xFF<<<>>>", 12)},
+        {"UTF-16 with an unpaired surrogate",
+         vyrtest::Reencoded(XMPPacket("<xmpDM:scene>x</xmpDM:scene>"),
+                            XMPEncoding::Encoding::kUTF16LE, true) +
+             std::string("\x00\xD8", 2)},
+        {"UTF-16 cut in a unit",
+         vyrtest::Reencoded(XMPPacket(""), XMPEncoding::Encoding::kUTF16BE, true) + "<"},
+        {"UTF-32 beyond the last character",
+         vyrtest::Reencoded(XMPPacket(""), XMPEncoding::Encoding::kUTF32LE, true) +
+             std::string("\x00\x00\x11\x00", 4)},
         {"empty", ""},
         {"blank", "   \n  "},
     };

@@ -84,24 +84,59 @@ void PutU16(std::vector<unsigned char>& b, size_t at, uint16_t v) {
 }  // namespace
 
 std::vector<unsigned char> MakeBMP(int width, int height, int bits, const PixelFunction& pixel) {
+    return MakeBMP(width, height, BMPFormat{bits, 40, std::nullopt}, pixel);
+}
+
+namespace {
+
+// The 8-bit channel value scaled into the bits of its mask.
+uint32_t Packed(uint8_t channel, uint32_t mask) {
+    if (mask == 0) return 0;
+    unsigned shift = 0;
+    while (!((mask >> shift) & 1)) ++shift;
+    const uint64_t most = uint64_t(mask >> shift);
+    return uint32_t((channel * most + 127) / 255) << shift;
+}
+
+}  // namespace
+
+std::vector<unsigned char> MakeBMP(int width, int height, const BMPFormat& format,
+                                   const PixelFunction& pixel) {
+    const int bits = format.bits;
     const size_t stride = (size_t(width) * bits + 31) / 32 * 4;
-    const size_t offset = 14 + 40;
+    const bool alphaMask = format.masks && (*format.masks)[3] != 0;
+    const size_t masksAfterHeader =
+        format.masks && format.headerSize < 52 ? (alphaMask ? 16 : 12) : 0;
+    const size_t offset = 14 + format.headerSize + masksAfterHeader;
     std::vector<unsigned char> b(offset + stride * height);
     b[0] = 'B', b[1] = 'M';
     PutU32(b, 2, uint32_t(b.size()));
     PutU32(b, 10, uint32_t(offset));
-    PutU32(b, 14, 40);
+    PutU32(b, 14, format.headerSize);
     PutU32(b, 18, uint32_t(width));
     PutU32(b, 22, uint32_t(height));
     PutU16(b, 26, 1);
     PutU16(b, 28, uint16_t(bits));
+    if (format.masks) {
+        PutU32(b, 30, masksAfterHeader == 16 ? 6 : 3);
+        const size_t at = 14 + (format.headerSize >= 52 ? 40 : format.headerSize);
+        const size_t count = format.headerSize >= 56 || masksAfterHeader == 16 ? 4 : 3;
+        for (size_t i = 0; i < count; ++i) PutU32(b, at + 4 * i, (*format.masks)[i]);
+    }
     for (int y = 0; y < height; ++y) {
         unsigned char* row = &b[offset + stride * (height - 1 - y)];
         for (int x = 0; x < width; ++x) {
             const Rgba p = pixel(x, y);
             unsigned char* out = row + x * (bits / 8);
-            out[0] = p.b, out[1] = p.g, out[2] = p.r;
-            if (bits == 32) out[3] = p.a;
+            if (format.masks) {
+                const auto& m = *format.masks;
+                const uint32_t v =
+                    Packed(p.r, m[0]) | Packed(p.g, m[1]) | Packed(p.b, m[2]) | Packed(p.a, m[3]);
+                for (int i = 0; i < bits / 8; ++i) out[i] = uint8_t(v >> (8 * i));
+            } else {
+                out[0] = p.b, out[1] = p.g, out[2] = p.r;
+                if (bits == 32) out[3] = p.a;
+            }
         }
     }
     return b;

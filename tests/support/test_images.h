@@ -2,9 +2,11 @@
 // Pictures made in the test: encoded PNG, JPEG and BMP files from a pixel
 // function, and a reader for the pixels of a pixel buffer.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,21 @@ std::vector<unsigned char> MakePNG(int width, int height, const PixelFunction& p
 std::vector<unsigned char> MakeJPEG(int width, int height, const PixelFunction& pixel);
 // Uncompressed, 24 or 32 bits per pixel, rows bottom-up as most files have them.
 std::vector<unsigned char> MakeBMP(int width, int height, int bits, const PixelFunction& pixel);
+
+// A BMP of 24 or 32 bits per pixel with any info header size (40, or the 108
+// and 124 of the V4 and V5 headers that image tools write by default) and,
+// when masks are given, bit fields (red, green, blue, alpha) that say where
+// each channel lies in a pixel: inside the header from 52 bytes on, else
+// right after it. Without masks pixels are blue, green, red (, alpha) bytes.
+struct BMPFormat {
+    int bits = 32;
+    uint32_t headerSize = 124;
+    std::optional<std::array<uint32_t, 4>> masks;
+};
+inline constexpr std::array<uint32_t, 4> kBGRAMasks = {0x00FF0000, 0x0000FF00, 0x000000FF,
+                                                       0xFF000000};
+std::vector<unsigned char> MakeBMP(int width, int height, const BMPFormat& format,
+                                   const PixelFunction& pixel);
 
 void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes);
 

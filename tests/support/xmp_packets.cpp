@@ -1,22 +1,59 @@
 #include "tests/support/xmp_packets.h"
 
+#include <cstdint>
+#include <stdexcept>
+
+#include "platform/xmp/xmp_namespaces.h"
+
 namespace vyrtest {
 
+std::string NamespaceDeclarations(std::initializer_list<std::string_view> prefixes) {
+    std::string declarations;
+    for (std::string_view prefix : prefixes) {
+        const char* uri = XMPNamespaces::URIOfPrefix(prefix);
+        if (!uri) throw std::invalid_argument("no namespace for the prefix " + std::string(prefix));
+        declarations += " xmlns:" + std::string(prefix) + "=\"" + uri + "\"";
+    }
+    return declarations;
+}
+
+std::string XMPMetaElement(const std::string& body, const std::string& attributes) {
+    return "<x:xmpmeta" + NamespaceDeclarations({"x"}) + ">\n<rdf:RDF" +
+           NamespaceDeclarations({"rdf"}) + ">\n<rdf:Description rdf:about=\"\"\n" +
+           NamespaceDeclarations({"dc", "xmp", "xmpDM", "stDim", "exif", "aux", "tiff", "crs"}) +
+           "\n " + attributes + ">\n" + body + "\n</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>";
+}
+
 std::string XMPPacket(const std::string& body, const std::string& attributes) {
-    return "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
-           "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
-           "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
-           "<rdf:Description rdf:about=\"\"\n"
-           " xmlns:dc=\"http://purl.org/dc/elements/1.1/\"\n"
-           " xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"\n"
-           " xmlns:xmpDM=\"http://ns.adobe.com/xmp/1.0/DynamicMedia/\"\n"
-           " xmlns:stDim=\"http://ns.adobe.com/xap/1.0/sType/Dimensions#\"\n"
-           " xmlns:exif=\"http://ns.adobe.com/exif/1.0/\"\n"
-           " xmlns:aux=\"http://ns.adobe.com/exif/1.0/aux/\"\n"
-           " xmlns:tiff=\"http://ns.adobe.com/tiff/1.0/\"\n"
-           " xmlns:crs=\"http://ns.adobe.com/camera-raw-settings/1.0/\"\n " +
-           attributes + ">\n" + body +
-           "\n</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>";
+    return "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n" +
+           XMPMetaElement(body, attributes) + "\n<?xpacket end=\"w\"?>";
+}
+
+std::string Reencoded(const std::string& utf8, XMPEncoding::Encoding encoding, bool byteOrderMark) {
+    using XMPEncoding::Encoding;
+    const bool big = encoding == Encoding::kUTF16BE || encoding == Encoding::kUTF32BE;
+    const bool wide = encoding == Encoding::kUTF32BE || encoding == Encoding::kUTF32LE;
+    std::string out;
+    auto unit = [&](std::uint32_t v) {
+        const int size = wide ? 4 : 2;
+        for (int i = 0; i < size; ++i)
+            out += static_cast<char>(v >> (8 * (big ? size - 1 - i : i)));
+    };
+    if (byteOrderMark) unit(0xFEFF);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        std::uint32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (int k = 1; k < length; ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
+        i += length;
+        if (!wide && c >= 0x10000) {
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            unit(c);
+        }
+    }
+    return out;
 }
 
 }  // namespace vyrtest

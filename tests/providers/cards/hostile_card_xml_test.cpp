@@ -45,13 +45,13 @@ struct CardReader {
     std::string refused;  // for a file that does not parse
 };
 
-// The clip names itself as Top and a clip that is not on the card as Next,
-// so the card check fails exactly when it reads the links.
+// The clip names itself as Top and as Next, a chain that loops, so the card
+// check fails exactly when it reads the links.
 std::string P2Document(const std::string& before, const std::string& after) {
     return "<P2Main>" + before +
            "<ClipContent><ClipName>0001AB</ClipName><GlobalClipID>G1</GlobalClipID>"
            "<Relation><Connection><Top><ClipName>0001AB</ClipName><GlobalClipID>G1</GlobalClipID>"
-           "</Top><Next><ClipName>0009ZZ</ClipName><GlobalClipID>G9</GlobalClipID></Next>"
+           "</Top><Next><ClipName>0001AB</ClipName><GlobalClipID>G1</GlobalClipID></Next>"
            "</Connection></Relation></ClipContent>" +
            after + "</P2Main>";
 }

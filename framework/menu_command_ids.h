@@ -6,17 +6,22 @@
 
 namespace Vyr {
 
-inline constexpr unsigned kMenuCommandHost31001 = 31001;
-inline constexpr unsigned kMenuCommandHost31002 = 31002;
-inline constexpr unsigned kMenuCommandHost31003 = 31003;
+// The host's own commands, named for what the places do with them: the
+// favourites and cloud-sync places show the first disabled; the favourites
+// drop the second from their menu and show the third enabled (cloud sync
+// shows it disabled).
+inline constexpr unsigned kMenuCommandHostDisabledInPlaces = 31001;
+inline constexpr unsigned kMenuCommandHostDroppedFromFavorites = 31002;
+inline constexpr unsigned kMenuCommandHostEnabledInFavorites = 31003;
 inline constexpr unsigned kMenuCommandAddToFavorites = 31012;
 inline constexpr unsigned kMenuCommandRemoveFromFavorites = 31013;
 inline constexpr unsigned kMenuCommandRenameTemplate = 31017;
 inline constexpr unsigned kMenuCommandDeleteTemplate = 31018;
 inline constexpr unsigned kMenuCommandMoveTemplate = 31019;
-// Template commands of the host that the template provider does not handle.
-inline constexpr unsigned kMenuCommandTemplate31020 = 31020;
-inline constexpr unsigned kMenuCommandTemplate31021 = 31021;
+// Two template commands of the host's, handled together by the host; the
+// template provider answers neither.
+inline constexpr unsigned kMenuCommandHostTemplateFirst = 31020;
+inline constexpr unsigned kMenuCommandHostTemplateSecond = 31021;
 inline constexpr unsigned kMenuCommandSyncMissingFonts = 31022;
 
 }  // namespace Vyr

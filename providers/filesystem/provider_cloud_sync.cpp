@@ -50,7 +50,7 @@ bool ProviderCloudSync::OnMenuItemID(unsigned, const std::vector<UTF16String>&,
 
 bool ProviderCloudSync::OnMenuItemIDStatus(unsigned id, const std::vector<UTF16String>&,
                                            const std::vector<any_value_t>&, bool& enabled) {
-    if (id != kMenuCommandHost31001 && id != kMenuCommandHost31003) return false;
+    if (id != kMenuCommandHostDisabledInPlaces && id != kMenuCommandHostEnabledInFavorites) return false;
     enabled = false;
     return true;
 }

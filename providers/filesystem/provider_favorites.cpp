@@ -48,8 +48,8 @@ Kpix** ProviderFavorites::GetThumbnail(const Path_t& containerPath, const Path_t
 void ProviderFavorites::PostProcessContextMenu(boost::intrusive_ptr<oxuui::utility::OS_Menu>& menu,
                                                const std::vector<UTF16String>& paths,
                                                const std::vector<any_value_t>&) {
-    if (menu->HasItemWithCommandID(kMenuCommandHost31002))
-        menu->RemoveItemWithCommandID(kMenuCommandHost31002);
+    if (menu->HasItemWithCommandID(kMenuCommandHostDroppedFromFavorites))
+        menu->RemoveItemWithCommandID(kMenuCommandHostDroppedFromFavorites);
     if (paths.empty() || paths.front() == kFavoritesListPath) return;
     menu->AppendItem(oxucore::config::Localizer::Get().Localize(
                          "$$$/Provider/Favorites/RemoveFromFavorites=Remove from Favorites"),
@@ -67,10 +67,10 @@ bool ProviderFavorites::OnMenuItemID(unsigned id, const std::vector<UTF16String>
 bool ProviderFavorites::OnMenuItemIDStatus(unsigned id, const std::vector<UTF16String>&,
                                            const std::vector<any_value_t>&, bool& enabled) {
     switch (id) {
-        case kMenuCommandHost31001:
+        case kMenuCommandHostDisabledInPlaces:
             enabled = false;
             return true;
-        case kMenuCommandHost31003:
+        case kMenuCommandHostEnabledInFavorites:
         case kMenuCommandRemoveFromFavorites:
             enabled = true;
             return true;

@@ -266,7 +266,7 @@ TEST_F(MacProviderDirectoryMenuTest, RemoveCommandRemovesTheSelectionFromTheFavo
 
 TEST_F(MacProviderDirectoryMenuTest, OtherCommandsAreNotItsOwn) {
     bool enabled = true;
-    EXPECT_FALSE(provider.OnMenuItemID(Vyr::kMenuCommandHost31001, Paths({"folder"}), noStates));
+    EXPECT_FALSE(provider.OnMenuItemID(Vyr::kMenuCommandHostDisabledInPlaces, Paths({"folder"}), noStates));
     EXPECT_FALSE(provider.OnMenuItemIDStatus(Vyr::kMenuCommandRemoveFromFavorites,
                                              Paths({"folder"}), noStates, enabled));
     EXPECT_TRUE(enabled) << "left alone";

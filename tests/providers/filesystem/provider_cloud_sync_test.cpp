@@ -83,9 +83,9 @@ TEST_F(ProviderCloudSyncTest, MenuHandlesOnlyTheStatusOfTwoHostCommands) {
         bool handled;
         bool enabled;
     } cases[] = {
-        {Vyr::kMenuCommandHost31001, true, false},
-        {Vyr::kMenuCommandHost31003, true, false},
-        {Vyr::kMenuCommandHost31002, false, true},
+        {Vyr::kMenuCommandHostDisabledInPlaces, true, false},
+        {Vyr::kMenuCommandHostEnabledInFavorites, true, false},
+        {Vyr::kMenuCommandHostDroppedFromFavorites, false, true},
         {Vyr::kMenuCommandRemoveFromFavorites, false, true},
     };
     for (const auto& c : cases) {
@@ -95,7 +95,7 @@ TEST_F(ProviderCloudSyncTest, MenuHandlesOnlyTheStatusOfTwoHostCommands) {
         EXPECT_FALSE(provider_.OnMenuItemID(c.id, {u"/x"}, {{}})) << c.id;
     }
     auto menu = boost::intrusive_ptr<oxuui::utility::OS_Menu>(new oxuui::utility::OS_Menu);
-    menu->AppendItem(u"Host", Vyr::kMenuCommandHost31002);
+    menu->AppendItem(u"Host", Vyr::kMenuCommandHostDroppedFromFavorites);
     provider_.PostProcessContextMenu(menu, {u"/x"}, {{}});
     EXPECT_EQ(menu->GetItemCount(), 1u);
 }

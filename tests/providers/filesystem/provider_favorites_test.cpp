@@ -42,8 +42,8 @@ class ProviderFavoritesTest : public ::testing::Test {
     }
     boost::intrusive_ptr<OS_Menu> MenuFor(const std::vector<UTF16String>& paths) {
         auto menu = boost::intrusive_ptr<OS_Menu>(new OS_Menu);
-        menu->AppendItem(u"Host command", Vyr::kMenuCommandHost31002);
-        menu->AppendItem(u"Other", Vyr::kMenuCommandHost31001);
+        menu->AppendItem(u"Host command", Vyr::kMenuCommandHostDroppedFromFavorites);
+        menu->AppendItem(u"Other", Vyr::kMenuCommandHostDisabledInPlaces);
         provider_.PostProcessContextMenu(menu, paths, std::vector<any_value_t>(paths.size()));
         return menu;
     }
@@ -99,8 +99,8 @@ TEST_F(ProviderFavoritesTest, ContextMenuAddsRemovalUnlessTheRootComesFirst) {
     };
     for (const auto& c : cases) {
         const auto menu = MenuFor(c.paths);
-        EXPECT_FALSE(menu->HasItemWithCommandID(Vyr::kMenuCommandHost31002));
-        EXPECT_TRUE(menu->HasItemWithCommandID(Vyr::kMenuCommandHost31001));
+        EXPECT_FALSE(menu->HasItemWithCommandID(Vyr::kMenuCommandHostDroppedFromFavorites));
+        EXPECT_TRUE(menu->HasItemWithCommandID(Vyr::kMenuCommandHostDisabledInPlaces));
         ASSERT_EQ(menu->HasItemWithCommandID(Vyr::kMenuCommandRemoveFromFavorites), c.removal);
         if (!c.removal) continue;
         const auto item = menu->GetItemAt(menu->GetItemCount() - 1);
@@ -115,10 +115,10 @@ TEST_F(ProviderFavoritesTest, MenuCommandStatesAreTheHostsExceptOurRemoval) {
         bool handled;
         bool enabled;
     } cases[] = {
-        {Vyr::kMenuCommandHost31001, true, false},
-        {Vyr::kMenuCommandHost31003, true, true},
+        {Vyr::kMenuCommandHostDisabledInPlaces, true, false},
+        {Vyr::kMenuCommandHostEnabledInFavorites, true, true},
         {Vyr::kMenuCommandRemoveFromFavorites, true, true},
-        {Vyr::kMenuCommandHost31002, false, false},
+        {Vyr::kMenuCommandHostDroppedFromFavorites, false, false},
         {Vyr::kMenuCommandAddToFavorites, false, false},
     };
     for (const auto& c : cases) {
@@ -128,7 +128,7 @@ TEST_F(ProviderFavoritesTest, MenuCommandStatesAreTheHostsExceptOurRemoval) {
             EXPECT_EQ(enabled, c.handled ? c.enabled : before) << c.id;
         }
     }
-    EXPECT_FALSE(provider_.OnMenuItemID(Vyr::kMenuCommandHost31001, {u"/a"}, {{}}));
+    EXPECT_FALSE(provider_.OnMenuItemID(Vyr::kMenuCommandHostDisabledInPlaces, {u"/a"}, {{}}));
 }
 
 TEST_F(ProviderFavoritesTest, DescriptionsAndFlags) {

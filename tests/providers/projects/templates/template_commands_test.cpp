@@ -146,8 +146,8 @@ TEST_F(TemplateCommandsTest, StatusOfEachCommand) {
         {"move without callback", kMenuCommandMoveTemplate, one, true, false},
         {"delete", kMenuCommandDeleteTemplate, two, true, true},
         {"sync without callback", kMenuCommandSyncMissingFonts, one, false, false},
-        {"31020 is not ours", Vyr::kMenuCommandTemplate31020, one, false, false},
-        {"31021 is not ours", Vyr::kMenuCommandTemplate31021, one, false, false},
+        {"31020 is not ours", Vyr::kMenuCommandHostTemplateFirst, one, false, false},
+        {"31021 is not ours", Vyr::kMenuCommandHostTemplateSecond, one, false, false},
         {"31016 is not ours", 31016, one, false, false},
         {"31023 is not ours", 31023, one, false, false},
     };
@@ -157,7 +157,7 @@ TEST_F(TemplateCommandsTest, StatusOfEachCommand) {
             << c.label;
         EXPECT_EQ(enabled, c.enabled) << c.label;
     }
-    for (unsigned id : {Vyr::kMenuCommandTemplate31020, Vyr::kMenuCommandTemplate31021, 31023u}) {
+    for (unsigned id : {Vyr::kMenuCommandHostTemplateFirst, Vyr::kMenuCommandHostTemplateSecond, 31023u}) {
         bool handled = true;
         EXPECT_EQ(Run(id, {a}, &handled), 0u);
         EXPECT_FALSE(handled) << id;

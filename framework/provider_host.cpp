@@ -152,7 +152,9 @@ void ProviderHost::RegisterProvider(std::unique_ptr<ProviderWrapper> wrapper) {
 }
 
 const std::vector<ProviderWrapper*>& ProviderHost::GetAllProviders() {
-    return Registry();
+    // Not a query over the registry: a host that looks at what start-up
+    // registered may still add its own providers.
+    return sProviders;
 }
 
 boost::shared_ptr<AsyncExecutor> ProviderHost::GetProviderExecutor() {

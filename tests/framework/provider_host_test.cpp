@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "framework/provider_messages.h"
 #include "framework/provider_wrapper.h"
+#include "framework/registry_requests.h"
 #include "framework/standard_provider_set.h"
 #include "platform/nim/nim_libraries_support.h"
 #include "platform/oxucore/debug_database.h"
@@ -123,16 +125,46 @@ TEST_F(ProviderHostTest, ExecutorWidthsComeFromTheDebugSettings) {
     EXPECT_EQ(ProviderHost::GetHighPriorityProviderExecutor()->Width(), 2);
 }
 
-TEST_F(ProviderHostTest, RegistrationAfterTheFirstQueryIsRefused) {
-    Start();
-    ProviderHost::GetProviderList(u"fake:anything", any_value_t());
-    const size_t registered = ProviderHost::GetAllProviders().size();
-    bool destroyed = false;
-    auto* late = new vyrtest::ScriptedProvider("com.vornic.Stravo.Late");
-    late->destroyed = &destroyed;
-    ProviderHost::RegisterProvider(std::make_unique<ProviderWrapper>(late));
-    EXPECT_EQ(ProviderHost::GetAllProviders().size(), registered);
-    EXPECT_TRUE(destroyed);
+TEST_F(ProviderHostTest, RegistrationIsClosedByTheFirstQueryOrRequestOnly) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"nothing asked yet", [] {}, true},
+        {"RegressionGetAllProvidersKeepsRegistrationOpen", [] { ProviderHost::GetAllProviders(); },
+         true},
+        {"provider list", [] { ProviderHost::GetProviderList(u"fake:anything", any_value_t()); },
+         false},
+        {"yes/no query", [] { ProviderHost::HasProvider(u"fake:anything", any_value_t(), false); },
+         false},
+        {"favourites", [] { ProviderHost::GetFavorites(); }, false},
+        {"registry request",
+         [this] {
+             ProviderHost::RequestProviderList(u"fake:anything", any_value_t(), "Test.late");
+             RunRequests();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        c.before();
+        const size_t registered = ProviderHost::GetAllProviders().size();
+        bool destroyed = false;
+        auto* late = new vyrtest::ScriptedProvider("com.vornic.Stravo.Late");
+        late->destroyed = &destroyed;
+        ProviderHost::RegisterProvider(std::make_unique<ProviderWrapper>(late));
+        EXPECT_EQ(ProviderHost::GetAllProviders().size(), registered + (c.accepted ? 1 : 0));
+        if (c.accepted) {
+            EXPECT_EQ(ProviderHost::GetAllProviders().back()->GetIdentification(),
+                      u"com.vornic.Stravo.Late");
+        }
+        EXPECT_EQ(destroyed, !c.accepted);
+        ProviderHost::Shutdown();
+        EXPECT_TRUE(destroyed);
+    }
 }
 
 TEST_F(ProviderHostTest, NullRegistrationIsIgnored) {

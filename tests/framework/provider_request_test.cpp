@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -16,10 +18,14 @@
 #include "framework/provider_thumbnail_request.h"
 #include "framework/registry_requests.h"
 #include "platform/framewick/kpix.h"
+#include "platform/oxucapsule/capsule_zip.h"
+#include "platform/oxucore/debug_database.h"
 #include "platform/oxucore/ui_queue.h"
 #include "platform/quormedia/video_frame.h"
+#include "platform/tethra/platform_utils.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/registry_test.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -272,6 +278,45 @@ TEST_F(RequestTest, ThumbnailTable) {
         EXPECT_EQ(message->data->itemKey, u"a.mov");
         const bool asked = provider.provider->Calls().size() > callsBefore;
         EXPECT_EQ(asked, !c.abortBefore && c.width && c.width < tooBig);
+    }
+}
+
+TEST_F(RequestTest, BadgesOfTheItemComeWhateverTheDrawingGives) {
+    // A template that needs the compositing application, which is missing.
+    vyrtest::TempDir dir;
+    ASSERT_TRUE(oxucapsule::WriteCapsuleZip(
+        dir / "T.zandr",
+        R"({"capsuleName": {"en_US": "T"}, "authorApp": "kinetra", "canUseKineLib": false})", {}));
+    oxucore::debug::DebugDatabase::SetEntry(tethra::platformutils::kLatestKinetraInstalledKey,
+                                            "false");
+    Start();
+    enum Drawing { kDraws, kDrawsNothing, kThrows };
+    struct Case {
+        const char* name;
+        Drawing drawing;
+        int32_t result;
+    };
+    for (const Case& c : {Case{"drawn", kDraws, kResultSuccess},
+                          Case{"nothing drawn", kDrawsNothing, kResultFailed},
+                          Case{"RegressionProviderThrowsWhileDrawing", kThrows, kResultFailed}}) {
+        SCOPED_TRACE(c.name);
+        recorder->Clear();
+        provider.provider->makeThumbnail = nullptr;
+        if (c.drawing == kDraws) DrawThumbnails();
+        if (c.drawing == kThrows)
+            provider.provider->makeThumbnail = [](unsigned, unsigned) -> Kpix** {
+                throw std::runtime_error("decoder failed");
+            };
+        auto data = ThumbnailData(16, 8);
+        data->containerPath = oxucore::string::UTF8to16(dir.path());
+        data->itemKey = u"T.zandr";
+        provider.wrapper->RequestThumbnail(data, kStation);
+        RunRequests();
+        const auto* message = recorder->Last<Vyr::GetThumbnailMessage>();
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->result, c.result);
+        EXPECT_EQ(bool(message->frame), c.drawing == kDraws);
+        EXPECT_EQ(message->badges, std::vector<UTF8String>{"NeedingKine_17x15"});
     }
 }
 

@@ -582,4 +582,51 @@ TEST(RequestAbortConcurrencyTest, AbortFromManyThreadsWhileProviderPolls) {
     EXPECT_TRUE(request->GetAbort());
 }
 
+// Requests on the real worker pool, with scripted providers registered ahead
+// of the standard set.
+class RequestConcurrencyTest : public vyrtest::PlatformTest {
+  protected:
+    void TearDown() override {
+        ProviderHost::Shutdown();
+        PlatformTest::TearDown();
+    }
+    vyrtest::ScriptedProvider* Register(const std::string& identification, int score) {
+        auto* fake = new vyrtest::ScriptedProvider(identification);
+        fake->score = score;
+        auto wrapper = std::make_unique<Vyr::ProviderWrapper>(fake);
+        wrappers_.push_back(wrapper.get());
+        ProviderHost::RegisterProvider(std::move(wrapper));
+        return fake;
+    }
+    std::vector<Vyr::ProviderWrapper*> wrappers_;
+};
+
+// A request offered for reuse the moment its run ends: the worker is still
+// posting that run's result while the requester sets a new station and new
+// parameters. Each result must reach the station of its own run.
+TEST_F(RequestConcurrencyTest, RegressionResultOfAReusedRequestGoesToItsOwnStation) {
+    Register("com.vornic.Stravo.Fake", 100);
+    ProviderHost::Initialize();
+    const oxucore::utility::ImmutableString stations[] = {"Test.reuseEven", "Test.reuseOdd"};
+    const UTF16String paths[] = {u"/even", u"/odd"};
+    MessageRecorder even(stations[0]);
+    MessageRecorder odd(stations[1]);
+    constexpr int kRuns = 400;
+    InterfaceRef<ProviderContentRequest> request;
+    for (int run = 0; run < kRuns; ++run) {
+        request = wrappers_[0]->RequestContent(paths[run % 2], any_value_t(), {}, stations[run % 2],
+                                               request);
+        while (request->IsRunning()) std::this_thread::yield();
+    }
+    ASSERT_TRUE(oxucore::messaging::DeliverUntil(
+        [&] { return even.Count() + odd.Count() >= size_t(kRuns); }, 20000));
+    oxucore::messaging::DeliverAll();
+    EXPECT_EQ(even.CountOf<Vyr::GetContentMessage>(), size_t(kRuns / 2));
+    EXPECT_EQ(odd.CountOf<Vyr::GetContentMessage>(), size_t(kRuns / 2));
+    for (const auto* message : even.All<Vyr::GetContentMessage>())
+        EXPECT_EQ(message->path, paths[0]);
+    for (const auto* message : odd.All<Vyr::GetContentMessage>())
+        EXPECT_EQ(message->path, paths[1]);
+}
+
 }  // namespace

@@ -532,18 +532,24 @@ TEST_F(RequestTest, DefaultContentWithoutClaimantOrAborted) {
 
 TEST_F(RequestTest, PossibleContentTable) {
     Start();
+    enum Abort { kNoAbort, kBefore, kWhileScoring };
     struct Case {
         const char* name;
         int score;
         bool possible;
-        bool abort;
+        Abort abort;
         int32_t result;
         bool answer;
     };
-    for (const Case& c : {Case{"claimed", 100, true, false, kResultSuccess, true},
-                          Case{"claimed, nothing there", 100, false, false, kResultSuccess, false},
-                          Case{"nobody claims", 0, true, false, kResultFailed, false},
-                          Case{"aborted before", 100, true, true, kResultSuccess, false}}) {
+    for (const Case& c :
+         {Case{"claimed", 100, true, kNoAbort, kResultSuccess, true},
+          Case{"claimed, nothing there", 100, false, kNoAbort, kResultSuccess, false},
+          Case{"nobody claims", 0, true, kNoAbort, kResultFailed, false},
+          Case{"aborted before", 100, true, kBefore, kResultSuccess, false},
+          // The walk goes on to the standard providers after this one and
+          // meets the abort there.
+          Case{"RegressionAbortedDuringTheWalkIsNoFailure", 0, true, kWhileScoring, kResultSuccess,
+               false}}) {
         SCOPED_TRACE(c.name);
         recorder->Clear();
         provider.provider->score = c.score;
@@ -551,7 +557,9 @@ TEST_F(RequestTest, PossibleContentTable) {
         auto data = boost::make_shared<Vyr::HasPossibleDirectoryContentRequestData>();
         data->path = u"fake:media";
         auto request = ProviderHost::RequestHasPossibleDirectoryContent(data, kStation);
-        if (c.abort) request->Abort();
+        provider.provider->onScore = nullptr;
+        if (c.abort == kWhileScoring) provider.provider->onScore = [request] { request->Abort(); };
+        if (c.abort == kBefore) request->Abort();
         RunRequests();
         const auto* message = recorder->Last<Vyr::HasPossibleDirectoryContentMessage>();
         ASSERT_NE(message, nullptr);
@@ -627,6 +635,38 @@ TEST_F(RequestConcurrencyTest, RegressionResultOfAReusedRequestGoesToItsOwnStati
         EXPECT_EQ(message->path, paths[0]);
     for (const auto* message : odd.All<Vyr::GetContentMessage>())
         EXPECT_EQ(message->path, paths[1]);
+}
+
+// Aborts that land anywhere in a possible-content request's run, the walk
+// over the providers included: none of them is answered as a failure.
+TEST_F(RequestConcurrencyTest, RegressionPossibleContentAbortedDuringTheWalkIsNoFailure) {
+    // A slow first provider that claims nothing keeps the walk going long
+    // enough for the abort to land in it.
+    std::atomic<bool> scoring{false};
+    Register("com.vornic.Stravo.Slow", 0)->onScore = [&scoring] {
+        scoring = true;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    };
+    Register("com.vornic.Stravo.Claimant", 100);
+    ProviderHost::Initialize();
+    MessageRecorder replies(kStation);
+    constexpr int kRuns = 200;
+    auto data = boost::make_shared<Vyr::HasPossibleDirectoryContentRequestData>();
+    data->path = u"fake:media";
+    for (int run = 0; run < kRuns; ++run) {
+        scoring = false;
+        auto request = ProviderHost::RequestHasPossibleDirectoryContent(data, kStation);
+        // Every other abort waits for the walk; the rest land wherever the
+        // worker happens to be.
+        if (run % 2)
+            while (!scoring) std::this_thread::yield();
+        request->Abort();
+    }
+    ASSERT_TRUE(
+        oxucore::messaging::DeliverUntil([&] { return replies.Count() >= size_t(kRuns); }, 20000));
+    oxucore::messaging::DeliverAll();
+    for (const auto* message : replies.All<Vyr::HasPossibleDirectoryContentMessage>())
+        EXPECT_EQ(message->result, kResultSuccess);
 }
 
 }  // namespace

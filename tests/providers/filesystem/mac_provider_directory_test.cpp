@@ -59,7 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScoreCase{"ordinary_folder", "myapp", 30}, ScoreCase{"application", "Clips.app", 0},
         ScoreCase{"named_app_without_the_dot", "app", 30}, ScoreCase{"bundle", "Thing.bundle", 0},
-        ScoreCase{"hidden_folder", ".secret", 0}, ScoreCase{"trailing_slash", "myapp/", 0},
+        ScoreCase{"hidden_folder", ".secret", 0},
+        ScoreCase{"RegressionTrailingSlashIsTheSameFolder", "myapp/", 30},
+        ScoreCase{"trailing_slashes", "myapp//", 30},
+        ScoreCase{"application_with_a_trailing_slash", "Clips.app/", 0},
+        ScoreCase{"RegressionFolderTypedInAnotherCase", "MYAPP", 0},
+        ScoreCase{"double_slash", "//", 0, false},
         ScoreCase{"backups_deeper_down_is_ordinary", "Backups.backupdb", 30},
         ScoreCase{"root_backups", "/Backups.backupdb", 0, false},
         ScoreCase{"missing", "nothing-here", 0}, ScoreCase{"root", "/", 30, false},
@@ -148,6 +153,16 @@ TEST(MacProviderDirectoryTest, ListsRowsKeyedByEntryNameWithoutARequest) {
     EXPECT_EQ(keys, tree.VisibleNames());
     EXPECT_EQ(rows.at("clip.mov").at("Path").get<std::string>(), tree / "clip.mov");
     EXPECT_EQ(rows.at("clip.mov").at("Name").get<std::string>(), "clip.mov");
+}
+
+TEST(MacProviderDirectoryTest, RegressionATrailingSlashListsTheSameRows) {
+    vyrtest::CatalogueTree tree;
+    MacProviderDirectory provider;
+    const auto plain = provider.GetContent(tree.path(), any_value_t(), {"Name", "Path"}, nullptr);
+    ASSERT_FALSE(plain.empty());
+    for (const std::string& typed : {tree.path() + "/", tree.path() + "//"})
+        EXPECT_EQ(provider.GetContent(typed, any_value_t(), {"Name", "Path"}, nullptr), plain)
+            << typed;
 }
 
 TEST(MacProviderDirectoryTest, AnAbortedRequestListsNothingAndDrawsNothing) {
@@ -241,7 +256,9 @@ TEST_F(MacProviderDirectoryMenuTest, AddsOnlyTheFoldersItWouldServeInSelectionOr
     extra.MakeDir("Tool.app");
     const auto selection = std::vector<UTF16String>{
         UTF8to16(tree / "clip.mov"), UTF8to16(tree / "folder"), UTF8to16(extra / "Tool.app"),
-        UTF8to16(tree / ".hidden-folder"), UTF8to16(tree / "link-to-folder")};
+        UTF8to16(tree / ".hidden-folder"), UTF8to16(tree / "link-to-folder"),
+        // No such folder: the one on disk is "folder".
+        UTF8to16(tree / "FOLDER")};
     provider.PostProcessContextMenu(menu, selection, noStates);
     ASSERT_EQ(menu->GetItemCount(), 1u);
     EXPECT_TRUE(menu->GetItemAt(0)->IsEnabled());

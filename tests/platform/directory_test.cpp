@@ -213,6 +213,18 @@ TEST_F(DirectoryTest, ReadAccess) {
     fsys::ResetFileSystem();
 }
 
+TEST_F(DirectoryTest, SearchAccess) {
+    EXPECT_TRUE(fsys::HasSearchAccess(Path("sub")));
+    EXPECT_FALSE(fsys::HasSearchAccess(Path("missing")));
+    EXPECT_FALSE(fsys::HasSearchAccess("volumes:"));
+    EXPECT_FALSE(fsys::HasSearchAccess(""));
+    if (::geteuid() == 0) return;  // the superuser searches any folder
+    ::chmod(Path("sub").c_str(), 0600);
+    const bool searchable = fsys::HasSearchAccess(Path("sub"));
+    ::chmod(Path("sub").c_str(), 0700);
+    EXPECT_FALSE(searchable);
+}
+
 TEST_F(DirectoryTest, FixedNamesAreFoundWhateverTheirCaseAndAnswerTheOnDiskName) {
     dir_.WriteFile("card/Contents/Clip/0001AB.XML");
     const UTF16String asked = UTF8to16(Path("card/CONTENTS/CLIP"));

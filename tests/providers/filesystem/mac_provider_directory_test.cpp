@@ -92,6 +92,9 @@ class RootBackupsFileSystem : public oxucore::filesupport::IFileSystem {
         return disk_->OpenForReading(path, fd);
     }
     int CheckReadAccess(const std::string& path) override { return disk_->CheckReadAccess(path); }
+    int CheckSearchAccess(const std::string& folder) override {
+        return disk_->CheckSearchAccess(folder);
+    }
     int Rename(const std::string& from, const std::string& to) override {
         return disk_->Rename(from, to);
     }

@@ -8,8 +8,8 @@
 #include "framework/directory_contents.h"
 #include "framework/provider_messages.h"
 #include "framework/provider_request.h"
+#include "framework/provider_set.h"
 #include "framework/provider_wrapper.h"
-#include "framework/standard_provider_set.h"
 #include "framework/theme_thumbnails.h"
 #include "platform/nim/nim_libraries_support.h"
 #include "platform/oxucore/debug_database.h"
@@ -101,7 +101,8 @@ void ProviderHost::Initialize() {
         imagesReady = true;
         NimLibrariesSupport::Initialize();
         cloudLibrariesReady = true;
-        RegisterStandardProviders(sSupportMinimalProviderSet);
+        if (const ProviderSet* standard = InstalledStandardProviderSet())
+            RegisterProviderSet(*standard, sSupportMinimalProviderSet);
         if (!sProviderExecutor)
             sProviderExecutor = MakeWorkerExecutor("oxumediabrowser.threads.ContentLowPriority");
         if (!sHighPriorityProviderExecutor)

@@ -9,9 +9,12 @@
 #include "platform/oxucapsule/capsule_zip.h"
 #include "platform/oxucore/debug_database.h"
 #include "platform/tethra/platform_utils.h"
+#include "tests/support/case_names.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+using vyrtest::PrintTo;
 
 using Vyr::BadgeList;
 namespace Badges = Vyr::ThumbnailBadgeIconTypes;

@@ -6,14 +6,14 @@ namespace Vyr {
 
 DirectoryContents::DirectoryContents(const UTF16String& path)
     : pathIsValid(Kel::PathUtils::IsValidPath(path)),
-      isDirectory(pathIsValid && Kel::PathUtils::IsDirectory(path)),
+      isDirectory(pathIsValid && Kel::PathUtils::IsDirectoryAsTyped(path)),
       path_(path) {}
 
 void DirectoryContents::GatherPaths(const boost::function<bool()>& abort) {
     if (gathered_) return;
     // Asked again rather than trusting the flag: the directory may have gone
     // since construction.
-    if (Kel::PathUtils::IsDirectory(path_)) {
+    if (Kel::PathUtils::IsDirectoryAsTyped(path_)) {
         const Kel::Directory directory = Kel::Directory::ConstructDirectory(path_);
         std::vector<UTF16String> files;
         std::vector<Kel::Directory> directories;

@@ -40,7 +40,8 @@ class VYR_EXPORT DirectoryContents {
     const UTF16String& GetPath() const { return path_; }
 
     // Set at construction; read-only in use. isDirectory is true only for a
-    // valid path that was an existing directory then.
+    // valid path that was an existing directory then, as typed: a path
+    // handed in names its own folder, not one whose name differs in case.
     bool pathIsValid = false;
     bool isDirectory = false;
 

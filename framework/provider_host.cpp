@@ -8,8 +8,8 @@
 #include "framework/directory_contents.h"
 #include "framework/provider_messages.h"
 #include "framework/provider_request.h"
+#include "framework/provider_set.h"
 #include "framework/provider_wrapper.h"
-#include "framework/standard_provider_set.h"
 #include "framework/theme_thumbnails.h"
 #include "platform/nimlibraries/nim_libraries_support.h"
 #include "platform/oxucore/debug_database.h"
@@ -101,7 +101,8 @@ void ProviderHost::Initialize() {
         imagesReady = true;
         NimLibrariesSupport::Initialize();
         cloudLibrariesReady = true;
-        RegisterStandardProviders(sSupportMinimalProviderSet);
+        if (const ProviderSet* standard = InstalledStandardProviderSet())
+            RegisterProviderSet(*standard, sSupportMinimalProviderSet);
         if (!sProviderExecutor)
             sProviderExecutor = MakeWorkerExecutor("oxumediabrowser.threads.ContentLowPriority");
         if (!sHighPriorityProviderExecutor)
@@ -152,7 +153,9 @@ void ProviderHost::RegisterProvider(std::unique_ptr<ProviderWrapper> wrapper) {
 }
 
 const std::vector<ProviderWrapper*>& ProviderHost::GetAllProviders() {
-    return Registry();
+    // Not a query over the registry: a host that looks at what start-up
+    // registered may still add its own providers.
+    return sProviders;
 }
 
 boost::shared_ptr<AsyncExecutor> ProviderHost::GetProviderExecutor() {

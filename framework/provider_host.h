@@ -64,8 +64,9 @@ class VYR_EXPORT ProviderHost {
     // Before Initialize only; answers whether the wish holds.
     static bool SetToUseMinimalProviders(bool minimal);
 
-    // Takes ownership; null is ignored. Refused (and deleted) once the
-    // registry has been read by a query or request.
+    // Takes ownership; null is ignored. Refused (and deleted) once a query
+    // or a registry request has walked the registry; GetAllProviders does
+    // not count.
     static void RegisterProvider(std::unique_ptr<ProviderWrapper> wrapper);
     // The registry in registration order.
     static const std::vector<ProviderWrapper*>& GetAllProviders();

@@ -71,11 +71,13 @@ class VYR_EXPORT ProviderRequest : public oxucore::classref::Unknown {
     bool StartOn(const boost::shared_ptr<oxucore::threads::AsyncExecutor>& executor);
     // Posts `message` to the requester's station and ends the run; the last
     // thing a Process does. The run ends first, so that a requester that
-    // reuses the request on receipt finds it idle.
+    // reuses the request on receipt finds it idle; the station is taken
+    // before that, since from then on a reuse may set a new one.
     template <class Message>
     void PostResult(const Message& message) {
+        const oxucore::utility::ImmutableString requestor = requestor_;
         EndRun();
-        oxucore::messaging::PostMessageToUIThread(requestor_, message, false);
+        oxucore::messaging::PostMessageToUIThread(requestor, message, false);
     }
     // Runs `work`, answering false when it threw; what it threw is traced
     // under `context`. Process uses it to turn any failure into kResultFailed.

@@ -115,7 +115,9 @@ void HasPossibleDirectoryContentRequest::Process() {
         std::vector<ProviderWrapper*> claimants;
         ProviderHost::CollectProvidersForPath(claimants, data_->path, data_->state, this, true, {});
         if (claimants.empty()) {
-            result = kResultFailed;
+            // The walk drops its claims when it meets an abort; an abort during
+            // the work is not reported, least of all as "nobody claims it".
+            if (!GetAbort()) result = kResultFailed;
             return;
         }
         answer = claimants.front()->GetHasPossibleDirectoryContent(data_->path, data_->state);

@@ -46,6 +46,10 @@ constexpr FSCatalogInfoBitmap kFSCatInfoDataSizes = 0x4000;
 constexpr FSCatalogInfoBitmap kFSCatInfoRsrcSizes = 0x8000;
 constexpr FSCatalogInfoBitmap kFSCatInfoSharingFlags = 0x10000;
 constexpr FSCatalogInfoBitmap kFSCatInfoUserPrivs = 0x20000;
+// Ours, beside the File Manager's parts: fill permissions.userAccess, the
+// caller's effective rights. Asked apart from kFSCatInfoPermissions because
+// the kernel is asked for them entry by entry.
+constexpr FSCatalogInfoBitmap kFSCatInfoUserAccess = 0x40000000;
 
 // nodeFlags bits.
 constexpr uint16_t kFSNodeLockedMask = 0x0001;

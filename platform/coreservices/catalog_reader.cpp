@@ -34,7 +34,6 @@ struct FieldSource {
 };
 
 constexpr unsigned kType = STATX_TYPE;
-constexpr unsigned kOwner = STATX_MODE | STATX_UID | STATX_GID;
 
 constexpr FieldSource kFieldSources[] = {
     {kFSCatInfoTextEncoding, 0, "textEncodingHint", "[Mac OS Roman, the hint of an unhinted name]"},
@@ -47,7 +46,7 @@ constexpr FieldSource kFieldSources[] = {
     {kFSCatInfoNodeFlags, STATX_NLINK, "nodeFlags hard-link", "statx nlink > 1, not a folder"},
     {kFSCatInfoVolume, kType, "volume", "statx dev, numbered -100, -101, ... as first seen"},
     {kFSCatInfoParentDirID, 0, "parentDirID", "low 32 bits of the listed folder's inode"},
-    {kFSCatInfoNodeID, 0, "nodeID", "low 32 bits of getdents64 d_ino"},
+    {kFSCatInfoNodeID, STATX_INO, "nodeID", "low 32 bits of statx ino (a mount point's root)"},
     {kFSCatInfoCreateDate, STATX_BTIME, "createDate", "statx btime, else [the epoch 1904]"},
     {kFSCatInfoContentMod, STATX_MTIME, "contentModDate", "statx mtime"},
     {kFSCatInfoAttrMod, STATX_CTIME, "attributeModDate", "statx ctime"},
@@ -61,9 +60,11 @@ constexpr FieldSource kFieldSources[] = {
     {kFSCatInfoPermissions, 0, "permissions.userAccess 0x20", "[clear]"},
     {kFSCatInfoPermissions, 0, "permissions.userAccess 0x10", "[clear]"},
     {kFSCatInfoPermissions, 0, "permissions.userAccess 0x08", "[clear]"},
-    {kFSCatInfoPermissions, kOwner, "permissions.userAccess read", "mode, uid, gid vs. our ids"},
-    {kFSCatInfoPermissions, kOwner, "permissions.userAccess write", "mode, uid, gid vs. our ids"},
-    {kFSCatInfoPermissions, kOwner, "permissions.userAccess execute", "mode, uid, gid vs. our ids"},
+    // The effective rights are the kernel's answer, which knows what mode
+    // bits cannot tell: read-only mounts, immutable files, ACLs, the superuser.
+    {kFSCatInfoUserAccess, 0, "permissions.userAccess read", "faccessat R_OK, AT_EACCESS"},
+    {kFSCatInfoUserAccess, 0, "permissions.userAccess write", "faccessat W_OK, AT_EACCESS"},
+    {kFSCatInfoUserAccess, 0, "permissions.userAccess execute", "faccessat X_OK, AT_EACCESS"},
     {kFSCatInfoPermissions, STATX_MODE, "permissions.mode set-uid", "statx mode S_ISUID"},
     {kFSCatInfoPermissions, STATX_MODE, "permissions.mode set-gid", "statx mode S_ISGID"},
     {kFSCatInfoPermissions, STATX_MODE, "permissions.mode sticky", "statx mode S_ISVTX"},
@@ -110,10 +111,10 @@ constexpr FieldSource kFieldSources[] = {
     {kFSCatInfoSharingFlags, 0, "sharingFlags within-shared-point", "[clear]"},
     {kFSCatInfoSharingFlags, kType, "sharingFlags mounted", "statx attributes: mount root"},
     {kFSCatInfoSharingFlags, 0, "sharingFlags shared-point", "[clear]"},
-    {kFSCatInfoUserPrivs, kOwner, "userPrivileges no-see-folders", "no effective read"},
-    {kFSCatInfoUserPrivs, kOwner, "userPrivileges no-see-files", "no effective read"},
-    {kFSCatInfoUserPrivs, kOwner, "userPrivileges no-make-changes", "no effective write"},
-    {kFSCatInfoUserPrivs, kOwner, "userPrivileges not-owner", "statx uid is not our euid"},
+    {kFSCatInfoUserPrivs, 0, "userPrivileges no-see-folders", "faccessat R_OK fails"},
+    {kFSCatInfoUserPrivs, 0, "userPrivileges no-see-files", "faccessat R_OK fails"},
+    {kFSCatInfoUserPrivs, 0, "userPrivileges no-make-changes", "faccessat W_OK fails"},
+    {kFSCatInfoUserPrivs, STATX_UID, "userPrivileges not-owner", "statx uid is not our euid"},
 };
 
 unsigned StatxMaskFor(FSCatalogInfoBitmap whichInfo) {
@@ -174,46 +175,6 @@ int16_t VolumeRefNum(uint32_t major, uint32_t minor) {
         numbers.emplace(std::pair(major, minor), static_cast<int16_t>(-100 - numbers.size()));
     return it->second;
 }
-
-// The caller's identity, for the effective-access parts.
-struct Identity {
-    uid_t uid = geteuid();
-    gid_t gid = getegid();
-    std::vector<gid_t> groups = SupplementaryGroups();
-
-    static std::vector<gid_t> SupplementaryGroups() {
-        const int count = getgroups(0, nullptr);
-        std::vector<gid_t> groups(count > 0 ? count : 0);
-        if (count > 0 && getgroups(count, groups.data()) < 0) groups.clear();
-        return groups;
-    }
-
-    bool InGroup(gid_t g) const {
-        if (g == gid) return true;
-        for (const gid_t member : groups)
-            if (member == g) return true;
-        return false;
-    }
-
-    // The kernel's rule without ACLs: the owner's bits, else the group's,
-    // else the others'; the superuser reads and writes anything and executes
-    // what anyone may execute.
-    uint8_t Access(const struct statx& st) const {
-        const unsigned mode = st.stx_mode;
-        if (uid == 0) {
-            const bool exec = S_ISDIR(mode) || (mode & (S_IXUSR | S_IXGRP | S_IXOTH));
-            return kUserAccessRead | kUserAccessWrite | (exec ? kUserAccessExecute : 0);
-        }
-        unsigned bits;
-        if (st.stx_uid == uid)
-            bits = mode >> 6;
-        else if (InGroup(st.stx_gid))
-            bits = mode >> 3;
-        else
-            bits = mode;
-        return static_cast<uint8_t>(bits & 07);
-    }
-};
 
 class LinuxCatalogIterator final : public CatalogIterator {
   public:
@@ -291,14 +252,19 @@ class LinuxCatalogIterator final : public CatalogIterator {
         if (which & kFSCatInfoVolume) info.volume = Volume(st);
         if (which & kFSCatInfoParentDirID)
             info.parentDirID = static_cast<uint32_t>(folder_.stx_ino);
-        if (which & kFSCatInfoNodeID) info.nodeID = static_cast<uint32_t>(entry.d_ino);
+        // A mount point's directory entry names the folder it covers; stat
+        // shows the mounted root, which is what the entry is now.
+        if (which & kFSCatInfoNodeID) info.nodeID = static_cast<uint32_t>(st.stx_ino);
         if (which & kFSCatInfoCreateDate)
             info.createDate = (st.stx_mask & STATX_BTIME) ? DateFrom(st.stx_btime) : UTCDateTime{};
         if (which & kFSCatInfoContentMod) info.contentModDate = DateFrom(st.stx_mtime);
         if (which & kFSCatInfoAttrMod) info.attributeModDate = DateFrom(st.stx_ctime);
         if (which & kFSCatInfoAccessDate) info.accessDate = DateFrom(st.stx_atime);
         if (which & kFSCatInfoBackupDate) info.backupDate = UTCDateTime{};
+        const uint8_t access =
+            (which & (kFSCatInfoUserAccess | kFSCatInfoUserPrivs)) ? Access(entry.d_name) : 0;
         if (which & kFSCatInfoPermissions) info.permissions = Permissions(st);
+        if (which & kFSCatInfoUserAccess) info.permissions.userAccess = access;
         if (which & kFSCatInfoFinderInfo) {
             info.finderInfo = FinderInfo{};
             if (isLink) {
@@ -314,7 +280,7 @@ class LinuxCatalogIterator final : public CatalogIterator {
         }
         if (which & kFSCatInfoRsrcSizes) info.rsrcLogicalSize = info.rsrcPhysicalSize = 0;
         if (which & kFSCatInfoSharingFlags) info.sharingFlags = SharingFlags(st);
-        if (which & kFSCatInfoUserPrivs) info.userPrivileges = UserPrivileges(st);
+        if (which & kFSCatInfoUserPrivs) info.userPrivileges = UserPrivileges(st, access);
     }
 
     static bool HasAttribute(const struct statx& st, uint64_t attribute) {
@@ -341,22 +307,30 @@ class LinuxCatalogIterator final : public CatalogIterator {
         return volume_;
     }
 
-    FSPermissionInfo Permissions(const struct statx& st) const {
+    static FSPermissionInfo Permissions(const struct statx& st) {
         FSPermissionInfo p;
         p.userID = st.stx_uid;
         p.groupID = st.stx_gid;
         p.mode = st.stx_mode;
-        p.userAccess = identity_.Access(st);
         return p;
     }
 
-    uint8_t UserPrivileges(const struct statx& st) const {
-        const uint8_t access = identity_.Access(st);
+    // The caller's effective rights on the entry, as the kernel decides them
+    // (links followed, as opening the entry would).
+    uint8_t Access(const char* name) const {
+        uint8_t access = 0;
+        if (faccessat(fd_, name, R_OK, AT_EACCESS) == 0) access |= kUserAccessRead;
+        if (faccessat(fd_, name, W_OK, AT_EACCESS) == 0) access |= kUserAccessWrite;
+        if (faccessat(fd_, name, X_OK, AT_EACCESS) == 0) access |= kUserAccessExecute;
+        return access;
+    }
+
+    uint8_t UserPrivileges(const struct statx& st, uint8_t access) const {
         uint8_t privileges = 0;
         if (!(access & kUserAccessRead))
             privileges |= kioACUserNoSeeFolderMask | kioACUserNoSeeFilesMask;
         if (!(access & kUserAccessWrite)) privileges |= kioACUserNoMakeChangesMask;
-        if (st.stx_uid != identity_.uid) privileges |= kioACUserNotOwnerMask;
+        if (st.stx_uid != uid_) privileges |= kioACUserNotOwnerMask;
         return privileges;
     }
 
@@ -395,7 +369,7 @@ class LinuxCatalogIterator final : public CatalogIterator {
 
     int fd_;
     struct statx folder_;
-    Identity identity_;
+    const uid_t uid_ = geteuid();
     alignas(LinuxDirent) std::array<std::byte, kBufferSize> buffer_;
     size_t position_ = 0;
     size_t filled_ = 0;

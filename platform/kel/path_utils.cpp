@@ -164,6 +164,19 @@ bool RemoveIllegalFileNameCharacters(UTF16String& name) {
     return std::erase_if(name, [](char16_t c) { return c == u'/' || c == u':' || c < 0x20; }) > 0;
 }
 
+bool ExistsAsTyped(const UTF16String& path) {
+    fs::FileStatus status;
+    return IsValidPath(path) &&
+           fs::FileSystem()->Status(oxucore::string::UTF16to8(path), status) == 0;
+}
+
+bool IsDirectoryAsTyped(const UTF16String& path) {
+    fs::FileStatus status;
+    return IsValidPath(path) &&
+           fs::FileSystem()->Status(oxucore::string::UTF16to8(path), status) == 0 &&
+           status.type == fs::EntryType::kDirectory;
+}
+
 bool ExistsOnDisk(const UTF16String& path, bool caseSensitive) {
     return IsValidPath(path) &&
            fs::ResolveOnDisk(oxucore::string::UTF16to8(path), caseSensitive).has_value();

@@ -8,11 +8,12 @@
 // from byte names that are not valid UTF-8 keep those bytes (see strings.h),
 // so every path these functions build can be handed back to the disk.
 //
-// The disk functions (ExistsOnDisk, IsDirectory) go through the process-wide
-// file-system backend; they answer false for a path that is not valid
-// (IsValidPath) without asking the disk. Like the host's default file system
-// they ignore letter case unless told otherwise: "CONTENTS" is found as
-// "Contents". They may block on the disk; safe from any thread.
+// The disk functions go through the process-wide file-system backend; they
+// answer false for a path that is not valid (IsValidPath) without asking the
+// disk. Like the host's default file system the lookups (ExistsOnDisk,
+// IsDirectory, GetOnDiskPath) ignore letter case unless told otherwise:
+// "CONTENTS" is found as "Contents"; ExistsAsTyped and IsDirectoryAsTyped do
+// not. They may block on the disk; safe from any thread.
 
 #include <vector>
 
@@ -74,6 +75,14 @@ void FilterHiddenFiles(std::vector<UTF16String>& paths);
 // Removes from a file name the characters no file name may hold ('/', ':'
 // and control characters); answers whether it removed any.
 bool RemoveIllegalFileNameCharacters(UTF16String& name);
+
+// A path handed in (by the host, a script, the command line) exists only as
+// typed: these two test it exactly as written, letter case included, so that
+// a provider's claim and the listing that follows find the same folder. The
+// case-blind calls below are for the fixed and derived names looked up below
+// such a path (a card's CONTENTS, a sidecar). Links are followed.
+bool ExistsAsTyped(const UTF16String& path);
+bool IsDirectoryAsTyped(const UTF16String& path);
 
 // Whether a file or folder exists at the path; with `caseSensitive` false the
 // components may differ in letter case from the names on disk.

@@ -8,4 +8,8 @@ bool HasReadAccess(const std::string& path) {
     return IsDiskPath(path) && FileSystem()->CheckReadAccess(path) == 0;
 }
 
+bool HasSearchAccess(const std::string& folder) {
+    return IsDiskPath(folder) && FileSystem()->CheckSearchAccess(folder) == 0;
+}
+
 }  // namespace oxucore::filesupport

@@ -11,5 +11,8 @@
 namespace oxucore::filesupport {
 
 bool HasReadAccess(const std::string& path);
+// Whether the system lets this process search the folder (reach the entries
+// inside it); the same rules otherwise.
+bool HasSearchAccess(const std::string& folder);
 
 }  // namespace oxucore::filesupport

@@ -90,6 +90,10 @@ class PosixFileSystem final : public IFileSystem {
         return ::access(path.c_str(), R_OK) == 0 ? 0 : errno;
     }
 
+    int CheckSearchAccess(const std::string& folder) override {
+        return ::access(folder.c_str(), X_OK) == 0 ? 0 : errno;
+    }
+
     int Rename(const std::string& from, const std::string& to) override {
         if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
             return 0;

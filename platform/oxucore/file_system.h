@@ -49,6 +49,9 @@ class IFileSystem {
     virtual int OpenForReading(const std::string& path, int& fd) = 0;
     // Whether the process may read the entry (access(2) with R_OK).
     virtual int CheckReadAccess(const std::string& path) = 0;
+    // Whether the process may search the folder: open the entries inside
+    // (access(2) with X_OK).
+    virtual int CheckSearchAccess(const std::string& folder) = 0;
     // Renames without replacing: EEXIST when `to` exists.
     virtual int Rename(const std::string& from, const std::string& to) = 0;
     virtual int RemoveFile(const std::string& path) = 0;
@@ -81,6 +84,9 @@ class ForwardingFileSystem : public IFileSystem {
         return next_->OpenForReading(path, fd);
     }
     int CheckReadAccess(const std::string& path) override { return next_->CheckReadAccess(path); }
+    int CheckSearchAccess(const std::string& folder) override {
+        return next_->CheckSearchAccess(folder);
+    }
     int Rename(const std::string& from, const std::string& to) override {
         return next_->Rename(from, to);
     }

@@ -11,7 +11,7 @@ bool FileUtils::IsHidden(const UTF16String& path) {
 }
 
 bool FileUtils::DirectoryExists(const UTF16String& path) {
-    return Kel::PathUtils::IsDirectory(path);
+    return Kel::PathUtils::IsDirectoryAsTyped(path);
 }
 
 bool FileUtils::IsBundleDirectory(const UTF16String& path) {

@@ -13,7 +13,8 @@ class FileUtils {
 
     // The leaf name begins with '.'; a text question, valid path or not.
     static bool IsHidden(const UTF16String& path);
-    // An existing folder (links followed; letter case ignored).
+    // An existing folder at the path as typed (links followed; letter case
+    // counts: the path names this folder or none).
     static bool DirectoryExists(const UTF16String& path);
     // An existing folder that the user sees as one document: its extension
     // (ASCII case ignored) is one of the package extensions of kBundleExtensions.

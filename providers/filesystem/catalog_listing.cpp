@@ -66,7 +66,12 @@ class Listing {
           columns_(ComputeRequestedColumns(fields, which_)),
           cache_(MakeDirectoryXMPColumnCache()),
           infos_(kListingBatchSize),
-          names_(kListingBatchSize) {}
+          names_(kListingBatchSize) {
+        // The effective rights cost a question to the kernel per entry: only
+        // for the columns that show them.
+        for (size_t column = kColumnReadAccess; column <= kColumnExecuteAccess; ++column)
+            if (columns_[column]) which_ |= kFSCatInfoUserAccess;
+    }
 
     ProviderContentMap Run() {
         bool isDirectory = false;

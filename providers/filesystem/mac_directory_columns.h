@@ -35,6 +35,8 @@ enum MacDirectoryColumnIndex : size_t {
     kColumnTextEncoding = 3,
     kColumnDirectory = 7,
     kColumnCreationDate = 14,
+    kColumnReadAccess = 27,
+    kColumnExecuteAccess = 29,
     kColumnBundle = 52,
     kColumnMediaStart = 79,
     kColumnProjectLocked = 85,

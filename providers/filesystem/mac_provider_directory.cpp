@@ -26,6 +26,13 @@ bool EndsWithApp(const std::string& path) {
     return path.size() >= 5 && path.compare(path.size() - 4, 4, ".app") == 0;
 }
 
+// A folder typed with trailing separators ("/a/b/") is the folder "/a/b": it
+// is claimed and listed as that one. "/" and "//" stay as they are.
+Provider::Path_t WithoutTrailingSeparators(Provider::Path_t path) {
+    while (path.size() > 2 && path.back() == '/') path.pop_back();
+    return path;
+}
+
 }  // namespace
 
 MacProviderDirectory::~MacProviderDirectory() = default;
@@ -33,7 +40,8 @@ MacProviderDirectory::~MacProviderDirectory() = default;
 Provider::ContentMap MacProviderDirectory::GetContent(const Path_t& path, const any_value_t&,
                                                       const std::set<std::string>& wantedFields,
                                                       ProviderRequest* request) const {
-    return ListCatalogFolder(path, wantedFields, [request] { return IsRequestAborted(request); });
+    return ListCatalogFolder(WithoutTrailingSeparators(path), wantedFields,
+                             [request] { return IsRequestAborted(request); });
 }
 
 std::set<std::string> MacProviderDirectory::GetFieldList() const {
@@ -52,8 +60,9 @@ std::map<std::string, std::string> MacProviderDirectory::GetFieldLabelList() con
     return labels;
 }
 
-int MacProviderDirectory::CanProvideFor(const Path_t& path, const any_value_t&, DirectoryContents&,
+int MacProviderDirectory::CanProvideFor(const Path_t& typed, const any_value_t&, DirectoryContents&,
                                         const boost::function<bool()>&) const {
+    const Path_t path = WithoutTrailingSeparators(typed);
     if (!IsValidAbsolutePath(path)) return 0;
     const UTF16String wide = oxucore::string::UTF8to16(path);
     if (FileUtils::IsHidden(wide)) return 0;

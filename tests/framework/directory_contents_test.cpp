@@ -36,6 +36,7 @@ std::vector<std::string> Sorted(const std::vector<Kel::Directory>& directories) 
 TEST(DirectoryContentsTest, PathsThatAreNotDirectories) {
     TempDir dir;
     const std::string file = dir.WriteFile("clip.mov", "x");
+    dir.WriteFile("clips/a.mov", "x");
     struct Case {
         const char* name;
         std::string path;
@@ -47,6 +48,7 @@ TEST(DirectoryContentsTest, PathsThatAreNotDirectories) {
         {"EmptyPath", "", false},
         {"RelativePath", "relative/path", false},
         {"VirtualRoot", "favorites:", false},
+        {"RegressionFolderNamedInAnotherCase", dir / "CLIPS", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

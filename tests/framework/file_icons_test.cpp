@@ -11,10 +11,13 @@
 
 #include "framework/thumbnail_geometry.h"
 #include "platform/oxucapsule/capsule_zip.h"
+#include "tests/support/case_names.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_images.h"
 
 namespace {
+
+using vyrtest::PrintTo;
 
 using Buffer = vyrtest::KpixBuffer;
 

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "framework/provider_messages.h"
 #include "framework/provider_wrapper.h"
-#include "framework/standard_provider_set.h"
+#include "framework/registry_requests.h"
 #include "platform/nimlibraries/nim_libraries_support.h"
 #include "platform/oxucore/debug_database.h"
 #include "platform/oxucore/station.h"
 #include "platform/oxucore/ui_queue.h"
+#include "providers/standard_provider_set.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/registry_test.h"
 
@@ -22,7 +28,12 @@ using vyrtest::MessageRecorder;
 
 class ProviderHostTest : public vyrtest::RegistryTest {};
 
-size_t StandardProviderCount(bool minimal) { return minimal ? 19 : 24; }
+size_t StandardProviderCount(bool minimal) {
+    const Vyr::ProviderSet& table = Vyr::StandardProviders();
+    return minimal ? size_t(std::count_if(table.begin(), table.end(),
+                                          [](const auto& entry) { return !entry.fullSetOnly; }))
+                   : table.size();
+}
 
 TEST_F(ProviderHostTest, SecondInitializeRegistersNothingMore) {
     Start();
@@ -123,16 +134,46 @@ TEST_F(ProviderHostTest, ExecutorWidthsComeFromTheDebugSettings) {
     EXPECT_EQ(ProviderHost::GetHighPriorityProviderExecutor()->Width(), 2);
 }
 
-TEST_F(ProviderHostTest, RegistrationAfterTheFirstQueryIsRefused) {
-    Start();
-    ProviderHost::GetProviderList(u"fake:anything", any_value_t());
-    const size_t registered = ProviderHost::GetAllProviders().size();
-    bool destroyed = false;
-    auto* late = new vyrtest::ScriptedProvider("com.vornic.Stravo.Late");
-    late->destroyed = &destroyed;
-    ProviderHost::RegisterProvider(std::make_unique<ProviderWrapper>(late));
-    EXPECT_EQ(ProviderHost::GetAllProviders().size(), registered);
-    EXPECT_TRUE(destroyed);
+TEST_F(ProviderHostTest, RegistrationIsClosedByTheFirstQueryOrRequestOnly) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"nothing asked yet", [] {}, true},
+        {"RegressionGetAllProvidersKeepsRegistrationOpen", [] { ProviderHost::GetAllProviders(); },
+         true},
+        {"provider list", [] { ProviderHost::GetProviderList(u"fake:anything", any_value_t()); },
+         false},
+        {"yes/no query", [] { ProviderHost::HasProvider(u"fake:anything", any_value_t(), false); },
+         false},
+        {"favourites", [] { ProviderHost::GetFavorites(); }, false},
+        {"registry request",
+         [this] {
+             ProviderHost::RequestProviderList(u"fake:anything", any_value_t(), "Test.late");
+             RunRequests();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        c.before();
+        const size_t registered = ProviderHost::GetAllProviders().size();
+        bool destroyed = false;
+        auto* late = new vyrtest::ScriptedProvider("com.vornic.Stravo.Late");
+        late->destroyed = &destroyed;
+        ProviderHost::RegisterProvider(std::make_unique<ProviderWrapper>(late));
+        EXPECT_EQ(ProviderHost::GetAllProviders().size(), registered + (c.accepted ? 1 : 0));
+        if (c.accepted) {
+            EXPECT_EQ(ProviderHost::GetAllProviders().back()->GetIdentification(),
+                      u"com.vornic.Stravo.Late");
+        }
+        EXPECT_EQ(destroyed, !c.accepted);
+        ProviderHost::Shutdown();
+        EXPECT_TRUE(destroyed);
+    }
 }
 
 TEST_F(ProviderHostTest, NullRegistrationIsIgnored) {
@@ -140,80 +181,115 @@ TEST_F(ProviderHostTest, NullRegistrationIsIgnored) {
     EXPECT_TRUE(ProviderHost::GetAllProviders().empty());
 }
 
-TEST_F(ProviderHostTest, StandardSetRegistersInItsOwnOrder) {
-    // Whatever part of the set this library has, it is registered in the
-    // set's order, after providers the host registered first.
-    auto early = AddProvider("com.vornic.Stravo.Early");
-    Start();
-    const auto& registry = ProviderHost::GetAllProviders();
-    ASSERT_FALSE(registry.empty());
-    EXPECT_EQ(registry.front(), early.wrapper);
-    std::vector<UTF16String> expected;
-    for (const auto& entry : Vyr::StandardProviders()) {
-        std::string name(entry.name);
-        // The two cloud-library providers write their class name with a
-        // lower-case l in their identification.
-        if (name.starts_with("ProviderNimLibrar")) name[11] = 'l';
-        expected.push_back(u"com.vornic.Stravo." + oxucore::string::UTF8to16(name));
-    }
-    std::vector<UTF16String> actual;
-    for (size_t i = 1; i < registry.size(); ++i) actual.push_back(registry[i]->GetIdentification());
-    EXPECT_EQ(actual, expected);
+// The identification each standard provider gives itself: its class name
+// under the maker's prefix, the two cloud-library providers writing theirs
+// with a lower-case l.
+UTF16String IdentificationOf(std::string_view className) {
+    std::string name(className);
+    if (name.starts_with("ProviderNimLibrar")) name[11] = 'l';
+    return u"com.vornic.Stravo." + oxucore::string::UTF8to16(name);
 }
 
-TEST_F(ProviderHostTest, RegressionEveryStandardProviderIsBuiltAndRegistered) {
-    // Counted against the table alone, a provider listed but never built
-    // went unnoticed, and every later provider moved up.
-    struct Case {
-        bool minimal;
-        size_t count;
-        std::vector<std::pair<size_t, const char16_t*>> at;
-    };
-    const std::vector<Case> cases = {
-        {true,
-         19,
-         {{0, u"MacProviderDirectory"},
-          {4, u"ProviderAVCHD"},
-          {5, u"ProviderStravoProject"},
-          {7, u"ProviderBin"},
-          {16, u"ProviderP2"},
-          {18, u"ProviderGoogleDrive"}}},
-        {false,
-         24,
-         {{0, u"MacProviderDirectory"},
-          {4, u"ProviderAVCHD"},
-          {16, u"ProviderP2"},
-          {19, u"ProviderRED"},
-          {23, u"ProviderDPX"}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.minimal ? "minimal" : "full");
-        ASSERT_TRUE(ProviderHost::SetToUseMinimalProviders(c.minimal));
+TEST(StandardProviderSetTest, EveryRowBuildsTheProviderItNames) {
+    const Vyr::ProviderSet& table = Vyr::StandardProviders();
+    ASSERT_FALSE(table.empty());
+    for (const auto& entry : table) {
+        SCOPED_TRACE(std::string(entry.name));
+        ASSERT_TRUE(entry.make);
+        const std::unique_ptr<Vyr::Provider> provider = entry.make();
+        ASSERT_TRUE(provider);
+        EXPECT_EQ(oxucore::string::UTF8to16(provider->GetIdentification()),
+                  IdentificationOf(entry.name));
+    }
+}
+
+TEST(StandardProviderSetTest, ConstructionRanksOrderEveryRowOnceAndTheFullSetComesLast) {
+    const Vyr::ProviderSet& table = Vyr::StandardProviders();
+    std::vector<int> ranks;
+    bool fullSetSeen = false;
+    for (const auto& entry : table) {
+        ranks.push_back(entry.constructionRank);
+        EXPECT_TRUE(entry.fullSetOnly || !fullSetSeen)
+            << entry.name << ": the minimal set is the table's head";
+        fullSetSeen |= entry.fullSetOnly;
+    }
+    std::sort(ranks.begin(), ranks.end());
+    for (size_t i = 0; i < ranks.size(); ++i) EXPECT_EQ(ranks[i], int(i) + 1);
+}
+
+TEST_F(ProviderHostTest, StandardSetRegistersInTableOrderAfterTheHostsOwn) {
+    for (bool minimal : {true, false}) {
+        SCOPED_TRACE(minimal ? "minimal" : "full");
+        ASSERT_TRUE(ProviderHost::SetToUseMinimalProviders(minimal));
+        auto early = AddProvider("com.vornic.Stravo.Early");
         Start();
         const auto& registry = ProviderHost::GetAllProviders();
-        ASSERT_EQ(registry.size(), c.count);
-        for (const auto& [index, name] : c.at)
-            EXPECT_EQ(registry[index]->GetIdentification(),
-                      u"com.vornic.Stravo." + UTF16String(name))
-                << index;
+        ASSERT_FALSE(registry.empty());
+        EXPECT_EQ(registry.front(), early.wrapper);
+        std::vector<UTF16String> expected;
+        for (const auto& entry : Vyr::StandardProviders())
+            if (!minimal || !entry.fullSetOnly) expected.push_back(IdentificationOf(entry.name));
+        std::vector<UTF16String> actual;
+        for (size_t i = 1; i < registry.size(); ++i)
+            actual.push_back(registry[i]->GetIdentification());
+        EXPECT_EQ(actual, expected);
         ProviderHost::Shutdown();
     }
 }
 
-TEST(StandardProviderSetTest, TableFollowsTheRegistrationOrder) {
-    const auto& table = Vyr::StandardProviders();
-    ASSERT_EQ(table.size(), 24u);
-    EXPECT_EQ(table[0].name, "MacProviderDirectory");
-    EXPECT_EQ(table[4].name, "ProviderAVCHD");
-    EXPECT_EQ(table[16].name, "ProviderP2");
-    EXPECT_EQ(table[18].name, "ProviderGoogleDrive");
-    EXPECT_EQ(table[23].name, "ProviderDPX");
-    // Construction builds ProviderCloudSync sixth and the three project
-    // providers after every card provider.
-    EXPECT_EQ(table[8].name, "ProviderCloudSync");
-    EXPECT_EQ(table[8].constructionRank, 6);
-    EXPECT_EQ(table[5].constructionRank, 16);
-    for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].fullSetOnly, i >= 19) << i;
+// The machinery, on a table of its own: construction order, registration
+// order, the minimal set, and a construction that throws.
+std::vector<std::string>& Constructed() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+template <char Letter>
+std::unique_ptr<Vyr::Provider> MakeLettered() {
+    Constructed().push_back(std::string(1, Letter));
+    if (Letter == 'X') throw std::runtime_error("cannot build X");
+    return std::make_unique<vyrtest::ScriptedProvider>(std::string("com.vornic.Stravo.") + Letter);
+}
+
+TEST_F(ProviderHostTest, AProviderSetIsBuiltInRankOrderAndRegisteredInTableOrder) {
+    const Vyr::ProviderSet set = {{"A", 3, false, &MakeLettered<'A'>},
+                                  {"B", 1, false, &MakeLettered<'B'>},
+                                  {"C", 2, false, &MakeLettered<'C'>},
+                                  {"D", 5, true, &MakeLettered<'D'>},
+                                  {"E", 4, true, &MakeLettered<'E'>}};
+    struct Case {
+        bool minimal;
+        std::vector<std::string> built;
+        std::vector<UTF16String> registered;
+    };
+    for (const Case& c :
+         {Case{true,
+               {"B", "C", "A"},
+               {u"com.vornic.Stravo.A", u"com.vornic.Stravo.B", u"com.vornic.Stravo.C"}},
+          Case{false,
+               {"B", "C", "A", "E", "D"},
+               {u"com.vornic.Stravo.A", u"com.vornic.Stravo.B", u"com.vornic.Stravo.C",
+                u"com.vornic.Stravo.D", u"com.vornic.Stravo.E"}}}) {
+        SCOPED_TRACE(c.minimal ? "minimal" : "full");
+        Constructed().clear();
+        Vyr::RegisterProviderSet(set, c.minimal);
+        EXPECT_EQ(Constructed(), c.built);
+        std::vector<UTF16String> registered;
+        for (auto* wrapper : ProviderHost::GetAllProviders())
+            registered.push_back(wrapper->GetIdentification());
+        EXPECT_EQ(registered, c.registered);
+        ProviderHost::Initialize();
+        ProviderHost::Shutdown();
+    }
+}
+
+TEST_F(ProviderHostTest, AProviderSetThatFailsToBuildRegistersNoneOfItsGroup) {
+    const Vyr::ProviderSet set = {{"A", 1, false, &MakeLettered<'A'>},
+                                  {"X", 2, false, &MakeLettered<'X'>}};
+    Constructed().clear();
+    EXPECT_THROW(Vyr::RegisterProviderSet(set, true), std::runtime_error);
+    EXPECT_EQ(Constructed(), (std::vector<std::string>{"A", "X"}));
+    EXPECT_TRUE(ProviderHost::GetAllProviders().empty()) << "A was built, then deleted";
 }
 
 // Queries ---------------------------------------------------------------

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -16,10 +18,14 @@
 #include "framework/provider_thumbnail_request.h"
 #include "framework/registry_requests.h"
 #include "platform/framewick/kpix.h"
+#include "platform/oxucapsule/capsule_zip.h"
+#include "platform/oxucore/debug_database.h"
 #include "platform/oxucore/ui_queue.h"
 #include "platform/quormedia/video_frame.h"
+#include "platform/tethra/platform_utils.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/registry_test.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -275,6 +281,45 @@ TEST_F(RequestTest, ThumbnailTable) {
     }
 }
 
+TEST_F(RequestTest, BadgesOfTheItemComeWhateverTheDrawingGives) {
+    // A template that needs the compositing application, which is missing.
+    vyrtest::TempDir dir;
+    ASSERT_TRUE(oxucapsule::WriteCapsuleZip(
+        dir / "T.zandr",
+        R"({"capsuleName": {"en_US": "T"}, "authorApp": "kinetra", "canUseKineLib": false})", {}));
+    oxucore::debug::DebugDatabase::SetEntry(tethra::platformutils::kLatestKinetraInstalledKey,
+                                            "false");
+    Start();
+    enum Drawing { kDraws, kDrawsNothing, kThrows };
+    struct Case {
+        const char* name;
+        Drawing drawing;
+        int32_t result;
+    };
+    for (const Case& c : {Case{"drawn", kDraws, kResultSuccess},
+                          Case{"nothing drawn", kDrawsNothing, kResultFailed},
+                          Case{"RegressionProviderThrowsWhileDrawing", kThrows, kResultFailed}}) {
+        SCOPED_TRACE(c.name);
+        recorder->Clear();
+        provider.provider->makeThumbnail = nullptr;
+        if (c.drawing == kDraws) DrawThumbnails();
+        if (c.drawing == kThrows)
+            provider.provider->makeThumbnail = [](unsigned, unsigned) -> Kpix** {
+                throw std::runtime_error("decoder failed");
+            };
+        auto data = ThumbnailData(16, 8);
+        data->containerPath = oxucore::string::UTF8to16(dir.path());
+        data->itemKey = u"T.zandr";
+        provider.wrapper->RequestThumbnail(data, kStation);
+        RunRequests();
+        const auto* message = recorder->Last<Vyr::GetThumbnailMessage>();
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->result, c.result);
+        EXPECT_EQ(bool(message->frame), c.drawing == kDraws);
+        EXPECT_EQ(message->badges, std::vector<UTF8String>{"NeedingKine_17x15"});
+    }
+}
+
 TEST_F(RequestTest, MessageIdsAreTheHashesOfTheTypeNames) {
     using oxucore::messaging::HashMessageTypeNameToMessageID;
     struct Case {
@@ -487,18 +532,24 @@ TEST_F(RequestTest, DefaultContentWithoutClaimantOrAborted) {
 
 TEST_F(RequestTest, PossibleContentTable) {
     Start();
+    enum Abort { kNoAbort, kBefore, kWhileScoring };
     struct Case {
         const char* name;
         int score;
         bool possible;
-        bool abort;
+        Abort abort;
         int32_t result;
         bool answer;
     };
-    for (const Case& c : {Case{"claimed", 100, true, false, kResultSuccess, true},
-                          Case{"claimed, nothing there", 100, false, false, kResultSuccess, false},
-                          Case{"nobody claims", 0, true, false, kResultFailed, false},
-                          Case{"aborted before", 100, true, true, kResultSuccess, false}}) {
+    for (const Case& c :
+         {Case{"claimed", 100, true, kNoAbort, kResultSuccess, true},
+          Case{"claimed, nothing there", 100, false, kNoAbort, kResultSuccess, false},
+          Case{"nobody claims", 0, true, kNoAbort, kResultFailed, false},
+          Case{"aborted before", 100, true, kBefore, kResultSuccess, false},
+          // The walk goes on to the standard providers after this one and
+          // meets the abort there.
+          Case{"RegressionAbortedDuringTheWalkIsNoFailure", 0, true, kWhileScoring, kResultSuccess,
+               false}}) {
         SCOPED_TRACE(c.name);
         recorder->Clear();
         provider.provider->score = c.score;
@@ -506,7 +557,9 @@ TEST_F(RequestTest, PossibleContentTable) {
         auto data = boost::make_shared<Vyr::HasPossibleDirectoryContentRequestData>();
         data->path = u"fake:media";
         auto request = ProviderHost::RequestHasPossibleDirectoryContent(data, kStation);
-        if (c.abort) request->Abort();
+        provider.provider->onScore = nullptr;
+        if (c.abort == kWhileScoring) provider.provider->onScore = [request] { request->Abort(); };
+        if (c.abort == kBefore) request->Abort();
         RunRequests();
         const auto* message = recorder->Last<Vyr::HasPossibleDirectoryContentMessage>();
         ASSERT_NE(message, nullptr);
@@ -535,6 +588,85 @@ TEST(RequestAbortConcurrencyTest, AbortFromManyThreadsWhileProviderPolls) {
     poller.join();
     EXPECT_TRUE(seen);
     EXPECT_TRUE(request->GetAbort());
+}
+
+// Requests on the real worker pool, with scripted providers registered ahead
+// of the standard set.
+class RequestConcurrencyTest : public vyrtest::PlatformTest {
+  protected:
+    void TearDown() override {
+        ProviderHost::Shutdown();
+        PlatformTest::TearDown();
+    }
+    vyrtest::ScriptedProvider* Register(const std::string& identification, int score) {
+        auto* fake = new vyrtest::ScriptedProvider(identification);
+        fake->score = score;
+        auto wrapper = std::make_unique<Vyr::ProviderWrapper>(fake);
+        wrappers_.push_back(wrapper.get());
+        ProviderHost::RegisterProvider(std::move(wrapper));
+        return fake;
+    }
+    std::vector<Vyr::ProviderWrapper*> wrappers_;
+};
+
+// A request offered for reuse the moment its run ends: the worker is still
+// posting that run's result while the requester sets a new station and new
+// parameters. Each result must reach the station of its own run.
+TEST_F(RequestConcurrencyTest, RegressionResultOfAReusedRequestGoesToItsOwnStation) {
+    Register("com.vornic.Stravo.Fake", 100);
+    ProviderHost::Initialize();
+    const oxucore::utility::ImmutableString stations[] = {"Test.reuseEven", "Test.reuseOdd"};
+    const UTF16String paths[] = {u"/even", u"/odd"};
+    MessageRecorder even(stations[0]);
+    MessageRecorder odd(stations[1]);
+    constexpr int kRuns = 400;
+    InterfaceRef<ProviderContentRequest> request;
+    for (int run = 0; run < kRuns; ++run) {
+        request = wrappers_[0]->RequestContent(paths[run % 2], any_value_t(), {}, stations[run % 2],
+                                               request);
+        while (request->IsRunning()) std::this_thread::yield();
+    }
+    ASSERT_TRUE(oxucore::messaging::DeliverUntil(
+        [&] { return even.Count() + odd.Count() >= size_t(kRuns); }, 20000));
+    oxucore::messaging::DeliverAll();
+    EXPECT_EQ(even.CountOf<Vyr::GetContentMessage>(), size_t(kRuns / 2));
+    EXPECT_EQ(odd.CountOf<Vyr::GetContentMessage>(), size_t(kRuns / 2));
+    for (const auto* message : even.All<Vyr::GetContentMessage>())
+        EXPECT_EQ(message->path, paths[0]);
+    for (const auto* message : odd.All<Vyr::GetContentMessage>())
+        EXPECT_EQ(message->path, paths[1]);
+}
+
+// Aborts that land anywhere in a possible-content request's run, the walk
+// over the providers included: none of them is answered as a failure.
+TEST_F(RequestConcurrencyTest, RegressionPossibleContentAbortedDuringTheWalkIsNoFailure) {
+    // A slow first provider that claims nothing keeps the walk going long
+    // enough for the abort to land in it.
+    std::atomic<bool> scoring{false};
+    Register("com.vornic.Stravo.Slow", 0)->onScore = [&scoring] {
+        scoring = true;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    };
+    Register("com.vornic.Stravo.Claimant", 100);
+    ProviderHost::Initialize();
+    MessageRecorder replies(kStation);
+    constexpr int kRuns = 200;
+    auto data = boost::make_shared<Vyr::HasPossibleDirectoryContentRequestData>();
+    data->path = u"fake:media";
+    for (int run = 0; run < kRuns; ++run) {
+        scoring = false;
+        auto request = ProviderHost::RequestHasPossibleDirectoryContent(data, kStation);
+        // Every other abort waits for the walk; the rest land wherever the
+        // worker happens to be.
+        if (run % 2)
+            while (!scoring) std::this_thread::yield();
+        request->Abort();
+    }
+    ASSERT_TRUE(
+        oxucore::messaging::DeliverUntil([&] { return replies.Count() >= size_t(kRuns); }, 20000));
+    oxucore::messaging::DeliverAll();
+    for (const auto* message : replies.All<Vyr::HasPossibleDirectoryContentMessage>())
+        EXPECT_EQ(message->result, kResultSuccess);
 }
 
 }  // namespace

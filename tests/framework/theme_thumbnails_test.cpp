@@ -8,12 +8,15 @@
 
 #include "platform/oxucore/main_thread.h"
 #include "platform/oxucore/ui_queue.h"
+#include "tests/support/case_names.h"
 #include "tests/support/platform_test.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_images.h"
 
 namespace {
+
+using vyrtest::PrintTo;
 
 using vyrtest::PixelAt;
 

@@ -9,10 +9,13 @@
 #include "platform/oxucapsule/capsule_zip.h"
 #include "platform/oxucore/debug_database.h"
 #include "platform/tethra/platform_utils.h"
+#include "tests/support/case_names.h"
 #include "tests/support/temp_dir.h"
 #include "platform/testing/service_hooks.h"
 
 namespace {
+
+using vyrtest::PrintTo;
 
 using Vyr::BadgeList;
 namespace Badges = Vyr::ThumbnailBadgeIconTypes;

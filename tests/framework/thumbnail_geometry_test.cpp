@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
+
 namespace {
+
+using vyrtest::PrintTo;
 
 using Vyr::FitThumbnail;
 using Vyr::ThumbnailGeometry;

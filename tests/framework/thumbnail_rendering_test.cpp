@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "framework/thumbnail_geometry.h"
+#include "tests/support/case_names.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_images.h"
 
 namespace {
+
+using vyrtest::PrintTo;
 
 using vyrtest::kBlue;
 using vyrtest::kClear;

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,13 +16,14 @@
 #include "platform/oxucore/strings.h"
 #include "tests/support/catalogue_tree.h"
 #include "platform/testing/service_hooks.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using namespace CoreServices;
 using vyrtest::CatalogueTree;
 
-constexpr FSCatalogInfoBitmap kAllInfo = 0x3FFFF;
+constexpr FSCatalogInfoBitmap kAllInfo = 0x3FFFF | kFSCatInfoUserAccess;
 
 struct Listing {
     OSErr lastStatus = noErr;
@@ -138,6 +141,70 @@ TEST(CatalogReaderTest, EachPartMatchesLstatOfTheSameEntry) {
     EXPECT_EQ(listing.entries.at("sock").permissions.mode & S_IFMT, S_IFSOCK);
     EXPECT_EQ(listing.entries.at("link-to-folder").nodeFlags & kFSNodeIsDirectoryMask, 0)
         << "a link to a folder is not followed";
+}
+
+uint8_t KernelAccess(const std::string& path) {
+    uint8_t access = 0;
+    if (faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0) access |= kUserAccessRead;
+    if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) access |= kUserAccessWrite;
+    if (faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) == 0) access |= kUserAccessExecute;
+    return access;
+}
+
+TEST(CatalogReaderTest, EffectiveRightsAreTheKernelsAnswer) {
+    CatalogueTree tree;
+    const Listing listing = ListFolder(tree.path(), kAllInfo);
+    for (const auto& [name, info] : listing.entries) {
+        SCOPED_TRACE(name);
+        const uint8_t access = KernelAccess(tree / name);
+        EXPECT_EQ(info.permissions.userAccess, access);
+        EXPECT_EQ((info.userPrivileges & kioACUserNoSeeFilesMask) != 0,
+                  !(access & kUserAccessRead));
+        EXPECT_EQ((info.userPrivileges & kioACUserNoMakeChangesMask) != 0,
+                  !(access & kUserAccessWrite));
+    }
+    // Only asked for when wanted: the permission part alone leaves them clear.
+    for (const auto& [name, info] : ListFolder(tree.path(), kFSCatInfoPermissions).entries)
+        EXPECT_EQ(info.permissions.userAccess, 0) << name;
+}
+
+// Mode bits say anyone with write permission may change an immutable file;
+// the kernel says nobody may, the superuser included.
+TEST(CatalogReaderTest, RegressionAnImmutableFileIsNotWritable) {
+    vyrtest::TempDir dir;
+    const std::string path = dir.WriteFile("locked.mov", "x");
+    const int fd = open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    long flags = 0;
+    const bool immutable = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                           (flags |= FS_IMMUTABLE_FL, ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    if (!immutable) {
+        close(fd);
+        GTEST_SKIP() << "this file system or user cannot make a file immutable";
+    }
+    const Listing listing = ListFolder(dir.path(), kAllInfo);
+    flags &= ~long(FS_IMMUTABLE_FL);
+    ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    close(fd);
+    const FSCatalogInfo& info = listing.entries.at("locked.mov");
+    EXPECT_EQ(info.permissions.mode & S_IWUSR, S_IWUSR) << "the mode bits allow writing";
+    EXPECT_EQ(info.permissions.userAccess & kUserAccessWrite, 0);
+    EXPECT_EQ(info.userPrivileges & kioACUserNoMakeChangesMask, kioACUserNoMakeChangesMask);
+    EXPECT_EQ(info.permissions.userAccess & kUserAccessRead, kUserAccessRead);
+    EXPECT_EQ(info.nodeFlags & kFSNodeLockedMask, kFSNodeLockedMask);
+}
+
+// A mount point's directory entry carries the inode of the folder it covers;
+// the entry is the mounted root now, as stat shows. The root folder of this
+// machine holds mount points (/proc, /dev, ...) wherever tests run.
+TEST(CatalogReaderTest, RegressionAMountPointsNodeIdIsTheMountedRoot) {
+    const Listing listing = ListFolder("/", kFSCatInfoNodeID | kFSCatInfoSharingFlags);
+    ASSERT_FALSE(listing.entries.empty());
+    for (const auto& [name, info] : listing.entries) {
+        struct stat st {};
+        if (lstat(("/" + name).c_str(), &st) != 0) continue;  // gone meanwhile
+        EXPECT_EQ(info.nodeID, static_cast<uint32_t>(st.st_ino)) << name;
+    }
 }
 
 TEST(CatalogReaderTest, PartsNotAskedForAreLeftAlone) {

@@ -214,6 +214,18 @@ TEST_F(DirectoryTest, ReadAccess) {
     fsys::ResetFileSystem();
 }
 
+TEST_F(DirectoryTest, SearchAccess) {
+    EXPECT_TRUE(fsys::HasSearchAccess(Path("sub")));
+    EXPECT_FALSE(fsys::HasSearchAccess(Path("missing")));
+    EXPECT_FALSE(fsys::HasSearchAccess("volumes:"));
+    EXPECT_FALSE(fsys::HasSearchAccess(""));
+    if (::geteuid() == 0) return;  // the superuser searches any folder
+    ::chmod(Path("sub").c_str(), 0600);
+    const bool searchable = fsys::HasSearchAccess(Path("sub"));
+    ::chmod(Path("sub").c_str(), 0700);
+    EXPECT_FALSE(searchable);
+}
+
 TEST_F(DirectoryTest, FixedNamesAreFoundWhateverTheirCaseAndAnswerTheOnDiskName) {
     dir_.WriteFile("card/Contents/Clip/0001AB.XML");
     const UTF16String asked = UTF8to16(Path("card/CONTENTS/CLIP"));
@@ -226,6 +238,32 @@ TEST_F(DirectoryTest, FixedNamesAreFoundWhateverTheirCaseAndAnswerTheOnDiskName)
     Directory::ConstructDirectory(asked).GetContainedFilePaths(u".xml", files, false);
     EXPECT_EQ(Narrow(files), (std::vector<std::string>{Path("card/Contents/Clip/0001AB.XML")}));
     EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/CONTENTS/VIDEO"))));
+}
+
+TEST_F(DirectoryTest, APathHandedInExistsOnlyAsTyped) {
+    dir_.WriteFile("t0/clip.mov");
+    dir_.MakeDir("Card/Contents");
+    struct Case {
+        const char* relative;
+        bool exists, directory;
+    };
+    for (const Case& c : {Case{"t0", true, true}, Case{"t0/", true, true},
+                          Case{"t0/clip.mov", true, false}, Case{"T0", false, false},
+                          Case{"T0/clip.mov", false, false}, Case{"t0/CLIP.MOV", false, false},
+                          Case{"card/Contents", false, false}, Case{"Card/CONTENTS", false, false},
+                          Case{"link-to-dir", true, true}, Case{"dangling", false, false},
+                          Case{"fifo", true, false}, Case{"missing", false, false}}) {
+        const UTF16String path = UTF8to16(Path(c.relative));
+        EXPECT_EQ(Kel::PathUtils::ExistsAsTyped(path), c.exists) << c.relative;
+        EXPECT_EQ(Kel::PathUtils::IsDirectoryAsTyped(path), c.directory) << c.relative;
+    }
+    for (const UTF16String& invalid :
+         {UTF16String(), UTF16String(u"favorites:"), UTF16String(u"relative")}) {
+        EXPECT_FALSE(Kel::PathUtils::ExistsAsTyped(invalid));
+        EXPECT_FALSE(Kel::PathUtils::IsDirectoryAsTyped(invalid));
+    }
+    // The lookups below a path still ignore case.
+    EXPECT_TRUE(Kel::PathUtils::IsDirectory(UTF8to16(Path("Card/CONTENTS"))));
 }
 
 TEST_F(DirectoryTest, ANameAddedAfterALookupIsFoundIgnoringCase) {

@@ -166,10 +166,16 @@ TEST(FileUtilsTest, HiddenDirectoriesAndBundles) {
         std::string leaf;
         bool directory, bundle;
     } cases[] = {
-        {"Editor.app", true, true},           {"Editor.app/", true, true},
-        {"Plugin.BUNDLE", true, true},        {"app", true, false},
-        {"notes.rtfd", false, false},         {"missing.app", false, false},
+        {"Editor.app", true, true},
+        {"Editor.app/", true, true},
+        {"Plugin.BUNDLE", true, true},
+        {"app", true, false},
+        {"notes.rtfd", false, false},
+        {"missing.app", false, false},
         {"Editor.app/Contents", true, false},
+        // A path exists only as typed: no other folder answers for it.
+        {"APP", false, false},
+        {"editor.app", false, false},
     };
     for (const auto& c : cases) {
         const UTF16String path = UTF8to16(tmp / c.leaf);

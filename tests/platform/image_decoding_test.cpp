@@ -5,9 +5,12 @@
 #include <random>
 
 #include "platform/imageio/image.h"
+#include "tests/support/case_names.h"
 #include "tests/support/test_images.h"
 
 namespace {
+
+using vyrtest::PrintTo;
 
 using vyrtest::Rgba;
 

@@ -6,7 +6,11 @@
 
 #include "platform/framewick/kpix_video_frame.h"
 
+#include "tests/support/case_names.h"
+
 namespace {
+
+using vyrtest::PrintTo;
 
 struct BoundsCase {
     const char* name;

@@ -4,7 +4,11 @@
 
 #include <climits>
 
+#include "tests/support/case_names.h"
+
 namespace {
+
+using vyrtest::PrintTo;
 
 using namespace oxumediatypes;
 

@@ -4,10 +4,14 @@
 
 #include <set>
 
+#include "tests/support/case_names.h"
+
 using oxucore::string::UTF16to8;
 using oxucore::string::UTF8to16;
 
 namespace {
+
+using vyrtest::PrintTo;
 
 struct ConversionCase {
     const char* name;

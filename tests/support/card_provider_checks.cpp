@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "framework/standard_provider_set.h"
+#include "providers/standard_provider_set.h"
 #include "tests/support/test_images.h"
 
 namespace vyrtest {
@@ -19,7 +19,7 @@ int SquareThumbnailSide(Kpix** thumbnail) {
 std::unique_ptr<Vyr::Provider> MakeStandardProvider(std::string_view name) {
     const auto& table = Vyr::StandardProviders();
     const auto row = std::find_if(table.begin(), table.end(),
-                                  [&](const Vyr::StandardProvider& p) { return p.name == name; });
+                                  [&](const Vyr::ProviderSetEntry& p) { return p.name == name; });
     if (row == table.end() || !row->make) return nullptr;
     return row->make();
 }

@@ -19,6 +19,10 @@ class ScriptedFileSystem::Backend : public fsys::IFileSystem {
         const std::lock_guard guard(lock_);
         denied_ = std::move(path);
     }
+    void DenySearch(std::string folder) {
+        const std::lock_guard guard(lock_);
+        deniedSearch_ = std::move(folder);
+    }
 
     int Status(const std::string& path, fsys::FileStatus& status) override {
         ++calls;
@@ -42,6 +46,14 @@ class ScriptedFileSystem::Backend : public fsys::IFileSystem {
         }
         return posix_->CheckReadAccess(path);
     }
+    int CheckSearchAccess(const std::string& folder) override {
+        ++calls;
+        {
+            const std::lock_guard guard(lock_);
+            if (folder == deniedSearch_) return EACCES;
+        }
+        return posix_->CheckSearchAccess(folder);
+    }
     int Rename(const std::string& from, const std::string& to) override {
         ++calls;
         return posix_->Rename(from, to);
@@ -63,6 +75,7 @@ class ScriptedFileSystem::Backend : public fsys::IFileSystem {
     const std::shared_ptr<fsys::IFileSystem> posix_ = fsys::MakePosixFileSystem();
     std::mutex lock_;
     std::string denied_;
+    std::string deniedSearch_;
 };
 
 ScriptedFileSystem::ScriptedFileSystem() : backend_(std::make_shared<Backend>()) {
@@ -79,6 +92,10 @@ void ScriptedFileSystem::SetListingThrows(bool throws) {
 
 void ScriptedFileSystem::DenyReadAccess(std::string path) {
     backend_->Deny(std::move(path));
+}
+
+void ScriptedFileSystem::DenySearchAccess(std::string folder) {
+    backend_->DenySearch(std::move(folder));
 }
 
 int ScriptedFileSystem::CallCount() const {

@@ -27,6 +27,8 @@ class ScriptedFileSystem {
     void SetListingThrows(bool throws);
     // Read access to exactly this path (bytes as given) is refused (EACCES).
     void DenyReadAccess(std::string path);
+    // Search access to exactly this folder is refused (EACCES).
+    void DenySearchAccess(std::string folder);
     // Backend calls made since construction.
     int CallCount() const;
 

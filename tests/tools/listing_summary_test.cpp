@@ -86,4 +86,20 @@ TEST(ListingText, ShowsTheClaimantsTheListingOneMarkedAndTheCount) {
     EXPECT_NE(text.find("\n2 items\nthumbnails written: 1\n"), std::string::npos) << text;
 }
 
+TEST(ListingText, AnEmptyListingNamesTheHiddenEntriesItLeftOut) {
+    struct Case {
+        size_t hidden;
+        const char* line;
+    };
+    for (const Case& c : {Case{0, "\n0 items\n"}, Case{1, "\n0 items (1 hidden entry left out)\n"},
+                          Case{3, "\n0 items (3 hidden entries left out)\n"}}) {
+        vyrbrowse::ListingSummary summary = Summary();
+        summary.contents.clear();
+        summary.thumbnails.clear();
+        summary.hiddenLeftOut = c.hidden;
+        const std::string text = vyrbrowse::FormatListingText(summary);
+        EXPECT_EQ(text.substr(text.rfind("\n0 items")), c.line);
+    }
+}
+
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -271,6 +273,46 @@ TEST(VyrBrowse, HelpPrintsTheUsageAndExits0) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("usage: vyr-browse", 0), 0u) << run.out;
     EXPECT_EQ(run.err, "");
+}
+
+TEST(VyrBrowse, AFolderOfHiddenEntriesOnlySaysHowManyItLeftOut) {
+    vyrtest::TempDir dir;
+    dir.WriteFile(".profile");
+    dir.MakeDir(".cache");
+    Outcome run = Browse({dir.path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out).back(), "0 items (2 hidden entries left out)");
+}
+
+// The superuser reads every folder: this runs as any other user only (the
+// check itself is tested against a scripted disk in folder_checks_test).
+TEST(VyrBrowse, RegressionAFolderTheUserMayNotReadExits1AndSaysSo) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every folder";
+    vyrtest::TempDir dir;
+    const std::string closed = dir.MakeDir("closed");
+    dir.WriteFile("closed/clip.mov");
+    for (mode_t mode : {mode_t(0), mode_t(0300), mode_t(0600)}) {
+        SCOPED_TRACE(mode);
+        chmod(closed.c_str(), mode);
+        Outcome run = Browse({closed});
+        chmod(closed.c_str(), 0700);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "vyr-browse: cannot read " + closed + ": permission denied\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// A path exists only as typed: a folder named in another letter case is
+// none, so nothing lists it as an empty folder.
+TEST(VyrBrowse, RegressionAFolderTypedInAnotherCaseIsClaimedByNobody) {
+    vyrtest::TempDir dir;
+    dir.WriteFile("t0/clip.mov");
+    Outcome run = Browse({dir / "T0"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "vyr-browse: no provider claims " + dir / "T0" + "\n");
+    Outcome slash = Browse({dir / "t0/"});
+    ASSERT_EQ(slash.status, 0) << slash.err;
+    EXPECT_EQ(Lines(slash.out).back(), "1 item");
 }
 
 TEST(VyrBrowse, APathNothingClaimsExits1AndSaysSo) {

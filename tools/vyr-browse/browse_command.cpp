@@ -15,6 +15,7 @@
 #include "tools/vyr-browse/column_choice.h"
 #include "tools/vyr-browse/content_listing.h"
 #include "tools/vyr-browse/diagnostics.h"
+#include "tools/vyr-browse/folder_checks.h"
 #include "tools/vyr-browse/host_session.h"
 #include "tools/vyr-browse/interrupt.h"
 #include "tools/vyr-browse/listing_summary.h"
@@ -87,6 +88,13 @@ int Browse(const BrowseOptions& options) {
         options,
         {chosen.wrapper->GetFieldList(), chosen.wrapper->GetDefaultFieldList(), summary.labels});
 
+    // The listing of a folder this user may not read is empty, not an error:
+    // say why here rather than print "0 items".
+    if (!MayReadFolder(summary.path)) {
+        PrintError("cannot read " + shownPath + ": permission denied");
+        return kExitFailed;
+    }
+
     Vyr::FieldSet fields(summary.columns.begin(), summary.columns.end());
     if (!options.thumbnailDir.empty()) fields.insert(Vyr::kStateField);
     ContentResult listing = ListContent(*chosen.wrapper, summary.path, {}, fields);
@@ -100,6 +108,7 @@ int Browse(const BrowseOptions& options) {
         return kExitFailed;
     }
     summary.contents = std::move(listing.contents);
+    if (summary.contents.empty()) summary.hiddenLeftOut = CountHiddenEntries(summary.path);
 
     int status = kExitListed;
     if (!options.thumbnailDir.empty()) {

@@ -31,10 +31,14 @@ struct ListingSummary {
     Vyr::ContentMap contents;
     // Item key to the thumbnail file written for it.
     std::map<UTF16String, std::string> thumbnails;
+    // Hidden entries of a folder that listed no item, which the listing left
+    // out; the text form names them so that an empty table is not a puzzle.
+    size_t hiddenLeftOut = 0;
 };
 
 // The path, the claimants (the listing one marked), the table of the items
-// headed by the column labels, and their count.
+// headed by the column labels, and their count (with the hidden entries left
+// out, when there are any).
 std::string FormatListingText(const ListingSummary& summary);
 
 // One JSON object:

@@ -39,7 +39,11 @@ std::string FormatListingText(const ListingSummary& summary) {
     }
     out += FormatContentTable(summary.contents, summary.columns, headers);
     size_t count = summary.contents.size();
-    out += "\n" + std::to_string(count) + (count == 1 ? " item\n" : " items\n");
+    out += "\n" + std::to_string(count) + (count == 1 ? " item" : " items");
+    if (summary.hiddenLeftOut > 0)
+        out += " (" + std::to_string(summary.hiddenLeftOut) +
+               (summary.hiddenLeftOut == 1 ? " hidden entry" : " hidden entries") + " left out)";
+    out += "\n";
     if (!summary.thumbnails.empty())
         out += "thumbnails written: " + std::to_string(summary.thumbnails.size()) + "\n";
     return out;

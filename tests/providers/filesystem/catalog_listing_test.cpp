@@ -180,6 +180,23 @@ TEST(CatalogListingTest, ARealTreeListsEveryVisibleEntryKeyedByName) {
     EXPECT_EQ(rows.at("dangling").at("20").get<std::string>(), "symbolic link");
 }
 
+TEST(CatalogListingTest, AccessColumnsShowWhatTheKernelAllows) {
+    vyrtest::CatalogueTree tree;
+    const auto rows = ListCatalogFolder(tree.path(), {"26", "27", "28", "76"}, {});
+    ASSERT_FALSE(rows.empty());
+    for (const auto& [name, row] : rows) {
+        SCOPED_TRACE(name);
+        const std::string path = tree / name;
+        const auto allowed = [&](int mode) {
+            return faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0;
+        };
+        EXPECT_EQ(row.at("26").get<std::string>(), allowed(R_OK) ? "read" : "");
+        EXPECT_EQ(row.at("27").get<std::string>(), allowed(W_OK) ? "write" : "");
+        EXPECT_EQ(row.at("28").get<std::string>(), allowed(X_OK) ? "execute" : "");
+        EXPECT_EQ(row.at("76").get<std::string>(), allowed(W_OK) ? "" : "no-make-changes");
+    }
+}
+
 TEST(CatalogListingTest, NoFolderAndNoPathGiveEmptyListings) {
     vyrtest::CatalogueTree tree;
     EXPECT_TRUE(ListCatalogFolder(tree / "clip.mov", kNameAndPath, {}).empty());

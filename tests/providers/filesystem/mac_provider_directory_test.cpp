@@ -13,11 +13,11 @@
 #include "framework/provider_constants.h"
 #include "framework/provider_content_request.h"
 #include "framework/provider_host.h"
-#include "framework/standard_provider_set.h"
 #include "platform/framewick/kpix.h"
 #include "platform/oxucore/file_system.h"
 #include "platform/oxucore/file_utils.h"
 #include "platform/oxuui/os_menu.h"
+#include "providers/standard_provider_set.h"
 #include "tests/support/catalogue_tree.h"
 #include "tests/support/provider_score.h"
 #include "tests/support/recording_directory_change_monitor.h"
@@ -60,7 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScoreCase{"ordinary_folder", "myapp", 30}, ScoreCase{"application", "Clips.app", 0},
         ScoreCase{"named_app_without_the_dot", "app", 30}, ScoreCase{"bundle", "Thing.bundle", 0},
-        ScoreCase{"hidden_folder", ".secret", 0}, ScoreCase{"trailing_slash", "myapp/", 0},
+        ScoreCase{"hidden_folder", ".secret", 0},
+        ScoreCase{"RegressionTrailingSlashIsTheSameFolder", "myapp/", 30},
+        ScoreCase{"trailing_slashes", "myapp//", 30},
+        ScoreCase{"application_with_a_trailing_slash", "Clips.app/", 0},
+        ScoreCase{"RegressionFolderTypedInAnotherCase", "MYAPP", 0},
+        ScoreCase{"double_slash", "//", 0, false},
         ScoreCase{"backups_deeper_down_is_ordinary", "Backups.backupdb", 30},
         ScoreCase{"root_backups", "/Backups.backupdb", 0, false},
         ScoreCase{"missing", "nothing-here", 0}, ScoreCase{"root", "/", 30, false},
@@ -88,6 +93,9 @@ class RootBackupsFileSystem : public oxucore::filesupport::IFileSystem {
         return disk_->OpenForReading(path, fd);
     }
     int CheckReadAccess(const std::string& path) override { return disk_->CheckReadAccess(path); }
+    int CheckSearchAccess(const std::string& folder) override {
+        return disk_->CheckSearchAccess(folder);
+    }
     int Rename(const std::string& from, const std::string& to) override {
         return disk_->Rename(from, to);
     }
@@ -152,6 +160,16 @@ TEST(MacProviderDirectoryTest, ListsRowsKeyedByEntryNameWithoutARequest) {
     EXPECT_EQ(keys, tree.VisibleNames());
     EXPECT_EQ(rows.at("clip.mov").at("Path").get<std::string>(), tree / "clip.mov");
     EXPECT_EQ(rows.at("clip.mov").at("Name").get<std::string>(), "clip.mov");
+}
+
+TEST(MacProviderDirectoryTest, RegressionATrailingSlashListsTheSameRows) {
+    vyrtest::CatalogueTree tree;
+    MacProviderDirectory provider;
+    const auto plain = provider.GetContent(tree.path(), any_value_t(), {"Name", "Path"}, nullptr);
+    ASSERT_FALSE(plain.empty());
+    for (const std::string& typed : {tree.path() + "/", tree.path() + "//"})
+        EXPECT_EQ(provider.GetContent(typed, any_value_t(), {"Name", "Path"}, nullptr), plain)
+            << typed;
 }
 
 TEST(MacProviderDirectoryTest, AnAbortedRequestListsNothingAndDrawsNothing) {
@@ -245,7 +263,9 @@ TEST_F(MacProviderDirectoryMenuTest, AddsOnlyTheFoldersItWouldServeInSelectionOr
     extra.MakeDir("Tool.app");
     const auto selection = std::vector<UTF16String>{
         UTF8to16(tree / "clip.mov"), UTF8to16(tree / "folder"), UTF8to16(extra / "Tool.app"),
-        UTF8to16(tree / ".hidden-folder"), UTF8to16(tree / "link-to-folder")};
+        UTF8to16(tree / ".hidden-folder"), UTF8to16(tree / "link-to-folder"),
+        // No such folder: the one on disk is "folder".
+        UTF8to16(tree / "FOLDER")};
     provider.PostProcessContextMenu(menu, selection, noStates);
     ASSERT_EQ(menu->GetItemCount(), 1u);
     EXPECT_TRUE(menu->GetItemAt(0)->IsEnabled());

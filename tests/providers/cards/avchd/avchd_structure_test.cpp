@@ -8,10 +8,13 @@
 #include "framework/directory_contents.h"
 #include "providers/cards/avchd/provider_avchd.h"
 #include "tests/support/avchd_cards.h"
+#include "tests/support/case_names.h"
 #include "tests/support/provider_score.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+using vyrtest::PrintTo;
 
 using oxucore::string::UTF8to16;
 

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "tests/support/avchd_cards.h"
+#include "tests/support/case_names.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+using vyrtest::PrintTo;
 
 using namespace AVCHDUtils;
 using oxucore::string::UTF16to8;

@@ -132,13 +132,16 @@ TEST_F(ProviderXDCAMTest, ARootWithPROAVIsScoredAsPROAV) {
     EXPECT_EQ(Score(dir_ / "empty"), 0);
 }
 
-// Guards against comparing the entries with the path as typed: a disc asked
-// for in other letter case than its folder has on disk would score 0.
-TEST_F(ProviderXDCAMTest, ScoresADiscAskedForInOtherLetterCase) {
+// A path handed in exists only as typed: a disc asked for in other letter
+// case than its folder has on disk is no folder, so the claim agrees with the
+// listing that would follow.
+TEST_F(ProviderXDCAMTest, RegressionADiscAskedForInOtherLetterCaseIsNotThere) {
     vyrtest::MakeClassicDisc(dir_, "classic");
     vyrtest::MakeProavDisc(dir_, "proav");
-    EXPECT_EQ(Score(dir_ / "CLASSIC"), 100);
-    EXPECT_EQ(Score(dir_ / "Proav"), 100);
+    EXPECT_EQ(Score(dir_ / "CLASSIC"), 0);
+    EXPECT_EQ(Score(dir_ / "Proav"), 0);
+    EXPECT_EQ(Score(dir_ / "classic"), 100);
+    EXPECT_EQ(Score(dir_ / "proav"), 100);
 }
 
 TEST_F(ProviderXDCAMTest, ScoresNothingThatIsNoFolder) {

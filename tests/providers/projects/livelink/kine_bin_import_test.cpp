@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
 #include "tests/support/fake_project_model.h"
 #include "tests/support/platform_test.h"
 
 namespace {
+
+using vyrtest::PrintTo;
 
 using oxucore::classref::InterfaceRef;
 using vyrtest::Describe;

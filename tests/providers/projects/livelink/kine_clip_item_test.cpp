@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/oxucore/class_instance.h"
+#include "tests/support/case_names.h"
 #include "tests/support/fake_project_model.h"
 #include "tests/support/platform_test.h"
 
 namespace {
+
+using vyrtest::PrintTo;
 
 using oxumediatypes::TimeDisplay;
 using vyrtest::Describe;

@@ -10,10 +10,13 @@
 
 #include "framework/result_codes.h"
 #include "providers/projects/livelink/kine_clip_item.h"
+#include "tests/support/case_names.h"
 #include "tests/support/fake_project_model.h"
 #include "tests/support/platform_test.h"
 
 namespace {
+
+using vyrtest::PrintTo;
 
 using oxucore::classref::InterfaceRef;
 using oxucore::utility::Guid;

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "providers/projects/livelink/icon_type.h"
+#include "tests/support/case_names.h"
 #include "tests/support/live_link_fixture.h"
 
 namespace {
+
+using vyrtest::PrintTo;
 
 using oxucore::utility::Guid;
 using Vyr::ProviderValue;

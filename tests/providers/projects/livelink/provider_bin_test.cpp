@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "framework/directory_contents.h"
-#include "framework/standard_provider_set.h"
 #include "framework/theme_thumbnails.h"
+#include "providers/standard_provider_set.h"
+#include "tests/support/case_names.h"
 #include "tests/support/live_link_fixture.h"
 #include "tests/support/test_images.h"
 
 namespace {
+
+using vyrtest::PrintTo;
 
 using oxucore::classref::InterfaceRef;
 using oxucore::utility::Guid;

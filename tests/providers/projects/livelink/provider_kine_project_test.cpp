@@ -11,12 +11,15 @@
 #include "framework/provider_wrapper.h"
 #include "framework/result_codes.h"
 #include "platform/oxucore/file_system.h"
+#include "tests/support/case_names.h"
 #include "tests/support/platform_test.h"
 #include "tests/support/provider_score.h"
 #include "tests/support/scripted_file_system.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+using vyrtest::PrintTo;
 
 class ProviderKineProjectTest : public vyrtest::PlatformTest {
   protected:

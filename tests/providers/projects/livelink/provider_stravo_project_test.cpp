@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "framework/directory_contents.h"
-#include "framework/standard_provider_set.h"
 #include "platform/oxucore/localizer.h"
 #include "platform/tethra/tethra_media.h"
+#include "providers/standard_provider_set.h"
+#include "tests/support/case_names.h"
 #include "tests/support/live_link_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+using vyrtest::PrintTo;
 
 using oxucore::classref::InterfaceRef;
 using oxucore::utility::Guid;

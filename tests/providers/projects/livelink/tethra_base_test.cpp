@@ -12,11 +12,14 @@
 #include "platform/oxucore/trace.h"
 #include "providers/projects/livelink/provider_stravo_project.h"
 #include "tests/support/idle_request.h"
+#include "tests/support/case_names.h"
 #include "tests/support/live_link_fixture.h"
 #include "tests/support/recording_directory_change_monitor.h"
 #include "tests/support/test_images.h"
 
 namespace {
+
+using vyrtest::PrintTo;
 
 using oxucore::utility::Guid;
 using tethra::LiveLinkService;

@@ -1,10 +1,5 @@
-#include "framework/standard_provider_set.h"
+#include "providers/standard_provider_set.h"
 
-#include <algorithm>
-
-#include "framework/provider.h"
-#include "framework/provider_host.h"
-#include "framework/provider_wrapper.h"
 #include "providers/cards/avchd/provider_avchd.h"
 #include "providers/cards/canonxf/provider_canon_xf.h"
 #include "providers/cards/canonxf/provider_canon_xf_hevc.h"
@@ -38,28 +33,13 @@ std::unique_ptr<Provider> Make() {
     return std::make_unique<T>();
 }
 
-// Builds the group's providers in construction order, wrapping each at once,
-// then registers them in the table's order. The unique pointers delete what
-// is not registered yet when a construction throws.
-void BuildAndRegister(const std::vector<const StandardProvider*>& group) {
-    std::vector<size_t> byConstruction(group.size());
-    for (size_t i = 0; i < group.size(); ++i) byConstruction[i] = i;
-    std::sort(byConstruction.begin(), byConstruction.end(), [&](size_t a, size_t b) {
-        return group[a]->constructionRank < group[b]->constructionRank;
-    });
-    std::vector<std::unique_ptr<ProviderWrapper>> built(group.size());
-    for (size_t i : byConstruction)
-        built[i] = std::make_unique<ProviderWrapper>(group[i]->make().release());
-    for (auto& wrapper : built) ProviderHost::RegisterProvider(std::move(wrapper));
-}
-
 }  // namespace
 
-const std::vector<StandardProvider>& StandardProviders() {
+const ProviderSet& StandardProviders() {
     // Construction ranks: the first nineteen are built in one order and
     // registered in another; the five of the full set are built and
     // registered in the same order, after them.
-    static const std::vector<StandardProvider> kProviders = {
+    static const ProviderSet kProviders = {
         {"MacProviderDirectory", 1, false, &Make<MacProviderDirectory>},
         {"MacProviderVolume", 2, false, &Make<MacProviderVolume>},
         {"MacProviderNetworkVolume", 3, false, &Make<MacProviderNetworkVolume>},
@@ -88,13 +68,11 @@ const std::vector<StandardProvider>& StandardProviders() {
     return kProviders;
 }
 
-void RegisterStandardProviders(bool minimal) {
-    std::vector<const StandardProvider*> always;
-    std::vector<const StandardProvider*> fullSetOnly;
-    for (const StandardProvider& entry : StandardProviders())
-        (entry.fullSetOnly ? fullSetOnly : always).push_back(&entry);
-    BuildAndRegister(always);
-    if (!minimal) BuildAndRegister(fullSetOnly);
-}
+namespace {
+
+// At load time, before any host can call ProviderHost::Initialize.
+[[maybe_unused]] const bool kInstalled = (InstallStandardProviderSet(&StandardProviders), true);
+
+}  // namespace
 
 }  // namespace Vyr

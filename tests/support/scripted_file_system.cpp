@@ -1,6 +1,7 @@
 #include "tests/support/scripted_file_system.h"
 
 #include <cerrno>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
@@ -26,6 +27,10 @@ class ScriptedFileSystem::Backend : public fsys::IFileSystem {
     int List(const std::string& folder, std::vector<fsys::DirectoryEntry>& entries,
              const std::function<bool()>& cancel) override {
         ++calls;
+        {
+            const std::lock_guard guard(lock_);
+            ++listings_[WithoutTrailingSeparator(folder)];
+        }
         if (listingThrows) throw std::runtime_error("listing failed: " + folder);
         return posix_->List(folder, entries, cancel);
     }
@@ -54,10 +59,22 @@ class ScriptedFileSystem::Backend : public fsys::IFileSystem {
         return posix_->RemoveDirectory(path);
     }
 
+    int Listings(const std::string& folder) {
+        const std::lock_guard guard(lock_);
+        const auto it = listings_.find(WithoutTrailingSeparator(folder));
+        return it == listings_.end() ? 0 : it->second;
+    }
+
   private:
+    static std::string WithoutTrailingSeparator(std::string path) {
+        while (path.size() > 1 && path.back() == '/') path.pop_back();
+        return path;
+    }
+
     const std::shared_ptr<fsys::IFileSystem> posix_ = fsys::MakePosixFileSystem();
     std::mutex lock_;
     std::string denied_;
+    std::map<std::string, int> listings_;
 };
 
 ScriptedFileSystem::ScriptedFileSystem() : backend_(std::make_shared<Backend>()) {
@@ -78,6 +95,10 @@ void ScriptedFileSystem::DenyReadAccess(std::string path) {
 
 int ScriptedFileSystem::CallCount() const {
     return backend_->calls;
+}
+
+int ScriptedFileSystem::ListingCount(const std::string& folder) const {
+    return backend_->Listings(folder);
 }
 
 }  // namespace vyrtest

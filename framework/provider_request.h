@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <utility>
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -70,12 +71,14 @@ class VYR_EXPORT ProviderRequest : public oxucore::classref::Unknown {
 
     bool StartOn(const boost::shared_ptr<oxucore::threads::AsyncExecutor>& executor);
     // Posts `message` to the requester's station and ends the run; the last
-    // thing a Process does. The run ends first, so that a requester that
+    // thing a Process does. A message handed over (moved) is queued itself,
+    // not copied. The run ends first, so that a requester that
     // reuses the request on receipt finds it idle.
     template <class Message>
-    void PostResult(const Message& message) {
+    void PostResult(Message&& message) {
         EndRun();
-        oxucore::messaging::PostMessageToUIThread(requestor_, message, false);
+        oxucore::messaging::PostMessageToUIThread(requestor_, std::forward<Message>(message),
+                                                  false);
     }
     // Runs `work`, answering false when it threw; what it threw is traced
     // under `context`. Process uses it to turn any failure into kResultFailed.

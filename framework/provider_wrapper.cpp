@@ -59,7 +59,7 @@ ContentMap ProviderWrapper::GetContent(const UTF16String& path, const any_value_
         oxucore::filesupport::FolderReadScope oneRead;
         contents = provider_->GetContent(UTF16to8(path), state, wanted, request);
     }
-    return ConvertContentsToUTF16(contents);
+    return ConvertContentsToUTF16(std::move(contents));
 }
 
 ContentMap ProviderWrapper::GetProviderLibraryItems() const {
@@ -258,6 +258,18 @@ ContentMap ProviderWrapper::ConvertContentsToUTF16(const Provider::ContentMap& c
         for (const auto& [name, value] : item)
             fields.emplace(UTF8to16(name), ConvertValueToUTF16(value));
         converted.emplace(UTF8to16(key), std::move(fields));
+    }
+    return converted;
+}
+
+ContentMap ProviderWrapper::ConvertContentsToUTF16(Provider::ContentMap&& contents) {
+    ContentMap converted;
+    while (!contents.empty()) {
+        const auto row = contents.extract(contents.begin());
+        FieldMap fields;
+        for (const auto& [name, value] : row.mapped())
+            fields.emplace_hint(fields.end(), UTF8to16(name), ConvertValueToUTF16(value));
+        converted.emplace_hint(converted.end(), UTF8to16(row.key()), std::move(fields));
     }
     return converted;
 }

@@ -14,6 +14,8 @@ using Line = std::vector<TerminalText>;
 TerminalText Cell(const UTF16String& key, const Vyr::FieldMap& fields, const UTF16String& column) {
     auto field = fields.find(column);
     if (field == fields.end()) return ToTerminalText(column == Vyr::kNameField ? key : u"");
+    // Text, nearly every cell, is shown as it is without a copy.
+    if (const auto* text = field->second.get_if<UTF16String>()) return ToTerminalText(*text);
     return ToTerminalText(FieldValueText(ShowFieldValue(field->second)));
 }
 

@@ -296,12 +296,40 @@ std::optional<std::string> FindIgnoringCase(IFileSystem& fs, const std::string& 
     return found ? std::optional<std::string>(*found) : std::nullopt;
 }
 
+// A name looked up in a folder that exists as written (a sidecar, a card's
+// file) is searched in that folder alone: walking the path from the root
+// would find every folder above it as written and end in the same search.
+// nullopt when the shortcut does not apply; otherwise the answer, itself
+// nullopt when nothing matches.
+std::optional<std::optional<std::string>> ResolveInExistingFolder(IFileSystem& fs,
+                                                                  const std::string& path,
+                                                                  FileStatus& status) {
+    const size_t slash = path.rfind('/');
+    if (slash == 0 || slash == std::string::npos || slash + 1 == path.size()) return std::nullopt;
+    const std::string folder = path.substr(0, slash);
+    const std::string leaf = path.substr(slash + 1);
+    // Only a folder in the form the walk builds, so that both answer the same text.
+    if (leaf == "." || leaf == ".." || FolderKey(folder) != folder ||
+        folder.find("/./") != std::string::npos || folder.find("/../") != std::string::npos ||
+        folder.ends_with("/.") || folder.ends_with("/.."))
+        return std::nullopt;
+    FileStatus folderStatus;
+    if (fs.Status(folder, folderStatus) != 0 || folderStatus.type != EntryType::kDirectory)
+        return std::nullopt;
+    const auto match = FindIgnoringCase(fs, folder, leaf);
+    if (!match) return std::optional<std::string>();
+    std::string resolved = Join(folder, *match);
+    if (fs.Status(resolved, status) != 0) return std::optional<std::string>();
+    return std::optional<std::string>(std::move(resolved));
+}
+
 std::optional<std::string> Resolve(const std::string& path, bool caseSensitive,
                                    FileStatus& status) {
     if (!IsDiskPath(path)) return std::nullopt;
     const auto fs = FileSystem();
     if (fs->Status(path, status) == 0) return path;
     if (caseSensitive) return std::nullopt;
+    if (auto answer = ResolveInExistingFolder(*fs, path, status)) return *answer;
     std::string resolved = "/";
     for (const std::string& part : Components(path)) {
         std::string next = Join(resolved, part);

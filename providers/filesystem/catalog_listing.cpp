@@ -120,6 +120,9 @@ class Listing {
         ProviderValue row;
         if (BuildCatalogInfoRow(name, columns_, folderPath_, info, row, cache_))
             rows_.emplace_back(name, std::move(row));
+        // Each entry's XMP is asked for by its own row alone: keeping it for
+        // the rest of the listing would only hold memory.
+        cache_.entries.clear();
     }
 
     const std::string& folderPath_;

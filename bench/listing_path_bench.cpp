@@ -195,6 +195,11 @@ BENCHMARK(BM_RequestAllColumns)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RequestAllColumns)
+    ->Arg(300'000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProviderChoice)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProviderChoice)
     ->Arg(100'000)

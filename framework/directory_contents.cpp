@@ -38,6 +38,17 @@ void DirectoryContents::GetDirectoryList(std::vector<Kel::Directory>& out,
     if (&out != &directories_) out = directories_;
 }
 
+const std::vector<UTF16String>& DirectoryContents::Files(const boost::function<bool()>& abort) {
+    GatherPaths(abort);
+    return files_;
+}
+
+const std::vector<Kel::Directory>& DirectoryContents::Directories(
+    const boost::function<bool()>& abort) {
+    GatherPaths(abort);
+    return directories_;
+}
+
 void DirectoryContents::GetPathList(std::vector<UTF16String>& out,
                                     const boost::function<bool()>& abort) {
     GatherPaths(abort);

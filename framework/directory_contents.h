@@ -34,6 +34,11 @@ class VYR_EXPORT DirectoryContents {
     // The subdirectories directly inside, hidden ones included; replaces what
     // `out` held.
     void GetDirectoryList(std::vector<Kel::Directory>& out, const boost::function<bool()>& abort);
+    // The same two lists read in place, without a copy: valid while the
+    // object lives and lists nothing new (a failed listing tried again
+    // replaces them).
+    const std::vector<UTF16String>& Files(const boost::function<bool()>& abort);
+    const std::vector<Kel::Directory>& Directories(const boost::function<bool()>& abort);
     // Appends the file paths and then the subdirectories' paths to `out`.
     void GetPathList(std::vector<UTF16String>& out, const boost::function<bool()>& abort);
 

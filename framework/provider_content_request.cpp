@@ -35,7 +35,7 @@ void ProviderContentRequest::Process() {
     });
     if (!worked) result = kResultFailed;
     if (result != kResultSuccess) contents.clear();
-    PostResult(GetContentMessage(contents, path_, fields_, GetWrapper(),
+    PostResult(GetContentMessage(std::move(contents), path_, fields_, GetWrapper(),
                                  oxucore::classref::InterfaceRef<ProviderContentRequest>(this),
                                  result));
 }

@@ -13,6 +13,7 @@
 #include "framework/theme_thumbnails.h"
 #include "platform/nimlibraries/nim_libraries_support.h"
 #include "platform/oxucore/debug_database.h"
+#include "platform/oxucore/file_system.h"
 #include "platform/oxucore/station.h"
 #include "platform/oxucore/trace.h"
 #include "platform/oxucore/ui_queue.h"
@@ -172,6 +173,8 @@ void ProviderHost::CollectProvidersForPath(std::vector<ProviderWrapper*>& out,
                                            const boost::function<bool()>& abort) {
     out.clear();
     if (path.empty()) return;
+    // One read of the folder answers the shared contents and every claim's look-ups.
+    oxucore::filesupport::FolderReadScope oneRead;
     DirectoryContents contents(path);
     std::vector<std::pair<int, ProviderWrapper*>> claims;
     for (ProviderWrapper* wrapper : Registry()) {
@@ -197,6 +200,7 @@ bool ProviderHost::HasProvider(const UTF16String& path, const any_value_t& state
                                bool excludeProjectBased) {
     constexpr char kContext[] = "Vyr::ProviderHost::HasProvider";
     return AnswerOr(false, kContext, [&] {
+        oxucore::filesupport::FolderReadScope oneRead;
         DirectoryContents contents(path);
         for (ProviderWrapper* wrapper : Registry()) {
             if (excludeProjectBased && wrapper->IsProjectBasedProvider()) continue;
@@ -211,6 +215,7 @@ bool ProviderHost::HasProvider(const UTF16String& path, const any_value_t& state
 
 bool ProviderHost::HasProjectBasedProvider(const UTF16String& path, const any_value_t& state) {
     return AnswerOr(false, "Vyr::ProviderHost::HasProjectBasedProvider", [&] {
+        oxucore::filesupport::FolderReadScope oneRead;
         DirectoryContents contents(path);
         for (ProviderWrapper* wrapper : Registry())
             if (wrapper->IsProjectBasedProvider() &&

@@ -2,13 +2,15 @@
 // The result messages of the requests and the registry's two notices.
 //
 // Each is a value: the poster builds it on its own stack and posts it with
-// PostMessageToUIThread, which queues a copy for the UI thread. Copies copy
+// PostMessageToUIThread, which queues a copy for the UI thread, or hands it
+// over (moved) so that a large listing is never copied on its way. Copies copy
 // the containers and take new references to the counted and shared members;
 // the wrapper pointers are borrowed from the registry and stay valid until
 // ProviderHost::Shutdown. Every message of one type carries the same id, the
 // hash of the type's name text ("N3Vyr17GetContentMessageE" and so on).
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -31,6 +33,17 @@ struct GetContentMessage : oxucore::messaging::MessageImpl<GetContentMessage> {
                       const oxucore::classref::InterfaceRef<ProviderContentRequest>& request,
                       int32_t result)
         : contents(contents),
+          path(path),
+          fields(fields),
+          provider(provider),
+          request(request),
+          result(result) {}
+    // Takes the listing over instead of copying it.
+    GetContentMessage(ContentMap&& contents, const UTF16String& path,
+                      const std::set<UTF16String>& fields, const ProviderWrapper* provider,
+                      const oxucore::classref::InterfaceRef<ProviderContentRequest>& request,
+                      int32_t result)
+        : contents(std::move(contents)),
           path(path),
           fields(fields),
           provider(provider),
@@ -89,6 +102,16 @@ struct GetDefaultContentMessage : oxucore::messaging::MessageImpl<GetDefaultCont
                              const boost::shared_ptr<DefaultContentRequestData>& data,
                              int32_t result)
         : contents(contents), fields(fields), provider(provider), data(data), result(result) {}
+    // Takes the listing over instead of copying it.
+    GetDefaultContentMessage(ContentMap&& contents, const std::set<UTF16String>& fields,
+                             const ProviderWrapper* provider,
+                             const boost::shared_ptr<DefaultContentRequestData>& data,
+                             int32_t result)
+        : contents(std::move(contents)),
+          fields(fields),
+          provider(provider),
+          data(data),
+          result(result) {}
 
     ContentMap contents;
     std::set<UTF16String> fields;

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <utility>
 
 #include <boost/function.hpp>
 #include <boost/shared_ptr.hpp>
@@ -70,14 +71,16 @@ class VYR_EXPORT ProviderRequest : public oxucore::classref::Unknown {
 
     bool StartOn(const boost::shared_ptr<oxucore::threads::AsyncExecutor>& executor);
     // Posts `message` to the requester's station and ends the run; the last
-    // thing a Process does. The run ends first, so that a requester that
-    // reuses the request on receipt finds it idle; the station is taken
-    // before that, since from then on a reuse may set a new one.
+    // thing a Process does. A message handed over (moved) is queued itself,
+    // not copied. The run ends first, so that a requester that reuses the
+    // request on receipt finds it idle; the station is taken before that,
+    // since from then on a reuse may set a new one.
     template <class Message>
-    void PostResult(const Message& message) {
+    void PostResult(Message&& message) {
         const oxucore::utility::ImmutableString requestor = requestor_;
         EndRun();
-        oxucore::messaging::PostMessageToUIThread(requestor, message, false);
+        oxucore::messaging::PostMessageToUIThread(requestor, std::forward<Message>(message),
+                                                  false);
     }
     // Runs `work`, answering false when it threw; what it threw is traced
     // under `context`. Process uses it to turn any failure into kResultFailed.

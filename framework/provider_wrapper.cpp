@@ -9,6 +9,7 @@
 #include "framework/project_item_provider_interface.h"
 #include "platform/framewick/kpix.h"
 #include "platform/framewick/kpix_video_frame.h"
+#include "platform/oxucore/file_system.h"
 
 namespace Vyr {
 namespace {
@@ -52,7 +53,13 @@ ContentMap ProviderWrapper::GetContent(const UTF16String& path, const any_value_
                                        ProviderRequest* request) const {
     std::set<std::string> wanted;
     for (const auto& field : fields) wanted.insert(UTF16to8(field));
-    return ConvertContentsToUTF16(provider_->GetContent(UTF16to8(path), state, wanted, request));
+    Provider::ContentMap contents;
+    {
+        // Look-ups of derived names (sidecars, card files) read each folder once.
+        oxucore::filesupport::FolderReadScope oneRead;
+        contents = provider_->GetContent(UTF16to8(path), state, wanted, request);
+    }
+    return ConvertContentsToUTF16(std::move(contents));
 }
 
 ContentMap ProviderWrapper::GetProviderLibraryItems() const {
@@ -251,6 +258,18 @@ ContentMap ProviderWrapper::ConvertContentsToUTF16(const Provider::ContentMap& c
         for (const auto& [name, value] : item)
             fields.emplace(UTF8to16(name), ConvertValueToUTF16(value));
         converted.emplace(UTF8to16(key), std::move(fields));
+    }
+    return converted;
+}
+
+ContentMap ProviderWrapper::ConvertContentsToUTF16(Provider::ContentMap&& contents) {
+    ContentMap converted;
+    while (!contents.empty()) {
+        const auto row = contents.extract(contents.begin());
+        FieldMap fields;
+        for (const auto& [name, value] : row.mapped())
+            fields.emplace_hint(fields.end(), UTF8to16(name), ConvertValueToUTF16(value));
+        converted.emplace_hint(converted.end(), UTF8to16(row.key()), std::move(fields));
     }
     return converted;
 }

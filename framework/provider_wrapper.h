@@ -126,6 +126,10 @@ class VYR_EXPORT ProviderWrapper {
     // names) that convert to one text keep the first; with the lossless
     // conversion distinct UTF-8 texts never do.
     static ContentMap ConvertContentsToUTF16(const Provider::ContentMap& contents);
+    // The same, giving each row of `contents` back as soon as it is
+    // converted, so that the two forms of a large listing never live whole
+    // at once; `contents` ends empty.
+    static ContentMap ConvertContentsToUTF16(Provider::ContentMap&& contents);
     // 8-bit strings become UTF16String, arrays are converted element by
     // element (nested arrays too), every other value is copied.
     static any_value_t ConvertValueToUTF16(const any_value_t& value);

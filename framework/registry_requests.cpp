@@ -1,5 +1,7 @@
 #include "framework/registry_requests.h"
 
+#include <utility>
+
 #include "framework/provider_constants.h"
 #include "framework/provider_host.h"
 #include "framework/provider_messages.h"
@@ -86,21 +88,21 @@ void ProviderDefaultContentRequest::Process() {
         }
         fields = {kNameField, kPathField};
         chosen = ChooseProvider(claimants, data_->providerIdentification);
-        const ContentMap contents = chosen->GetContent(data_->path, data_->state, fields, this);
-        for (const auto& [key, entry] : contents) {
+        ContentMap contents = chosen->GetContent(data_->path, data_->state, fields, this);
+        for (auto& [key, entry] : contents) {
             // Scoring every entry is long work on a large folder.
             if (GetAbort()) return;
             const UTF16String* path = PathOf(entry);
             if (path &&
                 ProviderHost::HasProvider(*path, StateOf(entry), data_->excludeProjectBased) &&
                 chosen->PathHasAccessPermission(*path))
-                kept.emplace(key, entry);
+                kept.emplace_hint(kept.end(), key, std::move(entry));
         }
     });
     if (!worked) result = kResultFailed;
     if (GetAbort()) result = kResultAborted;
     if (result != kResultSuccess) kept.clear();
-    PostResult(GetDefaultContentMessage(kept, fields, chosen, data_, result));
+    PostResult(GetDefaultContentMessage(std::move(kept), fields, chosen, data_, result));
 }
 
 void HasPossibleDirectoryContentRequest::Process() {

@@ -34,13 +34,13 @@ class Walk {
 
     void Read(const std::string& folder, const fs::FileStatus& status, uint32_t level) {
         if (Cancelled() || !seen_.insert({status.device, status.inode}).second) return;
-        std::vector<fs::DirectoryEntry> entries;
         const auto backend = fs::FileSystem();
         const std::function<bool()> poll = [this] { return Cancelled(); };
-        if (backend->List(folder, entries, cancel_ ? poll : nullptr) != 0) return;
+        const auto entries = fs::ReadFolder(*backend, folder, status, cancel_ ? poll : nullptr);
+        if (!entries) return;
         const std::string prefix = folder.back() == '/' ? folder : folder + "/";
         std::vector<std::string> subfolders;
-        for (const auto& e : entries) {
+        for (const auto& e : *entries) {
             if (e.type == fs::EntryType::kOther) continue;
             visit_(prefix + e.name, e.type);
             if (e.type == fs::EntryType::kDirectory) subfolders.push_back(prefix + e.name);

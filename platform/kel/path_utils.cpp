@@ -152,7 +152,11 @@ UTF16String GetLeafDisplayStringFromPath(const UTF16String& path) {
 }
 
 bool IsHiddenPath(const UTF16String& path) {
-    const UTF16String leaf = GetFullFilePart(RemoveTrailingSlash(path));
+    // Read in place: a folder's listing asks this of every entry.
+    std::u16string_view rest(path);
+    while (rest.size() > 1 && rest.back() == kSeparator) rest.remove_suffix(1);
+    const size_t slash = rest.rfind(kSeparator);
+    const std::u16string_view leaf = slash == rest.npos ? rest : rest.substr(slash + 1);
     return !leaf.empty() && leaf.front() == kDot;
 }
 

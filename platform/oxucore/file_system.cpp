@@ -167,25 +167,70 @@ std::string Join(const std::string& folder, const std::string& name) {
     return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-// A folder's names by their case-folded form (the smallest name for each),
-// as of one state of the folder.
+using Entries = std::vector<DirectoryEntry>;
+
+// A folder as one scope keeps it: its key is the folder's path with doubled
+// and trailing separators dropped, so "/a/b/" and "/a//b" are one folder.
+std::string FolderKey(const std::string& folder) {
+    std::string key;
+    for (const std::string& part : Components(folder)) key += "/" + part;
+    return key.empty() ? "/" : key;
+}
+
+bool SameState(const FileStatus& a, const FileStatus& b) {
+    return a.device == b.device && a.inode == b.inode &&
+           a.modificationTimeNs == b.modificationTimeNs;
+}
+
+uint64_t HashOf(std::u16string_view text) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char16_t unit : text) {
+        hash = (hash ^ uint64_t(unit & 0xFF)) * 1099511628211ull;
+        hash = (hash ^ uint64_t(unit >> 8)) * 1099511628211ull;
+    }
+    return hash;
+}
+
+// A folder's names searchable by their case-folded form, as of one state of
+// the folder. Only a hash and an index are kept per name (the names are the
+// listing's own), so even a huge folder's index stays small.
 struct FoldedNames {
     std::string folder;
-    uint64_t device = 0, inode = 0;
-    int64_t modificationTimeNs = 0;
-    std::unordered_map<UTF16String, std::string> byFolded;
+    FileStatus status;
+    std::shared_ptr<const Entries> entries;
+    // (hash of the folded name, index of the entry): ordered, so the entries
+    // of one hash come in name order.
+    std::vector<std::pair<uint64_t, uint32_t>> byHash;
+
+    FoldedNames(std::string path, const FileStatus& s, std::shared_ptr<const Entries> listed)
+        : folder(std::move(path)), status(s), entries(std::move(listed)) {
+        byHash.reserve(entries->size());
+        for (uint32_t i = 0; i < entries->size(); ++i)
+            byHash.emplace_back(HashOf(string::FoldCase(string::UTF8to16((*entries)[i].name))), i);
+        std::sort(byHash.begin(), byHash.end());
+    }
 
     bool Describes(const std::string& path, const FileStatus& s) const {
-        return folder == path && device == s.device && inode == s.inode &&
-               modificationTimeNs == s.modificationTimeNs;
+        return folder == path && SameState(status, s);
+    }
+
+    // The smallest name whose folded form is `folded`, or null.
+    const std::string* Find(const UTF16String& folded) const {
+        const uint64_t hash = HashOf(folded);
+        for (auto it = std::lower_bound(byHash.begin(), byHash.end(), std::pair(hash, 0u));
+             it != byHash.end() && it->first == hash; ++it) {
+            const std::string& name = (*entries)[it->second].name;
+            if (string::FoldCase(string::UTF8to16(name)) == folded) return &name;
+        }
+        return nullptr;
     }
 };
 
-// The last few folders searched ignoring case. A folder's modification time
-// moves whenever an entry is added, removed or renamed, so a kept index is
-// used only while the folder's time is the one it was built at; this keeps a
-// listing that looks up one derived name per entry from reading the folder
-// once per entry.
+// The last few folders searched ignoring case, kept across calls. A folder's
+// modification time moves whenever an entry is added, removed or renamed, so
+// a kept index is used only while the folder's time is the one it was built
+// at; this keeps a look-up of one derived name per entry, outside any
+// FolderReadScope, from reading the folder once per entry.
 class FoldedNameCache {
   public:
     std::shared_ptr<const FoldedNames> Find(const std::string& folder, const FileStatus& s) {
@@ -195,7 +240,8 @@ class FoldedNameCache {
         return nullptr;
     }
     void Add(std::shared_ptr<const FoldedNames> names) {
-        if (names->byFolded.size() > kMaxNamesKept) return;  // a huge folder is read per lookup
+        // A huge folder outlives no scope: the memory kept between calls stays bounded.
+        if (names->entries->size() > kMaxNamesKept) return;
         std::lock_guard lock(mutex_);
         recent_.push_front(std::move(names));
         if (recent_.size() > kFolders) recent_.pop_back();
@@ -218,20 +264,39 @@ FoldedNameCache& FoldedCache() {
     return *cache;
 }
 
+// What the thread's outermost FolderReadScope keeps.
+struct KeptFolder {
+    const IFileSystem* fs = nullptr;
+    FileStatus status;
+    std::shared_ptr<const Entries> entries;
+    // Made on the first case-blind look-up.
+    std::shared_ptr<const FoldedNames> folded;
+};
+using KeptFolders = std::unordered_map<std::string, KeptFolder>;
+
+thread_local KeptFolders* tKeptFolders = nullptr;
+
+// The scope's record of this state of the folder, or null.
+KeptFolder* Kept(const IFileSystem& fs, const std::string& folder, const FileStatus& status) {
+    if (!tKeptFolders) return nullptr;
+    const auto it = tKeptFolders->find(FolderKey(folder));
+    if (it == tKeptFolders->end() || it->second.fs != &fs || !SameState(it->second.status, status))
+        return nullptr;
+    return &it->second;
+}
+
 std::shared_ptr<const FoldedNames> IndexFolder(IFileSystem& fs, const std::string& folder) {
     FileStatus status;
     if (fs.Status(folder, status) != 0 || status.type != EntryType::kDirectory) return nullptr;
-    if (auto known = FoldedCache().Find(folder, status)) return known;
-    std::vector<DirectoryEntry> entries;
-    if (fs.List(folder, entries, {}) != 0) return nullptr;
-    auto names = std::make_shared<FoldedNames>();
-    names->folder = folder;
-    names->device = status.device;
-    names->inode = status.inode;
-    names->modificationTimeNs = status.modificationTimeNs;
-    // The listing is ordered, so the first name kept for a folded form is the smallest.
-    for (auto& e : entries)
-        names->byFolded.emplace(string::FoldCase(string::UTF8to16(e.name)), std::move(e.name));
+    KeptFolder* kept = Kept(fs, folder, status);
+    if (kept && kept->folded) return kept->folded;
+    if (!kept)
+        if (auto known = FoldedCache().Find(folder, status)) return known;
+    const auto entries = kept ? kept->entries : ReadFolder(fs, folder, status, {});
+    if (!entries) return nullptr;
+    auto names = std::make_shared<const FoldedNames>(folder, status, entries);
+    if (!kept) kept = Kept(fs, folder, status);
+    if (kept) kept->folded = names;
     FoldedCache().Add(names);
     return names;
 }
@@ -241,8 +306,35 @@ std::optional<std::string> FindIgnoringCase(IFileSystem& fs, const std::string& 
                                             const std::string& name) {
     const auto names = IndexFolder(fs, folder);
     if (!names) return std::nullopt;
-    const auto it = names->byFolded.find(string::FoldCase(string::UTF8to16(name)));
-    return it == names->byFolded.end() ? std::nullopt : std::optional<std::string>(it->second);
+    const std::string* found = names->Find(string::FoldCase(string::UTF8to16(name)));
+    return found ? std::optional<std::string>(*found) : std::nullopt;
+}
+
+// A name looked up in a folder that exists as written (a sidecar, a card's
+// file) is searched in that folder alone: walking the path from the root
+// would find every folder above it as written and end in the same search.
+// nullopt when the shortcut does not apply; otherwise the answer, itself
+// nullopt when nothing matches.
+std::optional<std::optional<std::string>> ResolveInExistingFolder(IFileSystem& fs,
+                                                                  const std::string& path,
+                                                                  FileStatus& status) {
+    const size_t slash = path.rfind('/');
+    if (slash == 0 || slash == std::string::npos || slash + 1 == path.size()) return std::nullopt;
+    const std::string folder = path.substr(0, slash);
+    const std::string leaf = path.substr(slash + 1);
+    // Only a folder in the form the walk builds, so that both answer the same text.
+    if (leaf == "." || leaf == ".." || FolderKey(folder) != folder ||
+        folder.find("/./") != std::string::npos || folder.find("/../") != std::string::npos ||
+        folder.ends_with("/.") || folder.ends_with("/.."))
+        return std::nullopt;
+    FileStatus folderStatus;
+    if (fs.Status(folder, folderStatus) != 0 || folderStatus.type != EntryType::kDirectory)
+        return std::nullopt;
+    const auto match = FindIgnoringCase(fs, folder, leaf);
+    if (!match) return std::optional<std::string>();
+    std::string resolved = Join(folder, *match);
+    if (fs.Status(resolved, status) != 0) return std::optional<std::string>();
+    return std::optional<std::string>(std::move(resolved));
 }
 
 std::optional<std::string> Resolve(const std::string& path, bool caseSensitive,
@@ -251,6 +343,7 @@ std::optional<std::string> Resolve(const std::string& path, bool caseSensitive,
     const auto fs = FileSystem();
     if (fs->Status(path, status) == 0) return path;
     if (caseSensitive) return std::nullopt;
+    if (auto answer = ResolveInExistingFolder(*fs, path, status)) return *answer;
     std::string resolved = "/";
     for (const std::string& part : Components(path)) {
         std::string next = Join(resolved, part);
@@ -288,6 +381,29 @@ void ResetFileSystem() {
 
 std::shared_ptr<IFileSystem> MakePosixFileSystem() {
     return std::make_shared<PosixFileSystem>();
+}
+
+FolderReadScope::FolderReadScope() : outermost_(tKeptFolders == nullptr) {
+    if (outermost_) tKeptFolders = new KeptFolders;
+}
+
+FolderReadScope::~FolderReadScope() {
+    if (!outermost_) return;
+    delete tKeptFolders;
+    tKeptFolders = nullptr;
+}
+
+std::shared_ptr<const std::vector<DirectoryEntry>> ReadFolder(IFileSystem& fs,
+                                                              const std::string& folder,
+                                                              const FileStatus& status,
+                                                              const std::function<bool()>& cancel) {
+    if (const KeptFolder* kept = Kept(fs, folder, status)) return kept->entries;
+    auto entries = std::make_shared<Entries>();
+    if (fs.List(folder, *entries, cancel) != 0) return nullptr;
+    // A listing cut short by its caller is that caller's, not the folder's.
+    if (tKeptFolders && !(cancel && cancel()))
+        (*tKeptFolders)[FolderKey(folder)] = KeptFolder{&fs, status, entries, nullptr};
+    return entries;
 }
 
 bool IsDiskPath(const std::string& path) {

@@ -100,6 +100,34 @@ class ForwardingFileSystem : public IFileSystem {
     std::shared_ptr<IFileSystem> next_;
 };
 
+// While one lives on a thread, that thread reads each folder once: a folder
+// listed (ReadFolder, and so Kel::Directory) or searched ignoring case is
+// kept with its name index, and answers the thread's later listings of it and
+// case-blind look-ups in it for as long as its status (device, inode,
+// modification time) is the one it was read at, whatever its size. One scope
+// serves one provider choice or one listing; scopes nest (an inner one joins
+// the outer one) and the kept folders go with the outermost. Per thread: a
+// scope never answers another thread's calls.
+class FolderReadScope {
+  public:
+    FolderReadScope();
+    ~FolderReadScope();
+    FolderReadScope(const FolderReadScope&) = delete;
+    FolderReadScope& operator=(const FolderReadScope&) = delete;
+
+  private:
+    const bool outermost_;
+};
+
+// The entries of `folder`, whose status the caller has just read, as
+// IFileSystem::List gives them; from the thread's scope when it holds that
+// state of the folder, else listed through `fs` (and kept by the scope unless
+// `cancel` stopped the listing). Null when the folder cannot be listed.
+std::shared_ptr<const std::vector<DirectoryEntry>> ReadFolder(IFileSystem& fs,
+                                                              const std::string& folder,
+                                                              const FileStatus& status,
+                                                              const std::function<bool()>& cancel);
+
 // Whether a byte path may reach the disk at all: absolute, not longer than
 // the system's path limit, no NUL byte.
 bool IsDiskPath(const std::string& path);

@@ -85,7 +85,9 @@ void RemoveListener(const ImmutableString& station, Listener* listener) {
     if (it != s.listeners.end()) std::erase(it->second, listener);
 }
 
-void DeliverToStation(const ImmutableString& station, const Message& message) {
+namespace {
+
+void Deliver(const ImmutableString& station, Message& message, bool owned) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     auto it = s.listeners.find(station);
@@ -102,12 +104,26 @@ void DeliverToStation(const ImmutableString& station, const Message& message) {
         auto now = s.listeners.find(station);
         if (now == s.listeners.end() || !IsListening(now->second, listener)) continue;
         try {
-            listener->ReceiveMessage(message);
+            if (owned && snapshot.size() == 1)
+                listener->TakeMessage(message);
+            else
+                listener->ReceiveMessage(message);
         } catch (...) {
             logging::LogException(std::current_exception(),
                                   "oxucore::messaging::Listener::ReceiveMessage");
         }
     }
+}
+
+}  // namespace
+
+void DeliverToStation(const ImmutableString& station, const Message& message) {
+    // Never taken from: the caller keeps the message.
+    Deliver(station, const_cast<Message&>(message), false);
+}
+
+void HandMessageToStation(const ImmutableString& station, Message& message) {
+    Deliver(station, message, true);
 }
 
 void ResetStations() {

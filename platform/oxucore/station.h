@@ -26,6 +26,10 @@ class Listener {
     virtual ~Listener();
     // On the UI thread; exceptions are traced and dropped.
     virtual void ReceiveMessage(const Message& message) = 0;
+    // A queued message that this listener alone receives: the listener may
+    // take what it keeps out of it (move) instead of copying it, for nobody
+    // sees the message after it. By default it is ReceiveMessage.
+    virtual void TakeMessage(Message& message) { ReceiveMessage(message); }
 
   protected:
     Listener() = default;
@@ -48,6 +52,9 @@ void RemoveListener(const utility::ImmutableString& station, Listener* listener)
 // Hands `message` to every listener of `station` now, on the calling thread:
 // what the UI queue does for each message it delivers.
 void DeliverToStation(const utility::ImmutableString& station, const Message& message);
+// The same for a message nobody else holds (the UI queue's own): when the
+// station has one listener, it receives the message through TakeMessage.
+void HandMessageToStation(const utility::ImmutableString& station, Message& message);
 
 
 }  // namespace oxucore::messaging

@@ -50,7 +50,7 @@ void RequireMainThread(const char* call) {
 
 void Deliver(Item& item) {
     if (item.message)
-        DeliverToStation(item.station, *item.message);
+        HandMessageToStation(item.station, *item.message);
     else
         threads::RunTask(item.call, "oxucore::threads::AsyncCallFromMainThread call");
 }
@@ -59,6 +59,11 @@ void Deliver(Item& item) {
 
 void PostMessageToUIThread(const utility::ImmutableString& station, const Message& message, bool) {
     Push({station, message.Clone(), {}});
+}
+
+void PostMessageToUIThread(const utility::ImmutableString& station,
+                           std::unique_ptr<Message> message, bool) {
+    if (message) Push({station, std::move(message), {}});
 }
 
 bool DeliverOne() {

@@ -4,15 +4,17 @@
 // it pumps the queue.
 //
 // PostMessageToUIThread may be called from any thread; it queues a copy of
-// the message (Message::Clone) and returns at once, so the caller may let its
-// own message go. The Deliver calls run on the registered main thread only
-// (they throw std::logic_error elsewhere); each item runs with no lock of the
-// queue held, so a listener or call may post again.
+// the message (Message::Clone), or the message itself when it is handed over
+// (moved), and returns at once, so the caller may let its own message go. The Deliver calls run on
+// the registered main thread only (they throw std::logic_error elsewhere); each item runs with no
+// lock of the queue held, so a listener or call may post again.
 
 #include <boost/function.hpp>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <type_traits>
 
 #include "platform/oxucore/immutable_string.h"
 #include "platform/oxucore/message.h"
@@ -23,6 +25,15 @@ namespace oxucore::messaging {
 // whatever its value.
 void PostMessageToUIThread(const utility::ImmutableString& station, const Message& message,
                            bool flag);
+// Queues the message itself, no copy made: for a message the caller is done
+// with (a large listing travels to its receiver without being copied).
+void PostMessageToUIThread(const utility::ImmutableString& station,
+                           std::unique_ptr<Message> message, bool flag);
+template <class T,
+          class = std::enable_if_t<std::is_base_of_v<Message, T> && !std::is_lvalue_reference_v<T>>>
+void PostMessageToUIThread(const utility::ImmutableString& station, T&& message, bool flag) {
+    PostMessageToUIThread(station, std::make_unique<T>(std::move(message)), flag);
+}
 
 // Delivers the oldest queued item; answers false when the queue was empty.
 bool DeliverOne();

@@ -74,6 +74,11 @@ std::string WithoutExtension(const std::string& path) {
 std::optional<std::string> FindSidecar(const std::string& path) {
     const std::string stem = WithoutExtension(path);
     const std::string names[] = {stem + ".xmp", stem + ".XMP", path + ".xmp", path + ".XMP"};
+    // Most media have no sidecar: when no spelling of either name is in the
+    // folder (one look-up in its name index each), nothing below can find one.
+    if (!oxucore::filesupport::ResolveOnDisk(names[0]) &&
+        !oxucore::filesupport::ResolveOnDisk(names[2]))
+        return std::nullopt;
     for (const std::string& name : names) {
         if (auto packet = ReadSidecar(name)) return packet;
     }

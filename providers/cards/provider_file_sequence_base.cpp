@@ -71,8 +71,7 @@ bool ProviderFileSequenceBase::DirectoryHasSequenceFile(
     const UTF16String& folder, DirectoryContents& contents,
     const boost::function<bool()>& abort) const {
     if (!Kel::PathUtils::IsDirectory(folder)) return false;
-    std::vector<UTF16String> files;
-    contents.GetFileList(files, abort);
+    const std::vector<UTF16String>& files = contents.Files(abort);
     return std::any_of(files.begin(), files.end(), [this](const UTF16String& file) {
         return IsSequenceFile(Kel::PathUtils::GetFullFilePart(file));
     });

@@ -1,5 +1,6 @@
 #include "providers/filesystem/catalog_info_row.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <limits>
@@ -165,7 +166,10 @@ class RowWriter {
     ProviderValue& row_;
 };
 
-std::string NameColumn(const std::string& fullPath) {
+std::string NameColumn(const std::string& name, const std::string& fullPath) {
+    // An ASCII name is both its own display name and its path's leaf.
+    if (std::all_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x80; }))
+        return name;
     const UTF16String path = UTF8to16(fullPath);
     if (gDisplayNameChoice.UseDisplayName())
         return UTF16to8(Kel::PathUtils::GetLeafDisplayStringFromPath(path));
@@ -312,7 +316,7 @@ bool BuildCatalogInfoRow(const std::string& name, const MacDirectoryColumnSet& c
     const std::string fullPath = CatalogFullPath(folderPath, name);
     if (fullPath.empty()) return false;
     RowWriter out(columns, row);
-    if (out.Wants(kColumnName)) out.Put(kColumnName, NameColumn(fullPath));
+    if (out.Wants(kColumnName)) out.Put(kColumnName, NameColumn(name, fullPath));
     if (out.Wants(kColumnPath)) out.Put(kColumnPath, fullPath);
     PutRecordColumns(out, info);
     if (out.Wants(kColumnBundle))

@@ -41,12 +41,16 @@ using Row = std::pair<std::string, ProviderValue>;
 
 // The rows by name, a later row replacing an earlier one of the same name.
 // Sorting first fills the map in order, which a large folder's rows in
-// directory order would not.
+// directory order would not; the rows' places are sorted, not the rows, so
+// that no row moves more than once.
 ProviderContentMap ContentMapOf(std::vector<Row> rows) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Row& a, const Row& b) { return a.first < b.first; });
+    std::vector<uint32_t> order(rows.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint32_t a, uint32_t b) { return rows[a].first < rows[b].first; });
     ProviderContentMap map;
-    for (auto& row : rows) {
+    for (const uint32_t place : order) {
+        Row& row = rows[place];
         if (!map.empty() && std::prev(map.end())->first == row.first)
             std::prev(map.end())->second = std::move(row.second);
         else
@@ -121,6 +125,9 @@ class Listing {
         ProviderValue row;
         if (BuildCatalogInfoRow(name, columns_, folderPath_, info, row, cache_))
             rows_.emplace_back(name, std::move(row));
+        // Each entry's XMP is asked for by its own row alone: keeping it for
+        // the rest of the listing would only hold memory.
+        cache_.entries.clear();
     }
 
     const std::string& folderPath_;

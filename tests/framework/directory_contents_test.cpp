@@ -114,6 +114,25 @@ TEST(DirectoryContentsTest, ListsLazilyAndOnlyOnce) {
     EXPECT_EQ(Sorted(files), std::vector<std::string>{early});
 }
 
+TEST(DirectoryContentsTest, ListsReadInPlaceAreTheCopiedListsAndStayPut) {
+    TempDir dir;
+    const std::string a = dir.WriteFile("a.mov");
+    dir.WriteFile(".hidden");
+    const std::string c = dir.MakeDir("c");
+    DirectoryContents contents(UTF8to16(dir.path()));
+    const std::vector<UTF16String>& files = contents.Files(kNoAbort);
+    EXPECT_EQ(Sorted(files), std::vector<std::string>{a});
+    std::vector<UTF16String> copied;
+    contents.GetFileList(copied, kNoAbort);
+    EXPECT_EQ(copied, files);
+    dir.WriteFile("late.mov");
+    EXPECT_EQ(&contents.Files(kNoAbort), &files);
+    EXPECT_EQ(files.size(), 1u);
+    const std::vector<Kel::Directory>& directories = contents.Directories(kNoAbort);
+    ASSERT_EQ(directories.size(), 1u);
+    EXPECT_EQ(UTF16to8(directories[0].GetPath()), c);
+}
+
 TEST(DirectoryContentsTest, PathListAppendsFilesThenFolders) {
     TempDir dir;
     const std::string a = dir.WriteFile("a");

@@ -68,6 +68,23 @@ TEST(ProviderWrapperConversionTest, ContentsKeepEveryItemAndField) {
     EXPECT_EQ(ProviderWrapper::ConvertContentsToUTF16(contents), expected);
 }
 
+// The form that gives each row back as it converts it: the same listing, the
+// provider's form used up. Keys whose order differs between UTF-8 and UTF-16
+// (U+FFFD before U+1F600 in bytes, after it in code units) still all arrive.
+TEST(ProviderWrapperConversionTest, ConvertingAListingThatIsHandedOverUsesItUp) {
+    Vyr::Provider::ContentMap contents = {
+        {"/m/a.mov", {{"Name", std::string("a.mov")}, {"Size", ByteSize(3)}}},
+        {"/m/\xef\xbf\xbd", {{"Name", std::string("\xef\xbf\xbd")}}},
+        {"/m/\xf0\x9f\x98\x80", {{"Name", std::string("\xf0\x9f\x98\x80")}}},
+        {"/m/" + kLoneByteName, {{"ExtraPath", array_t{std::string("/m/x.xmp")}}}},
+        {"/m/empty", {}},
+    };
+    const Vyr::ContentMap expected = ProviderWrapper::ConvertContentsToUTF16(contents);
+    ASSERT_EQ(expected.size(), 5u);
+    EXPECT_EQ(ProviderWrapper::ConvertContentsToUTF16(std::move(contents)), expected);
+    EXPECT_TRUE(contents.empty());
+}
+
 // Two names that differ only in bytes that are not UTF-8 would merge into one
 // key under a lossy conversion (both would become U+FFFD), losing an item.
 TEST(ProviderWrapperConversionTest, RegressionInvalidNamesNeverMergeIntoOneKey) {

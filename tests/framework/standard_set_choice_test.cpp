@@ -30,6 +30,7 @@
 #include "tests/support/p2_card_tree.h"
 #include "tests/support/registry_test.h"
 #include "tests/support/scoped_environment.h"
+#include "tests/support/scripted_file_system.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/template_folder.h"
 #include "tests/support/xdcam_disc_tree.h"
@@ -273,6 +274,20 @@ TEST_F(StandardSetChoiceTest, EachKindOfFolderGoesToItsProviderWithItsScore) {
         }
         EXPECT_TRUE(std::is_sorted(scores.rbegin(), scores.rend()))
             << testing::PrintToString(scores);
+    }
+}
+
+// The fault: the shared contents read the folder once and the card claims'
+// case-blind look-ups read it six times more.
+TEST_F(StandardSetChoiceTest, ChoosingAProviderReadsTheFolderOnce) {
+    for (const Case& c : kCases) {
+        const std::string path = PathOf(c.path);
+        if (path.empty() || path.front() != '/') continue;
+        SCOPED_TRACE(c.kind);
+        const any_value_t state = StateOf(c.path, c.stateFrom);
+        vyrtest::ScriptedFileSystem disk;
+        EXPECT_FALSE(ProviderHost::GetProviderList(UTF8to16(path), state).empty());
+        EXPECT_LE(disk.ListingCount(path), 1);
     }
 }
 

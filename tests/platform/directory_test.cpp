@@ -298,6 +298,100 @@ TEST_F(DirectoryTest, DiskQueriesOnOddEntries) {
     EXPECT_FALSE(IsDirectory(u"."));
 }
 
+// A folder of `count` names ("clip0.mov", ...) and a "CONTENTS" folder,
+// made up by the backend over a real empty folder so that a huge folder
+// costs the test nothing; counts how often the folder is listed.
+class HugeFolderFileSystem : public fsys::ForwardingFileSystem {
+  public:
+    HugeFolderFileSystem(std::string folder, int count) : folder_(std::move(folder)) {
+        for (int i = 0; i < count; ++i)
+            names_.push_back({"clip" + std::to_string(i) + ".mov", fsys::EntryType::kFile});
+        names_.push_back({"CONTENTS", fsys::EntryType::kDirectory});
+        std::sort(names_.begin(), names_.end(),
+                  [](const auto& a, const auto& b) { return a.name < b.name; });
+    }
+    int Status(const std::string& p, fsys::FileStatus& s) override {
+        const std::string prefix = folder_ + "/";
+        if (p.compare(0, prefix.size(), prefix) != 0) return ForwardingFileSystem::Status(p, s);
+        const std::string name = p.substr(prefix.size());
+        const auto it =
+            std::lower_bound(names_.begin(), names_.end(), name,
+                             [](const auto& e, const std::string& n) { return e.name < n; });
+        if (it == names_.end() || it->name != name) return ENOENT;
+        s = fsys::FileStatus{};
+        s.type = it->type;
+        return 0;
+    }
+    int List(const std::string& p, std::vector<fsys::DirectoryEntry>& e,
+             const std::function<bool()>& c) override {
+        if (p != folder_) return ForwardingFileSystem::List(p, e, c);
+        ++listings;
+        e = names_;
+        return 0;
+    }
+
+    std::atomic<int> listings{0};
+
+  private:
+    const std::string folder_;
+    std::vector<fsys::DirectoryEntry> names_;
+};
+
+// The fault: above 50,000 names the folder's index was refused, so every
+// case-blind look-up read and folded the whole folder again (a listing with
+// two sidecar look-ups per entry grew with the square of its size).
+TEST_F(DirectoryTest, AHugeFolderIsReadOnceForAScopesListingAndLookUps) {
+    const std::string folder = Path("huge");
+    dir_.MakeDir("huge");
+    const auto disk = std::make_shared<HugeFolderFileSystem>(folder, 60'000);
+    fsys::SetFileSystem(disk);
+    {
+        fsys::FolderReadScope scope;
+        std::vector<UTF16String> files;
+        std::vector<Directory> folders;
+        Directory::ConstructDirectory(UTF8to16(folder))
+            .GetContainedFileAndDirectoryPaths(files, folders, false);
+        EXPECT_EQ(files.size(), 60'000u);
+        EXPECT_EQ(Narrow(folders), (std::vector<std::string>{folder + "/CONTENTS"}));
+        fsys::FolderReadScope nested;
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_EQ(UTF16to8(Kel::PathUtils::GetOnDiskPath(UTF8to16(folder + "/Contents"))),
+                      folder + "/CONTENTS");
+            const std::string clip = "/CLIP" + std::to_string(i * 599) + ".MOV";
+            EXPECT_TRUE(Kel::PathUtils::ExistsOnDisk(UTF8to16(folder + clip)));
+            EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(folder + "/clip1.xmp")));
+        }
+        EXPECT_EQ(disk->listings, 1);
+    }
+    // The scope has gone, and a folder this size is not kept beyond one.
+    EXPECT_TRUE(Kel::PathUtils::ExistsOnDisk(UTF8to16(folder + "/contents")));
+    EXPECT_EQ(disk->listings, 2);
+    fsys::ResetFileSystem();
+}
+
+TEST_F(DirectoryTest, WithinAScopeAChangedFolderIsReadAgain) {
+    dir_.MakeDir("card");
+    fsys::FolderReadScope scope;
+    EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/INDEX.BDM"))));
+    dir_.WriteFile("card/index.bdm");
+    EXPECT_TRUE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/INDEX.BDM"))));
+    std::filesystem::remove(Path("card/index.bdm"));
+    EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/INDEX.BDM"))));
+}
+
+TEST_F(DirectoryTest, AListingCutShortIsNotKeptForLaterLookUps) {
+    dir_.MakeDir("card/Contents");
+    fsys::FolderReadScope scope;
+    // Answers false once (before the folder is read), then true: the read stops at once.
+    int polls = 0;
+    std::vector<UTF16String> paths;
+    Directory::ConstructDirectory(UTF8to16(Path("card")))
+        .GetContainedPaths(paths, false, Directory::kUnlimitedDepth, [&] { return polls++ > 0; });
+    EXPECT_TRUE(paths.empty());
+    EXPECT_EQ(UTF16to8(Kel::PathUtils::GetOnDiskPath(UTF8to16(Path("card/CONTENTS")))),
+              Path("card/Contents"));
+}
+
 }  // namespace
 
 namespace {

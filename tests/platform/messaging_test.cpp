@@ -110,6 +110,56 @@ TEST_F(MessagingTest, DeliversInPostingOrderAsCopies) {
     EXPECT_FALSE(messaging::DeliverOne());
 }
 
+// Takes a delivered Ping when it is the only listener; counts plain receipts.
+struct PingTaker : Listener {
+    void ReceiveMessage(const Message& message) override {
+        received.push_back(static_cast<const Ping&>(message));
+    }
+    void TakeMessage(Message& message) override {
+        taken.push_back(std::move(static_cast<Ping&>(message)));
+    }
+    std::vector<Ping> received;
+    std::vector<Ping> taken;
+};
+
+TEST_F(MessagingTest, AHandedOverMessageIsQueuedAndTakenByItsOnlyListenerWithoutACopy) {
+    PingTaker taker;
+    messaging::AddListener(kStation, &taker);
+    auto payload = std::make_shared<int>(5);
+    Ping ping(7, payload);
+    PostMessageToUIThread(kStation, std::move(ping), false);
+    EXPECT_EQ(payload.use_count(), 2) << "the queue holds the message itself, not a copy";
+    EXPECT_EQ(messaging::DeliverAll(), 1u);
+    ASSERT_EQ(taker.taken.size(), 1u);
+    EXPECT_TRUE(taker.received.empty());
+    EXPECT_EQ(taker.taken[0].n, 7);
+    EXPECT_EQ(taker.taken[0].payload, payload);
+    EXPECT_EQ(taker.taken[0].GetMessageID(), Ping::ID());
+    // A message its poster keeps is never taken from, even by an only listener.
+    const Ping kept(9, payload);
+    messaging::DeliverToStation(kStation, kept);
+    ASSERT_EQ(taker.received.size(), 1u);
+    EXPECT_EQ(kept.payload, payload);
+    messaging::RemoveListener(kStation, &taker);
+}
+
+TEST_F(MessagingTest, AMessageWithSeveralListenersIsTakenByNone) {
+    PingTaker first, second;
+    messaging::AddListener(kStation, &first);
+    messaging::AddListener(kStation, &second);
+    auto payload = std::make_shared<int>(5);
+    PostMessageToUIThread(kStation, Ping(8, payload), false);
+    messaging::DeliverAll();
+    for (PingTaker* taker : {&first, &second}) {
+        EXPECT_TRUE(taker->taken.empty());
+        ASSERT_EQ(taker->received.size(), 1u);
+        EXPECT_EQ(taker->received[0].n, 8);
+        EXPECT_EQ(taker->received[0].payload, payload);
+    }
+    messaging::RemoveListener(kStation, &first);
+    messaging::RemoveListener(kStation, &second);
+}
+
 TEST_F(MessagingTest, MessageForStationWithoutListenerIsDroppedAndTraced) {
     oxucore::debug::TraceCapture trace;
     vyrtest::MessageRecorder elsewhere(ImmutableString("Other.station"));

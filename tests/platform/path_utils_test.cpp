@@ -136,6 +136,14 @@ TEST(PathUtilsTest, HiddenMeansALeadingDot) {
                                       u"/.a/b",        u"/a/b.",       u"/a/"};
     FilterHiddenFiles(paths);
     EXPECT_EQ(paths, (std::vector<UTF16String>{u"/a/clip.mov", u"/.a/b", u"/a/b.", u"/a/"}));
+    struct Case {
+        UTF16String path;
+        bool hidden;
+    };
+    for (const Case& c : {Case{u".profile", true}, Case{u"//.x//", true}, Case{u"/", false},
+                          Case{u"", false}, Case{u"///", false}, Case{u"a/.", true}}) {
+        EXPECT_EQ(IsHiddenPath(c.path), c.hidden) << oxucore::string::UTF16to8(c.path);
+    }
 }
 
 TEST(PathUtilsTest, IllegalFileNameCharacters) {

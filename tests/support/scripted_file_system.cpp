@@ -2,6 +2,7 @@
 #include "platform/testing/service_hooks.h"
 
 #include <cerrno>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
@@ -31,6 +32,10 @@ class ScriptedFileSystem::Backend : public fsys::IFileSystem {
     int List(const std::string& folder, std::vector<fsys::DirectoryEntry>& entries,
              const std::function<bool()>& cancel) override {
         ++calls;
+        {
+            const std::lock_guard guard(lock_);
+            ++listings_[WithoutTrailingSeparator(folder)];
+        }
         if (listingThrows) throw std::runtime_error("listing failed: " + folder);
         return posix_->List(folder, entries, cancel);
     }
@@ -71,11 +76,23 @@ class ScriptedFileSystem::Backend : public fsys::IFileSystem {
         return posix_->ResolveLinks(path, resolved);
     }
 
+    int Listings(const std::string& folder) {
+        const std::lock_guard guard(lock_);
+        const auto it = listings_.find(WithoutTrailingSeparator(folder));
+        return it == listings_.end() ? 0 : it->second;
+    }
+
   private:
+    static std::string WithoutTrailingSeparator(std::string path) {
+        while (path.size() > 1 && path.back() == '/') path.pop_back();
+        return path;
+    }
+
     const std::shared_ptr<fsys::IFileSystem> posix_ = fsys::MakePosixFileSystem();
     std::mutex lock_;
     std::string denied_;
     std::string deniedSearch_;
+    std::map<std::string, int> listings_;
 };
 
 ScriptedFileSystem::ScriptedFileSystem() : backend_(std::make_shared<Backend>()) {
@@ -100,6 +117,10 @@ void ScriptedFileSystem::DenySearchAccess(std::string folder) {
 
 int ScriptedFileSystem::CallCount() const {
     return backend_->calls;
+}
+
+int ScriptedFileSystem::ListingCount(const std::string& folder) const {
+    return backend_->Listings(folder);
 }
 
 }  // namespace vyrtest

@@ -31,6 +31,9 @@ class ScriptedFileSystem {
     void DenySearchAccess(std::string folder);
     // Backend calls made since construction.
     int CallCount() const;
+    // Listings of the folder at `folder` since construction, however its
+    // path was spelt (a trailing separator or not).
+    int ListingCount(const std::string& folder) const;
 
   private:
     class Backend;

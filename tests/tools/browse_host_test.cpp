@@ -16,6 +16,7 @@
 #include "platform/framewick/kpix.h"
 #include "tests/support/platform_test.h"
 #include "tests/support/png_reader.h"
+#include "tests/support/scripted_file_system.h"
 #include "tests/support/scripted_provider.h"
 #include "tests/support/temp_dir.h"
 #include "tools/vyr-browse/browse_options.h"
@@ -111,6 +112,21 @@ TEST_F(BrowseHostTest, ClaimantsComeByScoreTiesInRegistrationOrderAndAThrowerIsL
         EXPECT_EQ(std::string(error.what()),
                   "--provider: none does not claim the path; its claimants are b, a, c");
     }
+}
+
+// The fault: the shared contents read the folder once and the card claims'
+// case-blind look-ups read it again, one read per claim.
+TEST_F(BrowseHostTest, TheStandardSetScoresAFolderWithOneReadOfIt) {
+    vyrtest::TempDir dir;
+    dir.WriteFile("plain/clip.mov");
+    dir.WriteFile("plain/private/notes.txt");
+    Vyr::ProviderHost::Initialize();
+    const std::string folder = dir / "plain";
+    vyrtest::ScriptedFileSystem disk;
+    auto claims = vyrbrowse::CollectClaims(oxucore::string::UTF8to16(folder), {}, {});
+    EXPECT_EQ(Identifications(claims),
+              (std::vector<std::string>{"com.vornic.Stravo.MacProviderDirectory 30"}));
+    EXPECT_EQ(disk.ListingCount(folder), 1);
 }
 
 TEST_F(BrowseHostTest, ListingGoesThroughTheRequestAndArrivesConverted) {

@@ -11,20 +11,33 @@ namespace {
 
 using Line = std::vector<TerminalText>;
 
-TerminalText Cell(const UTF16String& key, const Vyr::FieldMap& fields, const UTF16String& column) {
-    auto field = fields.find(column);
-    if (field == fields.end()) return ToTerminalText(column == Vyr::kNameField ? key : u"");
-    return ToTerminalText(FieldValueText(ShowFieldValue(field->second)));
+// `value` is null when the item has no such field.
+TerminalText Cell(const UTF16String& key, const any_value_t* value, const UTF16String& column) {
+    if (!value) return ToTerminalText(column == Vyr::kNameField ? key : u"");
+    // Text, nearly every cell, is shown as it is without a copy.
+    if (const auto* text = value->get_if<UTF16String>()) return ToTerminalText(*text);
+    return ToTerminalText(FieldValueText(ShowFieldValue(*value)));
 }
 
 // Each item's cells are made once to measure them and once more to print
-// them, so that a long listing never holds all its cells at once.
+// them, so that a long listing never holds all its cells at once. The
+// columns are taken in name order, so that one walk along an item's fields
+// (which are in name order too) finds all its cells.
 template <class Visit>
 void ForEachItemLine(const Vyr::ContentMap& contents, const std::vector<UTF16String>& columns,
                      Visit visit) {
+    std::vector<size_t> byName(columns.size());
+    for (size_t i = 0; i < byName.size(); ++i) byName[i] = i;
+    std::sort(byName.begin(), byName.end(),
+              [&](size_t a, size_t b) { return columns[a] < columns[b]; });
     Line line(columns.size());
     for (const auto& [key, fields] : contents) {
-        for (size_t i = 0; i < columns.size(); ++i) line[i] = Cell(key, fields, columns[i]);
+        auto field = fields.begin();
+        for (const size_t i : byName) {
+            while (field != fields.end() && field->first < columns[i]) ++field;
+            const bool found = field != fields.end() && field->first == columns[i];
+            line[i] = Cell(key, found ? &field->second : nullptr, columns[i]);
+        }
         visit(line);
     }
 }

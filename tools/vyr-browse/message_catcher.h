@@ -3,6 +3,7 @@
 // type delivered there: where vyr-browse's requests send their results.
 // Made, used and destroyed on the main thread, which delivers the messages.
 
+#include <utility>
 #include <vector>
 
 #include "platform/oxucore/immutable_string.h"
@@ -28,6 +29,11 @@ class MessageCatcher : public oxucore::messaging::Listener {
     void ReceiveMessage(const oxucore::messaging::Message& message) override {
         if (message.GetMessageID() == MessageType::ID())
             messages_.push_back(static_cast<const MessageType&>(message));
+    }
+    // The only listener of its station: the delivered message is taken, not copied.
+    void TakeMessage(oxucore::messaging::Message& message) override {
+        if (message.GetMessageID() == MessageType::ID())
+            messages_.push_back(std::move(static_cast<MessageType&>(message)));
     }
 
   private:

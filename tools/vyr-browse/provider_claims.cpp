@@ -5,6 +5,7 @@
 
 #include "framework/directory_contents.h"
 #include "framework/provider_host.h"
+#include "platform/oxucore/file_system.h"
 #include "tools/vyr-browse/browse_options.h"
 #include "tools/vyr-browse/diagnostics.h"
 
@@ -13,6 +14,8 @@ namespace vyrbrowse {
 std::vector<Claim> CollectClaims(const UTF16String& path, const any_value_t& state,
                                  const boost::function<bool()>& abort) {
     std::vector<Claim> claims;
+    // One read of the folder answers the shared contents and every claim's look-ups.
+    oxucore::filesupport::FolderReadScope oneRead;
     Vyr::DirectoryContents contents(path);
     for (Vyr::ProviderWrapper* wrapper : Vyr::ProviderHost::GetAllProviders()) {
         try {

@@ -19,7 +19,8 @@ struct Claim {
     int score = 0;
 };
 
-// Every registered provider scores `path` with one shared DirectoryContents;
+// Every registered provider scores `path` with one shared DirectoryContents
+// and one read of the folder;
 // the claimants (score above 0) come highest score first, equal scores in
 // registration order. A provider that throws while scoring is named in a
 // warning and left out. `abort` is handed to the providers.

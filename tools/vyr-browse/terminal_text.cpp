@@ -61,9 +61,16 @@ size_t ColumnsOf(char32_t c) {
 
 TerminalText ToTerminalText(std::u16string_view text) {
     TerminalText out;
+    out.bytes.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         size_t units = 1;
         char32_t c = text[i];
+        // Printable ASCII, nearly every character of a listing, goes as it is.
+        if (c >= 0x20 && c < 0x7F) {
+            out.bytes.push_back(char(c));
+            ++out.width;
+            continue;
+        }
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
             text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);

@@ -78,10 +78,8 @@ bool IsCardRoot(const UTF16String& root, DirectoryContents& contents,
     rootForeign = false;
     if (!contents.pathIsValid || !contents.isDirectory || !Kel::Directory::IsDirectory(root))
         return false;
-    std::vector<UTF16String> files;
-    std::vector<Kel::Directory> folders;
-    contents.GetFileList(files, abort);
-    contents.GetDirectoryList(folders, abort);
+    const std::vector<UTF16String>& files = contents.Files(abort);
+    const std::vector<Kel::Directory>& folders = contents.Directories(abort);
     if (folders.empty()) return false;
     if (!Kel::Directory::IsDirectory(JoinPath(root, kContents))) return false;
     const UTF16String contentsLeaf = OnDiskLeaf(root, kContents);

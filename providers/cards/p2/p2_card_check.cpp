@@ -159,10 +159,8 @@ bool CheckP2Card(const UTF16String&, bool& foreign, DirectoryContents& contents,
                  const boost::function<bool()>& abort) {
     foreign = false;
     if (!contents.isDirectory) return false;
-    std::vector<UTF16String> files;
-    std::vector<Kel::Directory> folders;
-    contents.GetFileList(files, abort);
-    contents.GetDirectoryList(folders, abort);
+    const std::vector<UTF16String>& files = contents.Files(abort);
+    const std::vector<Kel::Directory>& folders = contents.Directories(abort);
     if (folders.empty()) return false;
     const UTF16String contentsFolder = ScanRootFolders(folders, foreign);
     if (contentsFolder.empty()) return false;

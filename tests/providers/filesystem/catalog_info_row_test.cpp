@@ -286,6 +286,19 @@ struct DisplayNameCase {
     const char* name;
 };
 
+TEST(CatalogInfoRowTest, AnASCIINameIsItsOwnNameUnderEitherSetting) {
+    DebugDatabase::Reset();
+    for (const char* setting : {"true", "false"}) {
+        DebugDatabase::SetEntry(Vyr::kUseFileSystemDisplayNameKey, setting);
+        for (const char* folder : {"/m", "/m/"}) {
+            EXPECT_EQ(TextOf(RowOf({"Name"}, FSCatalogInfo{}, folder, "clip:01 .mov"), "Name"),
+                      "clip:01 .mov")
+                << setting << " " << folder;
+        }
+    }
+    DebugDatabase::Reset();
+}
+
 TEST(CatalogInfoRowTest, DisplayNameSettingIsReadAgainAfterEveryChange) {
     DebugDatabase::Reset();
     const DisplayNameCase cases[] = {

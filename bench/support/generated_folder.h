@@ -1,0 +1,59 @@
+#pragma once
+// A folder of `count` small files ("clipN.mov", with a few sub-folders and
+// links among them) for the listing benchmarks, made once per size and
+// removed at exit. Benchmark threads only.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace vyrbench {
+
+class GeneratedFolder {
+  public:
+    explicit GeneratedFolder(int count) {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "vyr-bench-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = tmpl;
+        for (int i = 0; i < count; ++i) {
+            const std::string name = path_ + "/clip" + std::to_string(i);
+            if (i % 100 == 1) {
+                mkdir(name.c_str(), 0755);
+            } else if (i % 100 == 2) {
+                symlink("clip0.mov", (name + ".link").c_str());
+            } else {
+                const int fd = open((name + ".mov").c_str(), O_WRONLY | O_CREAT, 0644);
+                if (fd >= 0) {
+                    (void)write(fd, "frame", 5);
+                    close(fd);
+                }
+            }
+        }
+    }
+    ~GeneratedFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    GeneratedFolder(const GeneratedFolder&) = delete;
+    GeneratedFolder& operator=(const GeneratedFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+
+    static const GeneratedFolder& OfSize(int count) {
+        static std::map<int, std::unique_ptr<GeneratedFolder>> folders;
+        auto& folder = folders[count];
+        if (!folder) folder = std::make_unique<GeneratedFolder>(count);
+        return *folder;
+    }
+
+  private:
+    std::string path_;
+};
+
+}  // namespace vyrbench

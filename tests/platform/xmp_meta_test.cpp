@@ -244,8 +244,9 @@ TEST_F(XMPMetaTest, DublinCoreArraysWrittenAsPlainValuesReadAsOneItem) {
             EXPECT_EQ(options, c.form) << c.name;
             EXPECT_EQ(Item(meta, kDC, c.name, 1), "One") << c.name;
             EXPECT_EQ(Item(meta, kDC, c.name, 2), std::nullopt) << c.name;
-            if (c.form == altText)
+            if (c.form == altText) {
                 EXPECT_EQ(Localized(meta, kDC, c.name, "", "en-US"), "One") << c.name;
+            }
         }
     }
     const XMPMeta meta =

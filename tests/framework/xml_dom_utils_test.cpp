@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tests/support/hostile_xml.h"
@@ -355,6 +356,47 @@ TEST_F(XMLDOMUtilsTest, AttributesAreReadOrLeftAsTheyWere) {
     bool flag = true;
     Vyr::GetAttributeBool(nullptr, u"t", flag);
     EXPECT_TRUE(flag);
+}
+
+TEST_F(XMLDOMUtilsTest, ParsedFileHoldsItsDocumentElementOrNoneWhenRefused) {
+    struct Case {
+        const char* name;
+        const char* xml;       // null: no file at all
+        const char16_t* root;  // null: no document element
+    };
+    const Case cases[] = {
+        {"card_document", "<P2Main><ClipContent/></P2Main>", u"P2Main"},
+        {"childless_root", "<smil/>", u"smil"},
+        {"missing_file", nullptr, nullptr},
+        {"not_well_formed", "<P2Main><ClipContent>", nullptr},
+        {"document_type_declaration", "<!DOCTYPE a [<!ELEMENT a ANY>]><a/>", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path =
+            c.xml ? dir_.WriteFile(std::string(c.name) + ".xml", c.xml) : dir_ / "absent.xml";
+        const Vyr::ParsedXMLFile file(oxucore::string::UTF8to16(path));
+        if (!c.root) {
+            EXPECT_EQ(file.Root(), nullptr);
+            continue;
+        }
+        ASSERT_NE(file.Root(), nullptr);
+        EXPECT_EQ(UTF16String(file.Root()->getNodeName()), c.root);
+    }
+}
+
+TEST_F(XMLDOMUtilsTest, ElementsOfAParsedFileStayValidWhenTheFileIsMoved) {
+    const std::string path =
+        dir_.WriteFile("clip.xml", "<P2Main><ClipContent>x</ClipContent></P2Main>");
+    std::optional<Vyr::ParsedXMLFile> moved;
+    {
+        Vyr::ParsedXMLFile file(oxucore::string::UTF8to16(path));
+        moved.emplace(std::move(file));
+        EXPECT_EQ(file.Root(), nullptr);
+    }
+    UTF16String text;
+    Vyr::GetChildElementText(moved->Root(), u"ClipContent", text);
+    EXPECT_EQ(text, u"x");
 }
 
 TEST(XMLTextTest, IsTrueTextAcceptsOnlyLowerCaseTrue) {

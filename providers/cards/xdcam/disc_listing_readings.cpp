@@ -1,10 +1,5 @@
 #include "providers/cards/xdcam/disc_listing_readings.h"
 
-#include <xercesc/dom/DOMDocument.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
-
-#include "framework/xml_dom_utils.h"
-
 namespace Vyr::XDCAM {
 
 const std::vector<DiscIndexEntry>& DiscListingReadings::DiscIndexEntries(
@@ -12,13 +7,8 @@ const std::vector<DiscIndexEntry>& DiscListingReadings::DiscIndexEntries(
     if (indexRead_) return entries_;
     indexRead_ = true;
     try {
-        parser_ = std::make_unique<xercesc::XercesDOMParser>(
-            nullptr, xercesc::XMLPlatformUtils::fgMemoryManager, nullptr);
-        xercesc::DOMDocument* document = nullptr;
-        if (!ParseXMLFile(*parser_, path.c_str(), document)) return entries_;
-        xercesc::DOMElement* root = document->getDocumentElement();
-        if (!root || !root->hasChildNodes()) return entries_;
-        xercesc::DOMElement* table = FindChildElement(root, shape.tableName);
+        index_.emplace(path);
+        xercesc::DOMElement* table = FindChildElement(index_->Root(), shape.tableName);
         for (xercesc::DOMElement* entry = FindChildElement(table, shape.entryName); entry;
              entry = FindSiblingElement(entry, shape.entryName.c_str())) {
             UTF16String key;

@@ -4,7 +4,6 @@
 #include "platform/kel/path_utils.h"
 #include "providers/cards/xdcamex/ex_card_names.h"
 #include "providers/cards/xdcamex/ex_card_root.h"
-#include "providers/cards/xdcamex/ex_xml_document.h"
 
 namespace Vyr::XDCAMEXUtils {
 namespace {
@@ -71,8 +70,8 @@ void ReadClip(DOMElement* material, const UTF16String& root, ExClipRecord& clip)
 
 void ParseMediaPro(const UTF16String& indexPath, std::vector<ExClipRecord>& records) {
     const UTF16String root = GetCardRoot(indexPath);
-    const ExXMLDocument index(indexPath);
-    ForEachChildElement(FindChildElement(index.root, kContentsElement), kMaterialElement,
+    const ParsedXMLFile index(indexPath);
+    ForEachChildElement(FindChildElement(index.Root(), kContentsElement), kMaterialElement,
                         [&](DOMElement* material) {
                             ExClipRecord record;
                             record.mediaProPath = indexPath;

@@ -33,7 +33,7 @@ bool NamesTheFiveCards(const std::vector<Kel::Directory>& folders) {
         &kExtensionCard1, &kExtensionCard2, &kExtensionCard3, &kExtensionCard4, &kMainCard};
     return std::all_of(cards.begin(), cards.end(), [&](const UTF16String* card) {
         return std::any_of(folders.begin(), folders.end(), [&](const Kel::Directory& folder) {
-            return P2Utils::MatchesCardName(LeafName(folder.GetPath()), *card);
+            return MatchesCardName(LeafName(folder.GetPath()), *card);
         });
     });
 }

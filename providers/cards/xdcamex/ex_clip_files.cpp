@@ -7,7 +7,6 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "framework/dir_visitor.h"
@@ -265,13 +264,6 @@ void AddCardFiles(const UTF16String& indexPath, std::vector<UTF16String>& cardFi
     for (const UTF16String* name : {&kCardIndexBackupFile, &kCueUpFile})
         if (IsPresent(folder + *name)) cardFiles.push_back(folder + *name);
     cardFiles.push_back(folder + kTakeFolder);
-}
-
-bool AreAllTakeClipsPresent(const ExClipRecord& take, const std::vector<ExClipRecord>& records) {
-    std::unordered_set<UTF16String> umids;
-    for (const ExClipRecord& record : records) umids.insert(record.umid);
-    return std::all_of(take.componentUmids.begin(), take.componentUmids.end(),
-                       [&](const UTF16String& umid) { return umids.contains(umid); });
 }
 
 ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath) {

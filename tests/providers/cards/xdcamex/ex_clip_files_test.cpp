@@ -395,20 +395,4 @@ TEST_F(ExClipFilesTest, AddCardFilesListsWhatIsPresentAndTheTakeFolder) {
                                                UTF8to16(dir_ / "card/BPAV/TAKR")}));
 }
 
-TEST(ExTakeClipsTest, AllTakeClipsPresent) {
-    auto record = [](const char16_t* umid) {
-        ExClipRecord r;
-        r.umid = umid;
-        return r;
-    };
-    ExClipRecord take;
-    const std::vector<ExClipRecord> records = {record(u"U1"), record(u"U2")};
-    EXPECT_TRUE(EX::AreAllTakeClipsPresent(take, records)) << "a take that lists none";
-    take.componentUmids = {u"U2", u"U1"};
-    EXPECT_TRUE(EX::AreAllTakeClipsPresent(take, records));
-    take.componentUmids = {u"U1", u"U3"};
-    EXPECT_FALSE(EX::AreAllTakeClipsPresent(take, records));
-    EXPECT_FALSE(EX::AreAllTakeClipsPresent(take, {}));
-}
-
 }  // namespace

@@ -79,6 +79,16 @@ xercesc::DOMElement* FindChildElement(xercesc::DOMNode* parent, const UTF16Strin
 // (a NUL-terminated name); null when there is none or `node` is null.
 xercesc::DOMElement* FindSiblingElement(xercesc::DOMNode* node, const XMLCh* name);
 
+// Hands `visit` each direct child element of `parent` named `name`, in
+// document order (FindChildElement, then FindSiblingElement); nothing when
+// `parent` is null.
+template <class Visit>
+void ForEachChildElement(xercesc::DOMNode* parent, const UTF16String& name, Visit&& visit) {
+    for (xercesc::DOMElement* child = FindChildElement(parent, name); child;
+         child = FindSiblingElement(child, name.c_str()))
+        visit(child);
+}
+
 // True exactly for "true".
 bool IsTrueText(const UTF16String& text);
 

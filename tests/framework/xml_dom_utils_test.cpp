@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/support/hostile_xml.h"
 #include "tests/support/temp_dir.h"
@@ -255,6 +256,25 @@ TEST_F(XMLDOMUtilsTest, FindChildElementLooksAtDirectChildrenByExactName) {
     EXPECT_EQ(Vyr::FindChildElement(nullptr, u"Item"), nullptr);
     EXPECT_EQ(Vyr::FindSiblingElement(nullptr, u"Item"), nullptr);
     EXPECT_EQ(Vyr::FindChildElement(Vyr::FindChildElement(root, u"Other"), u"Item"), nullptr);
+}
+
+TEST_F(XMLDOMUtilsTest, ForEachChildElementVisitsTheDirectChildrenOfTheNameInOrder) {
+    DOMElement* root = Root(
+        "<Root><Item n=\"1\"/>text<!--Item--><Other/><Box><Item n=\"deep\"/></Box>"
+        "<item n=\"lower\"/><Item n=\"2\"/></Root>");
+    ASSERT_NE(root, nullptr);
+    auto visited = [](xercesc::DOMNode* parent, const UTF16String& name) {
+        std::vector<UTF16String> ns;
+        Vyr::ForEachChildElement(parent, name, [&](DOMElement* child) {
+            UTF16String n;
+            Vyr::GetAttributeText(child, u"n", n);
+            ns.push_back(n);
+        });
+        return ns;
+    };
+    EXPECT_EQ(visited(root, u"Item"), (std::vector<UTF16String>{u"1", u"2"}));
+    EXPECT_EQ(visited(root, u"Deep"), std::vector<UTF16String>{});
+    EXPECT_EQ(visited(nullptr, u"Item"), std::vector<UTF16String>{});
 }
 
 TEST_F(XMLDOMUtilsTest, FindSiblingElementSkipsTheStartingNodeAndNonElements) {

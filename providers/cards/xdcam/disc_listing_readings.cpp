@@ -9,12 +9,11 @@ const std::vector<DiscIndexEntry>& DiscListingReadings::DiscIndexEntries(
     try {
         index_.emplace(path);
         xercesc::DOMElement* table = FindChildElement(index_->Root(), shape.tableName);
-        for (xercesc::DOMElement* entry = FindChildElement(table, shape.entryName); entry;
-             entry = FindSiblingElement(entry, shape.entryName.c_str())) {
+        ForEachChildElement(table, shape.entryName, [&](xercesc::DOMElement* entry) {
             UTF16String key;
             GetAttributeText(entry, shape.keyName, key);
             entries_.push_back({std::move(key), entry});
-        }
+        });
     } catch (...) {
         // The disc index is only a source of more companion files and of the
         // clips' titles: a disc whose index cannot be read lists its clips

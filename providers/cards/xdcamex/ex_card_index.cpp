@@ -16,14 +16,6 @@ UTF16String Attribute(DOMElement* element, const UTF16String& name) {
     return text;
 }
 
-// The child elements of `parent` named `name`, in document order.
-template <class Visit>
-void ForEachChildElement(DOMElement* parent, const UTF16String& name, Visit&& visit) {
-    for (DOMElement* child = FindChildElement(parent, name); child;
-         child = FindSiblingElement(child, name.c_str()))
-        visit(child);
-}
-
 // Whether the card-relative part of a Material's uri lies in `folder` (as
 // "/TAKR/"); the folders above the card never decide what a record is.
 bool UriLiesIn(const UTF16String& uri, const UTF16String& folder) {

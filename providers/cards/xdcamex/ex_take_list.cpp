@@ -22,15 +22,14 @@ void ParseTakeSmil(const UTF16String& takeListPath, std::vector<UTF16String>& id
     xercesc::DOMElement* root = list.Root();
     if (!root || UTF16String(root->getNodeName()) != kSmilElement) return;
     xercesc::DOMElement* par = FindChildElement(FindChildElement(root, kBodyElement), kParElement);
-    for (xercesc::DOMElement* ref = FindChildElement(par, kRefElement); ref;
-         ref = FindSiblingElement(ref, kRefElement.c_str())) {
+    ForEachChildElement(par, kRefElement, [&](xercesc::DOMElement* ref) {
         UTF16String source;
         GetAttributeText(ref, kSrcAttribute, source);
         identifiers.push_back(IdentifierOfSource(source));
         UTF16String clipEnd;
         GetAttributeText(ref, kClipEndAttribute, clipEnd);
         if (clipEnd.empty()) complete = false;
-    }
+    });
 }
 
 }  // namespace Vyr::XDCAMEXUtils

@@ -27,12 +27,18 @@ bool IsStartingFolder(const Dir& sibling, const Dir& start,
 DirVisitor::~DirVisitor() = default;
 
 void VisitSiblingDirectories(const std::string& folderPath, DirVisitor& visitor) {
+    VisitSiblingDirectories(folderPath, visitor, HiddenSiblings::kSkip);
+}
+
+void VisitSiblingDirectories(const std::string& folderPath, DirVisitor& visitor,
+                             HiddenSiblings hidden) {
     const Dir start(oxucore::string::UTF8to16(folderPath.c_str()));
     const Dir parent = start.Parent();
     if (!parent.Exists()) return;
     const std::optional<FileIdentity> startIdentity =
         GetFileIdentity(Kel::PathUtils::GetOnDiskPath(start.FullPath()));
-    for (auto it = parent.BeginSubdirs(true), end = parent.EndSubdirs(); it != end; ++it) {
+    for (auto it = parent.BeginSubdirs(hidden == HiddenSiblings::kSkip), end = parent.EndSubdirs();
+         it != end; ++it) {
         if (IsStartingFolder(*it, start, startIdentity) || !it->Exists()) continue;
         if (!visitor.Visit(*it)) return;
     }

@@ -19,10 +19,16 @@ class VYR_EXPORT DirVisitor {
     virtual bool Visit(const oxucore::filesupport::Dir& folder) = 0;
 };
 
+// Whether a sibling walk hands over hidden folders too.
+enum class HiddenSiblings { kSkip, kVisit };
+
 // Hands every existing, non-hidden sibling folder of `folderPath` (UTF-8; the
 // text up to its first NUL byte) to `visitor`, in the host's sub-folder
 // order, until the visitor answers false. The folder itself is never handed
 // over, nor is anything when its parent does not exist.
 VYR_EXPORT void VisitSiblingDirectories(const std::string& folderPath, DirVisitor& visitor);
+// The same walk, hidden sibling folders included when `hidden` says so.
+void VisitSiblingDirectories(const std::string& folderPath, DirVisitor& visitor,
+                             HiddenSiblings hidden);
 
 }  // namespace Vyr

@@ -7,6 +7,7 @@
 #include <xercesc/sax/InputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/BinInputStream.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/RuntimeException.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
@@ -294,6 +295,13 @@ bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
     } catch (...) {
         return false;
     }
+}
+
+ParsedXMLFile::ParsedXMLFile(const UTF16String& path)
+    : parser_(std::make_unique<xercesc::XercesDOMParser>(
+          nullptr, xercesc::XMLPlatformUtils::fgMemoryManager, nullptr)) {
+    xercesc::DOMDocument* document = nullptr;
+    if (ParseXMLFile(*parser_, path.c_str(), document)) root_ = document->getDocumentElement();
 }
 
 DOMElement* FindChildElement(DOMNode* parent, const UTF16String& name) {

@@ -2,13 +2,14 @@
 // Readers over the Xerces-C DOM for the XML that camera cards write (clip,
 // disc and card descriptions).
 //
-// Nothing here keeps state; every call runs on the caller's thread and any
-// thread may call. The library never initialises or terminates Xerces-C: the
-// host must have called xercesc::XMLPlatformUtils::Initialize before the first
-// parse and must not terminate it while a document is in use. Nodes belong to
-// the parser that built their document, so the caller keeps that parser alive
-// while it reads them. Element and attribute names compare exactly (same code
-// units, no case folding, no namespaces).
+// Nothing here keeps state but a ParsedXMLFile, which holds one document;
+// every call runs on the caller's thread and any thread may call. The library
+// never initialises or terminates Xerces-C: the host must have called
+// xercesc::XMLPlatformUtils::Initialize before the first parse and must not
+// terminate it while a document is in use. Nodes belong to the parser that
+// built their document, so the caller keeps that parser (or the
+// ParsedXMLFile) alive while it reads them. Element and attribute names
+// compare exactly (same code units, no case folding, no namespaces).
 
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMElement.hpp>
@@ -17,6 +18,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "platform/oxucore/strings.h"
 
@@ -43,6 +46,31 @@ inline constexpr std::size_t kMaxXMLElementDepth = 64;
 bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
                   xercesc::DOMDocument*& document);
 
+// One card XML file parsed with ParseXMLFile, together with the parser that
+// owns its DOM, so that the elements it hands out stay valid as long as the
+// object lives (a move keeps them valid too). A file that ParseXMLFile
+// refuses leaves no document element. Parses on the calling thread and
+// blocks on the disk; a failure to make the parser passes on.
+class ParsedXMLFile {
+  public:
+    explicit ParsedXMLFile(const UTF16String& path);
+    // The object moved from is left without a document element.
+    ParsedXMLFile(ParsedXMLFile&& other) noexcept
+        : parser_(std::move(other.parser_)), root_(std::exchange(other.root_, nullptr)) {}
+    ParsedXMLFile& operator=(ParsedXMLFile&& other) noexcept {
+        parser_ = std::move(other.parser_);
+        root_ = std::exchange(other.root_, nullptr);
+        return *this;
+    }
+
+    // The document element; null when the file was refused.
+    xercesc::DOMElement* Root() const { return root_; }
+
+  private:
+    std::unique_ptr<xercesc::XercesDOMParser> parser_;
+    xercesc::DOMElement* root_ = nullptr;
+};
+
 // The first direct child element of `parent` named `name`; null when there is
 // none or `parent` is null.
 xercesc::DOMElement* FindChildElement(xercesc::DOMNode* parent, const UTF16String& name);
@@ -50,6 +78,16 @@ xercesc::DOMElement* FindChildElement(xercesc::DOMNode* parent, const UTF16Strin
 // The first element after `node` among its following siblings named `name`
 // (a NUL-terminated name); null when there is none or `node` is null.
 xercesc::DOMElement* FindSiblingElement(xercesc::DOMNode* node, const XMLCh* name);
+
+// Hands `visit` each direct child element of `parent` named `name`, in
+// document order (FindChildElement, then FindSiblingElement); nothing when
+// `parent` is null.
+template <class Visit>
+void ForEachChildElement(xercesc::DOMNode* parent, const UTF16String& name, Visit&& visit) {
+    for (xercesc::DOMElement* child = FindChildElement(parent, name); child;
+         child = FindSiblingElement(child, name.c_str()))
+        visit(child);
+}
 
 // True exactly for "true".
 bool IsTrueText(const UTF16String& text);

@@ -39,6 +39,12 @@ class VisitSiblingDirectoriesTest : public ::testing::Test {
         return visitor.names;
     }
 
+    std::vector<std::string> VisitWith(Vyr::HiddenSiblings hidden, const std::string& folder) {
+        RecordingVisitor visitor;
+        Vyr::VisitSiblingDirectories(folder, visitor, hidden);
+        return visitor.names;
+    }
+
     vyrtest::TempDir dir_;
 };
 
@@ -77,6 +83,26 @@ TEST_F(VisitSiblingDirectoriesTest, StartingFolderNamedInAnotherCaseIsStillNotVi
 TEST_F(VisitSiblingDirectoriesTest, SiblingDifferingOnlyInCaseIsNotTakenForTheStart) {
     dir_.MakeDir("cards/card2");
     EXPECT_EQ(Visit(dir_ / "cards/CARD2"), (Names{"CARD1", "CARD3", "card2"}));
+}
+
+TEST_F(VisitSiblingDirectoriesTest, HiddenSiblingsAreVisitedOnlyWhenAskedFor) {
+    struct Case {
+        const char* name;
+        Vyr::HiddenSiblings hidden;
+        Names visited;
+    };
+    const Case cases[] = {
+        {"skipped", Vyr::HiddenSiblings::kSkip, {"CARD1", "CARD3"}},
+        {"visited", Vyr::HiddenSiblings::kVisit, {".hidden", "CARD1", "CARD3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(VisitWith(c.hidden, dir_ / "cards/CARD2"), c.visited);
+        EXPECT_EQ(VisitWith(c.hidden, dir_ / "missing/CARD1"), Names{});
+    }
+    // The starting folder stays out even when it is the hidden one.
+    EXPECT_EQ(VisitWith(Vyr::HiddenSiblings::kVisit, dir_ / "cards/.hidden"),
+              (Names{"CARD1", "CARD2", "CARD3"}));
 }
 
 }  // namespace

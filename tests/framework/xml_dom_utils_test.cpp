@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/support/hostile_xml.h"
 #include "tests/support/temp_dir.h"
@@ -256,6 +258,25 @@ TEST_F(XMLDOMUtilsTest, FindChildElementLooksAtDirectChildrenByExactName) {
     EXPECT_EQ(Vyr::FindChildElement(Vyr::FindChildElement(root, u"Other"), u"Item"), nullptr);
 }
 
+TEST_F(XMLDOMUtilsTest, ForEachChildElementVisitsTheDirectChildrenOfTheNameInOrder) {
+    DOMElement* root = Root(
+        "<Root><Item n=\"1\"/>text<!--Item--><Other/><Box><Item n=\"deep\"/></Box>"
+        "<item n=\"lower\"/><Item n=\"2\"/></Root>");
+    ASSERT_NE(root, nullptr);
+    auto visited = [](xercesc::DOMNode* parent, const UTF16String& name) {
+        std::vector<UTF16String> ns;
+        Vyr::ForEachChildElement(parent, name, [&](DOMElement* child) {
+            UTF16String n;
+            Vyr::GetAttributeText(child, u"n", n);
+            ns.push_back(n);
+        });
+        return ns;
+    };
+    EXPECT_EQ(visited(root, u"Item"), (std::vector<UTF16String>{u"1", u"2"}));
+    EXPECT_EQ(visited(root, u"Deep"), std::vector<UTF16String>{});
+    EXPECT_EQ(visited(nullptr, u"Item"), std::vector<UTF16String>{});
+}
+
 TEST_F(XMLDOMUtilsTest, FindSiblingElementSkipsTheStartingNodeAndNonElements) {
     DOMElement* root = Root("<R><A/>text<!--A--><B/><A id=\"x\"/></R>");
     ASSERT_NE(root, nullptr);
@@ -355,6 +376,47 @@ TEST_F(XMLDOMUtilsTest, AttributesAreReadOrLeftAsTheyWere) {
     bool flag = true;
     Vyr::GetAttributeBool(nullptr, u"t", flag);
     EXPECT_TRUE(flag);
+}
+
+TEST_F(XMLDOMUtilsTest, ParsedFileHoldsItsDocumentElementOrNoneWhenRefused) {
+    struct Case {
+        const char* name;
+        const char* xml;       // null: no file at all
+        const char16_t* root;  // null: no document element
+    };
+    const Case cases[] = {
+        {"card_document", "<P2Main><ClipContent/></P2Main>", u"P2Main"},
+        {"childless_root", "<smil/>", u"smil"},
+        {"missing_file", nullptr, nullptr},
+        {"not_well_formed", "<P2Main><ClipContent>", nullptr},
+        {"document_type_declaration", "<!DOCTYPE a [<!ELEMENT a ANY>]><a/>", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path =
+            c.xml ? dir_.WriteFile(std::string(c.name) + ".xml", c.xml) : dir_ / "absent.xml";
+        const Vyr::ParsedXMLFile file(oxucore::string::UTF8to16(path));
+        if (!c.root) {
+            EXPECT_EQ(file.Root(), nullptr);
+            continue;
+        }
+        ASSERT_NE(file.Root(), nullptr);
+        EXPECT_EQ(UTF16String(file.Root()->getNodeName()), c.root);
+    }
+}
+
+TEST_F(XMLDOMUtilsTest, ElementsOfAParsedFileStayValidWhenTheFileIsMoved) {
+    const std::string path =
+        dir_.WriteFile("clip.xml", "<P2Main><ClipContent>x</ClipContent></P2Main>");
+    std::optional<Vyr::ParsedXMLFile> moved;
+    {
+        Vyr::ParsedXMLFile file(oxucore::string::UTF8to16(path));
+        moved.emplace(std::move(file));
+        EXPECT_EQ(file.Root(), nullptr);
+    }
+    UTF16String text;
+    Vyr::GetChildElementText(moved->Root(), u"ClipContent", text);
+    EXPECT_EQ(text, u"x");
 }
 
 TEST(XMLTextTest, IsTrueTextAcceptsOnlyLowerCaseTrue) {

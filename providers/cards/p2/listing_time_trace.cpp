@@ -6,23 +6,15 @@
 
 namespace Vyr::P2Utils {
 
-bool ListingTimeTrace::Enabled() {
-    const std::uint64_t count = oxucore::debug::TraceChangeCount();
-    if (changeCount_.load() != count) {
-        enabled_.store(oxucore::debug::TraceEnabled(category_, kLevel));
-        changeCount_.store(count);
-    }
-    return enabled_.load();
-}
-
-void ListingTimeTrace::Trace(std::chrono::steady_clock::time_point start, const std::string& path) {
+void TraceListingTime(std::string_view category, std::chrono::steady_clock::time_point start,
+                      const std::string& path) {
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    if (!Enabled()) return;
+    if (!oxucore::debug::TraceEnabled(category, kListingTimeTraceLevel)) return;
     std::ostringstream message;
     message << "GetContents took "
             << std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() / 1000000.0
             << " ms for path: " << path << "\n";
-    oxucore::debug::Trace(category_, kLevel, message.str());
+    oxucore::debug::Trace(category, kListingTimeTraceLevel, message.str());
 }
 
 }  // namespace Vyr::P2Utils

@@ -175,11 +175,12 @@ bool CheckP2Card(const UTF16String&, bool& foreign, DirectoryContents& contents,
 P2ClipRelations ReadClipRelations(const UTF16String& clipXMLPath) {
     P2ClipRelations relations;
     if (!Kel::PathUtils::ExistsOnDisk(clipXMLPath, false)) return relations;
-    const ClipXMLDocument clip(clipXMLPath);
-    if (!clip.clipContent) return relations;
-    GetChildElementText(clip.clipContent, kGlobalClipIDElement, relations.globalClipID);
+    const ParsedXMLFile clip(clipXMLPath);
+    xercesc::DOMElement* content = FindClipContent(clip);
+    if (!content) return relations;
+    GetChildElementText(content, kGlobalClipIDElement, relations.globalClipID);
     xercesc::DOMElement* connection =
-        FindChildElement(FindChildElement(clip.clipContent, kRelationElement), kConnectionElement);
+        FindChildElement(FindChildElement(content, kRelationElement), kConnectionElement);
     ReadClipLink(connection, kTopElement, relations.topClipName, relations.topGlobalClipID);
     ReadClipLink(connection, kNextElement, relations.nextClipName, relations.nextGlobalClipID);
     return relations;

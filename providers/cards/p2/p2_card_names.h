@@ -6,8 +6,8 @@
 // to a disk that keeps case and renamed there still reads as a card. Element
 // and attribute names of the clip XML compare exactly.
 
-#include "platform/oxucore/file_support.h"
 #include "platform/oxucore/strings.h"
+#include "providers/cards/card_names.h"
 
 namespace Vyr::P2Utils {
 
@@ -45,11 +45,6 @@ inline const UTF16String kEssenceListElement = u"EssenceList";
 inline const UTF16String kVideoElement = u"Video";
 inline const UTF16String kFrameRateElement = u"FrameRate";
 inline const UTF16String kDropFrameFlagAttribute = u"DropFrameFlag";
-
-// Whether a listed name is the layout's fixed name `cardName`.
-inline bool MatchesCardName(const UTF16String& name, const UTF16String& cardName) {
-    return oxucore::filesupport::CompareFileNames(name, cardName) == 0;
-}
 
 // Whether a clip name (from clip XML or an item key) stays one leaf name when
 // it is joined to a folder: no separator and no NUL.

@@ -1,7 +1,5 @@
 #include "providers/cards/p2/p2_clip_xml.h"
 
-#include <xercesc/util/PlatformUtils.hpp>
-
 #include "framework/xml_dom_utils.h"
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
@@ -12,17 +10,13 @@ namespace Vyr::P2Utils {
 
 using oxucore::string::FoldCase;
 
-ClipXMLDocument::ClipXMLDocument(const UTF16String& path)
-    : parser(std::make_shared<xercesc::XercesDOMParser>(
-          nullptr, xercesc::XMLPlatformUtils::fgMemoryManager, nullptr)) {
-    xercesc::DOMDocument* document = nullptr;
-    if (!ParseXMLFile(*parser, path.c_str(), document)) return;
-    clipContent = FindChildElement(document->getDocumentElement(), kClipContentElement);
+xercesc::DOMElement* FindClipContent(const ParsedXMLFile& clip) {
+    return FindChildElement(clip.Root(), kClipContentElement);
 }
 
 bool ReadClipXML(const UTF16String& path, P2ClipInfo& info) {
-    const ClipXMLDocument clip(path);
-    xercesc::DOMElement* content = clip.clipContent;
+    const ParsedXMLFile clip(path);
+    xercesc::DOMElement* content = FindClipContent(clip);
     if (!content) return false;
     GetChildElementText(content, kClipNameElement, info.clipName);
     GetChildElementText(content, kGlobalClipIDElement, info.globalClipID);

@@ -10,12 +10,11 @@
 // directory utilities pass to the caller.
 
 #include <xercesc/dom/DOMElement.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
+#include "framework/xml_dom_utils.h"
 #include "platform/oxucore/strings.h"
 
 namespace Vyr::P2Utils {
@@ -35,15 +34,10 @@ struct P2ClipInfo {
     bool dropFrameFlag = false;
 };
 
-// One parsed clip XML. clipContent is the document element's direct child
-// ClipContent, null when the file is missing, does not parse or has none;
-// it stays valid while the object lives.
-struct ClipXMLDocument {
-    explicit ClipXMLDocument(const UTF16String& path);
-
-    std::shared_ptr<xercesc::XercesDOMParser> parser;
-    xercesc::DOMElement* clipContent = nullptr;
-};
+// The ClipContent element of a parsed clip XML (the document element's
+// direct child of that name); null when the file is missing, does not parse
+// or has none. It stays valid while `clip` lives.
+xercesc::DOMElement* FindClipContent(const ParsedXMLFile& clip);
 
 // True when the file parsed and has a ClipContent element; `info` then holds
 // what the file gives (fields it lacks keep their values).

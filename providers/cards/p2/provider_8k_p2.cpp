@@ -26,14 +26,12 @@ const UTF16String kExtensionCard3 = u"exP2_3";
 const UTF16String kExtensionCard4 = u"exP2_4";
 const UTF16String kMainCard = u"mP2";
 
-P2Utils::ListingTimeTrace gListingTrace("Provider8KP2");
-
 bool NamesTheFiveCards(const std::vector<Kel::Directory>& folders) {
     const std::array<const UTF16String*, 5> cards = {
         &kExtensionCard1, &kExtensionCard2, &kExtensionCard3, &kExtensionCard4, &kMainCard};
     return std::all_of(cards.begin(), cards.end(), [&](const UTF16String* card) {
         return std::any_of(folders.begin(), folders.end(), [&](const Kel::Directory& folder) {
-            return P2Utils::MatchesCardName(LeafName(folder.GetPath()), *card);
+            return MatchesCardName(LeafName(folder.GetPath()), *card);
         });
     });
 }
@@ -46,7 +44,7 @@ Provider::ContentMap Provider8KP2::GetContent(const Path_t& path, const any_valu
     const auto start = std::chrono::steady_clock::now();
     ContentMap result =
         P2Utils::ListP2Shots(JoinPath(UTF8to16(path), kMainCard), path, wantedFields);
-    gListingTrace.Trace(start, path);
+    P2Utils::TraceListingTime("Provider8KP2", start, path);
     return result;
 }
 

@@ -18,8 +18,6 @@ namespace {
 using oxucore::string::UTF8to16;
 namespace X = XMPSupport;
 
-P2Utils::ListingTimeTrace gListingTrace("ProviderP2");
-
 }  // namespace
 
 Provider::ContentMap ProviderP2::GetContent(const Path_t& path, const any_value_t&,
@@ -27,7 +25,7 @@ Provider::ContentMap ProviderP2::GetContent(const Path_t& path, const any_value_
                                             ProviderRequest*) const {
     const auto start = std::chrono::steady_clock::now();
     ContentMap result = P2Utils::ListP2Shots(UTF8to16(path), path, wantedFields);
-    gListingTrace.Trace(start, path);
+    P2Utils::TraceListingTime("ProviderP2", start, path);
     return result;
 }
 

@@ -114,9 +114,8 @@ void ReadMediaproEntry(ProviderValue& row, const UTF16String& root, const UTF16S
         UTF16String title;
         GetAttributeText(material, kTitleAttribute, title);
         if (!title.empty()) row[kSDKNameField] = UTF16toStdString(title);
-        for (DOMElement* info = FindChildElement(material, kRelevantInfoElement); info;
-             info = FindSiblingElement(info, kRelevantInfoElement.c_str()))
-            AddRelevantInfo(root, info, list);
+        ForEachChildElement(material, kRelevantInfoElement,
+                            [&](DOMElement* info) { AddRelevantInfo(root, info, list); });
         if (DOMElement* proxy = FindChildElement(material, kProxyElement))
             AddResolvedUri(root, proxy, list);
         row[kSDKExtraPathField] = std::move(list);

@@ -9,14 +9,13 @@
 // as long as the object lives. Xerces-C must have been initialised by the
 // host.
 
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include <xercesc/dom/DOMElement.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
 
+#include "framework/xml_dom_utils.h"
 #include "platform/oxucore/strings.h"
 #include "platform/value/any_value.h"
 
@@ -62,7 +61,7 @@ class DiscListingReadings {
   private:
     std::optional<array_t> discFiles_;
     bool indexRead_ = false;
-    std::unique_ptr<xercesc::XercesDOMParser> parser_;
+    std::optional<ParsedXMLFile> index_;
     std::vector<DiscIndexEntry> entries_;
 };
 

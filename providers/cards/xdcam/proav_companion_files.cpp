@@ -67,9 +67,8 @@ void AddClipFile(const UTF16String& clpr, const UTF16String& clipId, DOMElement*
 
 void AddEachClipFile(const UTF16String& clpr, const UTF16String& clipId, DOMElement* clip,
                      const UTF16String& name, array_t& list) {
-    for (DOMElement* child = FindChildElement(clip, name); child;
-         child = FindSiblingElement(child, name.c_str()))
-        AddClipFile(clpr, clipId, child, list);
+    ForEachChildElement(clip, name,
+                        [&](DOMElement* child) { AddClipFile(clpr, clipId, child, list); });
 }
 
 // The first clip of the table whose clipId the clip file's path holds.

@@ -12,6 +12,7 @@
 #include "platform/kel/path_utils.h"
 #include "platform/oxucore/file_support.h"
 #include "providers/cards/card_file_icon.h"
+#include "providers/cards/card_names.h"
 #include "providers/cards/card_paths.h"
 #include "providers/cards/xdcam/disc_companion_files.h"
 #include "providers/cards/xdcam/proav_companion_files.h"
@@ -70,8 +71,7 @@ std::string ProviderXDCAM::GetMediaFileForClipXml(const std::string& clipXmlPath
     if (at == std::string::npos) return {};
     const std::string stem = clipXmlPath.substr(0, at);
     const UTF16String folder = oxucore::filesupport::File(UTF8to16(clipXmlPath)).Parent().GetName();
-    if (oxucore::filesupport::CompareFileNames(folder, XDCAM::kClipFolder) == 0)
-        return stem + std::string(kClassicMediaSuffix);
+    if (MatchesCardName(folder, XDCAM::kClipFolder)) return stem + std::string(kClassicMediaSuffix);
     return ProavMediaFile(stem);
 }
 

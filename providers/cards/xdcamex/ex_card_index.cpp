@@ -4,7 +4,6 @@
 #include "platform/kel/path_utils.h"
 #include "providers/cards/xdcamex/ex_card_names.h"
 #include "providers/cards/xdcamex/ex_card_root.h"
-#include "providers/cards/xdcamex/ex_xml_document.h"
 
 namespace Vyr::XDCAMEXUtils {
 namespace {
@@ -15,14 +14,6 @@ UTF16String Attribute(DOMElement* element, const UTF16String& name) {
     UTF16String text;
     GetAttributeText(element, name, text);
     return text;
-}
-
-// The child elements of `parent` named `name`, in document order.
-template <class Visit>
-void ForEachChildElement(DOMElement* parent, const UTF16String& name, Visit&& visit) {
-    for (DOMElement* child = FindChildElement(parent, name); child;
-         child = FindSiblingElement(child, name.c_str()))
-        visit(child);
 }
 
 // Whether the card-relative part of a Material's uri lies in `folder` (as
@@ -71,8 +62,8 @@ void ReadClip(DOMElement* material, const UTF16String& root, ExClipRecord& clip)
 
 void ParseMediaPro(const UTF16String& indexPath, std::vector<ExClipRecord>& records) {
     const UTF16String root = GetCardRoot(indexPath);
-    const ExXMLDocument index(indexPath);
-    ForEachChildElement(FindChildElement(index.root, kContentsElement), kMaterialElement,
+    const ParsedXMLFile index(indexPath);
+    ForEachChildElement(FindChildElement(index.Root(), kContentsElement), kMaterialElement,
                         [&](DOMElement* material) {
                             ExClipRecord record;
                             record.mediaProPath = indexPath;

@@ -2,15 +2,15 @@
 // The fixed names of an XDCAM EX card's layout and of its XML.
 //
 // Folder and file names of the layout are looked up whatever their letter
-// case (MatchesExCardName), as on the host's default file system, so a card
+// case (MatchesCardName), as on the host's default file system, so a card
 // copied to a disk that keeps case still reads as a card; only the claim
 // compares the listed names exactly. Element and attribute names of the card
 // XML compare exactly.
 
 #include <string_view>
 
-#include "platform/oxucore/file_support.h"
 #include "platform/oxucore/strings.h"
+#include "providers/cards/card_names.h"
 
 namespace Vyr::XDCAMEXUtils {
 
@@ -46,11 +46,6 @@ inline const UTF16String kParElement = u"par";
 inline const UTF16String kRefElement = u"ref";
 inline const UTF16String kSrcAttribute = u"src";
 inline const UTF16String kClipEndAttribute = u"clipEnd";
-
-// Whether a listed name is the layout's fixed name `cardName`.
-inline bool MatchesExCardName(std::u16string_view name, std::u16string_view cardName) {
-    return oxucore::filesupport::CompareFileNames(name, cardName) == 0;
-}
 
 // Whether `text` ends in `suffix`, folding only the ASCII letters A to Z.
 bool EndsWithIgnoringASCIICase(std::u16string_view text, std::u16string_view suffix);

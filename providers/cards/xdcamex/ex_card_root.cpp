@@ -20,8 +20,8 @@ std::size_t FindLastCardFolder(const UTF16String& path) {
         if (path[p] != kSeparator) continue;
         const std::size_t end = p + length;
         if (end < path.size() && path[end] != kSeparator) continue;
-        if (MatchesExCardName(std::u16string_view(path).substr(p + 1, kCardFolder.size()),
-                              kCardFolder))
+        if (MatchesCardName(std::u16string_view(path).substr(p + 1, kCardFolder.size()),
+                            kCardFolder))
             return p;
     }
     return UTF16String::npos;

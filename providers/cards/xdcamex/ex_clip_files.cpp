@@ -7,10 +7,9 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
-#include "platform/kel/directory.h"
+#include "framework/dir_visitor.h"
 #include "platform/kel/file.h"
 #include "platform/kel/path_utils.h"
 #include "providers/cards/card_path_rules.h"
@@ -172,35 +171,51 @@ struct SpanWalk {
     UTF16String pending;
 };
 
-// Reads the cards beside the own one until the take in use has all its
-// pieces and its take list is complete, or the folders run out. Which cards
-// and takes the result holds is decided afterwards, from the final list.
-void WalkNeighbourCards(const UTF16String& mediaPath, const UTF16String& ownIndex,
-                        ExCardReadings& readings, RecordPool& pool, SpanWalk& walk) {
-    const UTF16String parent = GetCardParentFolder(mediaPath);
-    if (parent.empty() || !Kel::Directory::IsDirectory(parent)) return;
-    std::vector<UTF16String> files;
-    std::vector<Kel::Directory> folders;
-    Kel::Directory::ConstructDirectory(parent).GetContainedFileAndDirectoryPaths(files, folders,
-                                                                                 false);
-    for (const Kel::Directory& folder : folders) {
+// Reads each card beside the own one it is shown until the take in use has
+// all its pieces and its take list is complete. Which cards and takes the
+// result holds is decided afterwards, from the final list.
+class NeighbourCardReader final : public DirVisitor {
+  public:
+    NeighbourCardReader(const UTF16String& ownIndex, ExCardReadings& readings, RecordPool& pool,
+                        SpanWalk& walk)
+        : ownIndex_(ownIndex), readings_(readings), pool_(pool), walk_(walk) {}
+
+    bool Visit(const oxucore::filesupport::Dir& folder) override {
         const UTF16String index =
-            OnDiskPathOrAsGiven(JoinPath(JoinPath(folder.GetPath(), kCardFolder), kCardIndexFile));
-        if (index == ownIndex) continue;
-        pool.Read(index);
-        if (!walk.more) {
-            if (const auto found = pool.FirstWithUmid(walk.pending)) {
-                walk.inUse = *found;
+            OnDiskPathOrAsGiven(JoinPath(JoinPath(folder.FullPath(), kCardFolder), kCardIndexFile));
+        if (index == ownIndex_) return true;
+        pool_.Read(index);
+        if (!walk_.more) {
+            if (const auto found = pool_.FirstWithUmid(walk_.pending)) {
+                walk_.inUse = *found;
                 std::vector<UTF16String> next =
-                    ReadTakeIdentifiers(pool[walk.inUse], readings, walk.more);
-                if (!walk.more)
-                    walk.pending = next.empty() ? UTF16String() : next.back();
+                    ReadTakeIdentifiers(pool_[walk_.inUse], readings_, walk_.more);
+                if (!walk_.more)
+                    walk_.pending = next.empty() ? UTF16String() : next.back();
                 else
-                    walk.identifiers = std::move(next);
+                    walk_.identifiers = std::move(next);
             }
         }
-        if (pool.HoldsAllComponentsOf(pool[walk.inUse]) && walk.more) return;
+        return !(pool_.HoldsAllComponentsOf(pool_[walk_.inUse]) && walk_.more);
     }
+
+  private:
+    const UTF16String& ownIndex_;
+    ExCardReadings& readings_;
+    RecordPool& pool_;
+    SpanWalk& walk_;
+};
+
+// Walks the folders beside the card, hidden ones included, until the take is
+// complete or the folders run out. A card directly below the file-system
+// root has no neighbours.
+void WalkNeighbourCards(const UTF16String& mediaPath, const UTF16String& ownIndex,
+                        ExCardReadings& readings, RecordPool& pool, SpanWalk& walk) {
+    if (GetCardParentFolder(mediaPath).empty()) return;
+    const UTF16String cardFolder =
+        Kel::PathUtils::GetFullDirectoryPart(StripTrailingPathSeparators(GetCardRoot(mediaPath)));
+    NeighbourCardReader reader(ownIndex, readings, pool, walk);
+    VisitSiblingDirectories(UTF16to8(cardFolder), reader, HiddenSiblings::kVisit);
 }
 
 // An identifier that names a take stands for that take's pieces; each take
@@ -249,13 +264,6 @@ void AddCardFiles(const UTF16String& indexPath, std::vector<UTF16String>& cardFi
     for (const UTF16String* name : {&kCardIndexBackupFile, &kCueUpFile})
         if (IsPresent(folder + *name)) cardFiles.push_back(folder + *name);
     cardFiles.push_back(folder + kTakeFolder);
-}
-
-bool AreAllTakeClipsPresent(const ExClipRecord& take, const std::vector<ExClipRecord>& records) {
-    std::unordered_set<UTF16String> umids;
-    for (const ExClipRecord& record : records) umids.insert(record.umid);
-    return std::all_of(take.componentUmids.begin(), take.componentUmids.end(),
-                       [&](const UTF16String& umid) { return umids.contains(umid); });
 }
 
 ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath) {

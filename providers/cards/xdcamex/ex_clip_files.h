@@ -35,9 +35,6 @@ struct ExClipFileLists {
 // backup copy and cue-up file when present, and the take folder (untested).
 void AddCardFiles(const UTF16String& indexPath, std::vector<UTF16String>& cardFiles);
 
-// Whether every Component umid of `take` is the umid of some record.
-bool AreAllTakeClipsPresent(const ExClipRecord& take, const std::vector<ExClipRecord>& records);
-
 // The records of the clip whose media file is `mediaPath` (as named on disk)
 // and of the other pieces of its take, in take-list order, with the takes
 // and cards they come from. All empty when the card has no index.

@@ -2,7 +2,6 @@
 
 #include "framework/xml_dom_utils.h"
 #include "providers/cards/xdcamex/ex_card_names.h"
-#include "providers/cards/xdcamex/ex_xml_document.h"
 
 namespace Vyr::XDCAMEXUtils {
 namespace {
@@ -19,19 +18,18 @@ UTF16String IdentifierOfSource(const UTF16String& source) {
 void ParseTakeSmil(const UTF16String& takeListPath, std::vector<UTF16String>& identifiers,
                    bool& complete) {
     complete = true;
-    const ExXMLDocument list(takeListPath);
-    if (!list.root || UTF16String(list.root->getNodeName()) != kSmilElement) return;
-    xercesc::DOMElement* par =
-        FindChildElement(FindChildElement(list.root, kBodyElement), kParElement);
-    for (xercesc::DOMElement* ref = FindChildElement(par, kRefElement); ref;
-         ref = FindSiblingElement(ref, kRefElement.c_str())) {
+    const ParsedXMLFile list(takeListPath);
+    xercesc::DOMElement* root = list.Root();
+    if (!root || UTF16String(root->getNodeName()) != kSmilElement) return;
+    xercesc::DOMElement* par = FindChildElement(FindChildElement(root, kBodyElement), kParElement);
+    ForEachChildElement(par, kRefElement, [&](xercesc::DOMElement* ref) {
         UTF16String source;
         GetAttributeText(ref, kSrcAttribute, source);
         identifiers.push_back(IdentifierOfSource(source));
         UTF16String clipEnd;
         GetAttributeText(ref, kClipEndAttribute, clipEnd);
         if (clipEnd.empty()) complete = false;
-    }
+    });
 }
 
 }  // namespace Vyr::XDCAMEXUtils

@@ -220,6 +220,25 @@ TEST_F(ExClipFilesTest, ATakeSpannedOverThreeCardsIsFollowedCardByCard) {
                          "cards/card1/BPAV/TAKR", "cards/card3/BPAV/TAKR"}));
 }
 
+TEST_F(ExClipFilesTest, APieceOnACardBesideItUnderAHiddenNameIsFound) {
+    vyrtest::WriteExClip(dir_, "cards/card1", "C1");
+    vyrtest::WriteExCardIndex(
+        dir_, "cards/card1",
+        {ExClipMaterial("C1", "U1"), ExTakeMaterial("T1", "TU1", {"U1", "U2"})});
+    const std::vector<ExTakeRef> refs = {{"U1"}, {"U2"}};
+    WriteTake("cards/card1", "T1", &refs);
+    vyrtest::WriteExClip(dir_, "cards/.card2", "C2");
+    vyrtest::WriteExCardIndex(dir_, "cards/.card2", {ExClipMaterial("C2", "U2")});
+
+    const EX::ExClipFileLists lists =
+        EX::CollectExClipFiles(UTF8to16(dir_ / "cards/card1/BPAV/CLPR/C1/C1.MP4"));
+    ASSERT_EQ(lists.clips.size(), 2u);
+    EXPECT_EQ(lists.clips[1].umid, u"U2");
+    EXPECT_EQ(lists.cardIndexes,
+              (std::vector<UTF16String>{UTF8to16(dir_ / "cards/card1/BPAV/MEDIAPRO.XML"),
+                                        UTF8to16(dir_ / "cards/.card2/BPAV/MEDIAPRO.XML")}));
+}
+
 TEST_F(ExClipFilesTest, RegressionTheOwnCardIsNeverReadTwice) {
     // The take list names U1 twice; a second read of the own card would hand
     // the second U1 a copy of C1.
@@ -374,22 +393,6 @@ TEST_F(ExClipFilesTest, AddCardFilesListsWhatIsPresentAndTheTakeFolder) {
     EXPECT_EQ(files, (std::vector<UTF16String>{UTF8to16(dir_ / "card/BPAV/MEDIAPRO.BAK"),
                                                UTF8to16(dir_ / "card/BPAV/CUEUP.XML"),
                                                UTF8to16(dir_ / "card/BPAV/TAKR")}));
-}
-
-TEST(ExTakeClipsTest, AllTakeClipsPresent) {
-    auto record = [](const char16_t* umid) {
-        ExClipRecord r;
-        r.umid = umid;
-        return r;
-    };
-    ExClipRecord take;
-    const std::vector<ExClipRecord> records = {record(u"U1"), record(u"U2")};
-    EXPECT_TRUE(EX::AreAllTakeClipsPresent(take, records)) << "a take that lists none";
-    take.componentUmids = {u"U2", u"U1"};
-    EXPECT_TRUE(EX::AreAllTakeClipsPresent(take, records));
-    take.componentUmids = {u"U1", u"U3"};
-    EXPECT_FALSE(EX::AreAllTakeClipsPresent(take, records));
-    EXPECT_FALSE(EX::AreAllTakeClipsPresent(take, {}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "framework/provider_constants.h"
+#include "framework/thumbnail_badges.h"
 #include "platform/kel/path_utils.h"
 #include "platform/oxucore/file_access.h"
 #include "platform/quormedia/directory_change_monitor.h"
@@ -90,6 +91,11 @@ bool Provider::PathHasAccessPermission(const Path_t& path) const {
 
 bool Provider::ShouldMonitorPath(const UTF16String& path) const {
     return !IsUnmonitoredRoot(path);
+}
+
+void Provider::GetThumbnailBadges(const UTF16String& containerPath, const UTF16String& itemKey,
+                                  std::vector<UTF8String>& badges) const {
+    GetTemplatePackageBadges(containerPath, itemKey, badges);
 }
 
 bool Provider::IsCurrentOrDescendentDirectory(const UTF16String& directory,

@@ -145,6 +145,15 @@ class VYR_EXPORT Provider {
     virtual bool IsUserLoggedIn() const;
     virtual void Login() const;
 
+    // Appends the badge names of one listed item (thumbnail_badges.h); the
+    // thumbnail request asks for them for every item, whatever became of the
+    // drawing. Any thread; blocks while it reads what the badges depend on.
+    // Default: the template-package rule (GetTemplatePackageBadges), since a
+    // package can lie in any folder; a family whose items carry badges of
+    // their own answers them here.
+    virtual void GetThumbnailBadges(const UTF16String& containerPath, const UTF16String& itemKey,
+                                    std::vector<UTF8String>& badges) const;
+
     // Call the stored callback, if any, on the calling thread with the
     // provider lock held. A stored empty function throws
     // std::bad_function_call (the lock is released on the way out).

@@ -2,7 +2,6 @@
 
 #include "framework/provider_messages.h"
 #include "framework/provider_wrapper.h"
-#include "framework/thumbnail_badges.h"
 
 namespace Vyr {
 
@@ -34,7 +33,7 @@ void ProviderThumbnailRequest::Process() {
     // The badges belong to the item, not to the drawing: a provider that
     // failed to draw still gets them.
     const bool badged = !data_ || Guarded("Vyr::ProviderThumbnailRequest::Process", [&] {
-        GetThumbnailBadges(data_->containerPath, data_->itemKey, badges);
+        GetWrapper()->GetThumbnailBadges(data_->containerPath, data_->itemKey, badges);
     });
     if (!badged) badges.clear();
     if (!drawn || !badged) {

@@ -137,6 +137,12 @@ unsigned ProviderWrapper::GetMaximumThumbnailHeight(unsigned requestedHeight) co
     return provider_->GetMaximumThumbnailHeight(requestedHeight);
 }
 
+void ProviderWrapper::GetThumbnailBadges(const UTF16String& containerPath,
+                                         const UTF16String& itemKey,
+                                         std::vector<UTF8String>& badges) const {
+    provider_->GetThumbnailBadges(containerPath, itemKey, badges);
+}
+
 QM::VideoFrameRef ProviderWrapper::GetThumbnail(const UTF16String& containerPath,
                                                 const UTF16String& itemKey,
                                                 const any_value_t& state, unsigned width,

@@ -75,6 +75,9 @@ class VYR_EXPORT ProviderWrapper {
     QM::VideoFrameRef GetThumbnail(const UTF16String& containerPath, const UTF16String& itemKey,
                                    const any_value_t& state, unsigned width, unsigned height,
                                    ProviderRequest* request) const;
+    // The item's badge names, appended to `badges` (Provider::GetThumbnailBadges).
+    void GetThumbnailBadges(const UTF16String& containerPath, const UTF16String& itemKey,
+                            std::vector<UTF8String>& badges) const;
     bool PathHasAccessPermission(const UTF16String& path) const;
 
     bool ShouldMonitorPath(const UTF16String& path) const;

@@ -45,15 +45,19 @@ std::string ReadSchemaFile(const UTF16String& path) {
 
 void GetThumbnailBadges(const UTF16String& container, const UTF16String& itemKey,
                         BadgeList& badges) {
-    if (IsZandrFile(itemKey)) {
-        // Plain-folder rows are keyed by entry name: such a key names a file
-        // in the container, never one in the working directory.
-        const bool absolute = !itemKey.empty() && itemKey.front() == u'/';
-        GetZandrBadges(absolute ? itemKey : Kel::PathUtils::CombinePaths(container, itemKey),
-                       badges);
-    } else if (IsKineGraphicFile(itemKey)) {
+    if (IsZandrFile(itemKey))
+        GetTemplatePackageBadges(container, itemKey, badges);
+    else if (IsKineGraphicFile(itemKey))
         GetNimLibraryCapsuleBadges(container, itemKey, badges);
-    }
+}
+
+void GetTemplatePackageBadges(const UTF16String& container, const UTF16String& itemKey,
+                              BadgeList& badges) {
+    if (!IsZandrFile(itemKey)) return;
+    // Plain-folder rows are keyed by entry name: such a key names a file in
+    // the container, never one in the working directory.
+    const bool absolute = !itemKey.empty() && itemKey.front() == u'/';
+    GetZandrBadges(absolute ? itemKey : Kel::PathUtils::CombinePaths(container, itemKey), badges);
 }
 
 void GetZandrBadges(const UTF16String& path, BadgeList& badges) {

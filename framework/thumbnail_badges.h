@@ -2,8 +2,9 @@
 // Badges: names of small icons the browser overlays on a thumbnail, attached
 // to motion-graphics templates that need something the user lacks.
 //
-// Stateless; any thread (thumbnail requests call in on the low-priority
-// worker for every item). Blocks while it reads a package or schema file; not
+// Stateless; any thread (a thumbnail request asks the item's provider for its
+// badges, Provider::GetThumbnailBadges, on the low-priority worker for every
+// item). Blocks while it reads a package or schema file; not
 // abortable. A rule only appends to the list it is given; nothing is thrown
 // or reported, and what cannot be read gives no badge.
 
@@ -30,6 +31,11 @@ using BadgeList = std::vector<UTF8String>;
 // graphic template (".kngraphic" under "nimlibraries:<library id>").
 void GetThumbnailBadges(const UTF16String& container, const UTF16String& itemKey,
                         BadgeList& badges);
+
+// The badges of an item that is a template package (".zandr"; a key that is
+// a bare name is found in the container); nothing for any other item.
+void GetTemplatePackageBadges(const UTF16String& container, const UTF16String& itemKey,
+                              BadgeList& badges);
 
 // The badges of the package at `path`.
 void GetZandrBadges(const UTF16String& path, BadgeList& badges);

@@ -5,7 +5,9 @@
 #include "framework/localized_ui_string.h"
 #include "framework/provider_constants.h"
 #include "framework/provider_request.h"
+#include "framework/template_packages.h"
 #include "framework/theme_thumbnails.h"
+#include "framework/thumbnail_badges.h"
 #include "platform/framewick/kpix_video_frame.h"
 #include "platform/framewick/png_decompression.h"
 #include "platform/kel/path_utils.h"
@@ -86,6 +88,15 @@ std::string ProviderNimLibrary::GetIdentification() const {
 
 std::string ProviderNimLibrary::GetUIString() const {
     return LocalizedUIString("$$$/Stravo/Library/Vyr/NimLibrary=Nimbara Library");
+}
+
+void ProviderNimLibrary::GetThumbnailBadges(const UTF16String& containerPath,
+                                            const UTF16String& itemKey,
+                                            std::vector<UTF8String>& badges) const {
+    if (IsKineGraphicFile(itemKey))
+        GetNimLibraryCapsuleBadges(containerPath, itemKey, badges);
+    else
+        RootListProvider::GetThumbnailBadges(containerPath, itemKey, badges);
 }
 
 Kpix** ProviderNimLibrary::GetThumbnail(const Path_t& containerPath, const Path_t& itemKey,

@@ -49,6 +49,11 @@ class VYR_EXPORT ProviderNimLibrary : public RootListProvider,
     Kpix** GetThumbnail(const Path_t& containerPath, const Path_t& itemKey,
                         const any_value_t& state, unsigned width, unsigned height,
                         ProviderRequest* request) const override;
+    // A graphic template (".kngraphic") under "nimlibraries:<library id>"
+    // gets the badges its library's schema file calls for; any other item
+    // the template-package rule's.
+    void GetThumbnailBadges(const UTF16String& containerPath, const UTF16String& itemKey,
+                            std::vector<UTF8String>& badges) const override;
     bool IsSelectable() const override { return true; }
     bool PathHasAccessPermission(const Path_t&) const override { return true; }
     // Record (or forget) the library path and watch (or stop watching) the

@@ -16,6 +16,7 @@
 #include "platform/quormedia/directory_changed_message.h"
 #include "providers/projects/nimlibraries/nim_library_state.h"
 #include "providers/projects/nimlibraries/provider_nim_libraries.h"
+#include "tests/support/fake_provider.h"
 #include "tests/support/idle_request.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/platform_test.h"
@@ -251,6 +252,28 @@ TEST_F(ProviderNimLibraryTest, DescriptionsAndFlags) {
     EXPECT_FALSE(provider_->ShouldCheckFilter());
     EXPECT_TRUE(provider_->PathHasAccessPermission("/root/unreadable"));
     EXPECT_EQ(provider_->GetMaximumThumbnailHeight(33), 33u);
+}
+
+}  // namespace
+
+namespace {
+
+// The cloud-library badge rule is the library provider's own answer: a
+// graphic template of a library gets the badges its schema file calls for
+// from this provider, and none from a provider of another family.
+TEST_F(ProviderNimLibraryTest, GraphicTemplatesGetTheirLibrarysBadgesFromTheLibraryProvider) {
+    cache_.WriteFile("lib1/Title.kngraphic/schema.json",
+                     R"({"capsuleName": {"en_US": "T"}, "authorApp": "stravo",)"
+                     R"( "canUseKineLib": true, "usedFonts": ["No Such Font Anywhere 7f3a"]})");
+    const UTF16String container = u"nimlibraries:lib1";
+    const UTF16String key = UTF8to16(cache_ / "lib1/packages/Title.kngraphic");
+    std::vector<UTF8String> badges;
+    provider_->GetThumbnailBadges(container, key, badges);
+    EXPECT_EQ(badges, std::vector<UTF8String>{"MissingFont_17x15"});
+
+    std::vector<UTF8String> otherFamily;
+    vyrtest::FakeProvider().GetThumbnailBadges(container, key, otherFamily);
+    EXPECT_TRUE(otherFamily.empty());
 }
 
 }  // namespace

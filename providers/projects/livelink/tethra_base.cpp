@@ -1,9 +1,7 @@
 #include "providers/projects/livelink/tethra_base.h"
 
-#include <atomic>
 #include <chrono>
 #include <initializer_list>
-#include <limits>
 #include <mutex>
 #include <sstream>
 
@@ -40,22 +38,9 @@ bool IsItemPath(const Provider::Path_t& path) {
     return path.starts_with(LiveLink::kSourcePathPrefix);
 }
 
-// Whether tracing of the parsing time is on, asked again of the trace
-// facility only when its change count has moved. Any thread.
-bool ParsingTimeTraced() {
-    static std::atomic<bool> enabled{false};
-    static std::atomic<uint64_t> seen{std::numeric_limits<uint64_t>::max()};
-    const uint64_t count = oxucore::debug::TraceChangeCount();
-    if (seen.load() != count) {
-        enabled.store(oxucore::debug::TraceEnabled(kTraceCategory, kTraceLevel));
-        seen.store(count);
-    }
-    return enabled.load();
-}
-
 void TraceParsingTime(std::chrono::steady_clock::time_point start) {
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    if (!ParsingTimeTraced()) return;
+    if (!oxucore::debug::TraceEnabled(kTraceCategory, kTraceLevel)) return;
     std::ostringstream message;
     message << "Project parsing time: "
             << double(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) / 1e9

@@ -14,7 +14,7 @@
 #include "framework/result_codes.h"
 #include "platform/oxucore/station.h"
 #include "platform/oxucore/ui_queue.h"
-#include "providers/projects/compositing/kine_project_import.h"
+#include "providers/projects/livelink/kine_project_import.h"
 #include "providers/projects/livelink/live_link_rows.h"
 #include "tests/support/fake_project_model.h"
 #include "tests/support/live_link_fixture.h"

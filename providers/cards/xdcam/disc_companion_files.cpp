@@ -73,7 +73,9 @@ void AddDiscFiles(const UTF16String& root, array_t& list) {
 UTF16String ResolveDiscUri(const UTF16String& root, const UTF16String& uri) {
     const UTF16String relative =
         StripLeadingSeparators(uri.starts_with(u'.') ? uri.substr(1) : uri);
-    return !relative.empty() && StaysInFolder(relative) ? JoinPath(root, relative) : UTF16String();
+    return !relative.empty() && Kel::PathUtils::IsContainedRelativePath(relative)
+               ? JoinPath(root, relative)
+               : UTF16String();
 }
 
 void AddResolvedUri(const UTF16String& root, DOMElement* element, array_t& list) {

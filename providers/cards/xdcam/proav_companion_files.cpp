@@ -61,7 +61,8 @@ void AddClipFile(const UTF16String& clpr, const UTF16String& clipId, DOMElement*
                  array_t& list) {
     UTF16String file;
     GetAttributeText(element, kFileAttribute, file);
-    if (StaysInFolder(clipId) && StaysInFolder(file) && (NamesEntry(clipId) || NamesEntry(file)))
+    if (Kel::PathUtils::IsContainedRelativePath(clipId) &&
+        Kel::PathUtils::IsContainedRelativePath(file) && (NamesEntry(clipId) || NamesEntry(file)))
         AddPathIfExists(JoinPath(JoinPath(clpr, clipId), file), list);
 }
 

@@ -31,6 +31,10 @@ void AddFolderIfExists(const UTF16String& path, const UTF16String& card, array_t
     AddIfCompanion(path, card, CompanionKind::kFolder, list);
 }
 
+void AddPathIfExists(const UTF16String& path, const UTF16String& card, array_t& list) {
+    AddIfCompanion(path, card, CompanionKind::kFileOrFolder, list);
+}
+
 UTF16String OnDiskPathOrAsGiven(const UTF16String& path) {
     UTF16String onDisk = Kel::PathUtils::GetOnDiskPath(path);
     return onDisk.empty() ? path : onDisk;

@@ -27,6 +27,8 @@ void AddPathIfExists(const UTF16String& path, array_t& list);
 // to another file or folder on the disk, adds nothing.
 void AddFileIfExists(const UTF16String& path, const UTF16String& card, array_t& list);
 void AddFolderIfExists(const UTF16String& path, const UTF16String& card, array_t& list);
+// Either kind, for an entry that a card's layout lets be a file or a folder.
+void AddPathIfExists(const UTF16String& path, const UTF16String& card, array_t& list);
 
 // The path as named on disk when something exists there; else as given.
 UTF16String OnDiskPathOrAsGiven(const UTF16String& path);

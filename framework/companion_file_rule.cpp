@@ -24,12 +24,6 @@ bool IsKind(EntryType type, CompanionKind kind) {
     return false;
 }
 
-// Whole components: "/card2/x" is not below "/card".
-bool IsBelow(const UTF16String& path, const UTF16String& folder) {
-    const UTF16String prefix = Kel::PathUtils::AddTrailingSlash(folder);
-    return path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0;
-}
-
 }  // namespace
 
 UTF16String CompanionOnDisk(const UTF16String& path, const UTF16String& folder,
@@ -42,7 +36,9 @@ UTF16String CompanionOnDisk(const UTF16String& path, const UTF16String& folder,
     const UTF16String resolved = oxucore::filesupport::ResolvedPath(named);
     const UTF16String resolvedFolder =
         oxucore::filesupport::ResolvedPath(Kel::PathUtils::GetOnDiskPath(folder));
-    if (resolved.empty() || resolvedFolder.empty() || !IsBelow(resolved, resolvedFolder)) return {};
+    if (resolved.empty() || resolvedFolder.empty() ||
+        !Kel::PathUtils::IsBelowFolder(resolvedFolder, resolved))
+        return {};
     return named;
 }
 

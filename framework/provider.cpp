@@ -15,25 +15,6 @@ namespace {
 
 constexpr char16_t kSeparator = u'/';
 
-// Whether a relative path climbs out of its folder: a ".." component, not
-// merely two dots inside a name ("x..y").
-bool HasParentStep(std::u16string_view relative) {
-    while (!relative.empty()) {
-        const size_t end = std::min(relative.find(kSeparator), relative.size());
-        if (relative.substr(0, end) == u"..") return true;
-        relative.remove_prefix(std::min(end + 1, relative.size()));
-    }
-    return false;
-}
-
-bool IsAtOrBelowOnDisk(const UTF16String& directory, const UTF16String& candidate) {
-    UTF16String relative;
-    if (!Kel::PathUtils::ArePathsRelative(Kel::PathUtils::AddTrailingSlash(directory),
-                                          Kel::PathUtils::AddTrailingSlash(candidate), relative))
-        return false;
-    return !HasParentStep(relative);
-}
-
 // Whether `library` occurs in `path` as whole path components: "lib1" is in
 // "/cache/lib1/sub" but not in "/cache/lib10".
 bool ContainsAsComponents(std::u16string_view path, std::u16string_view library) {
@@ -103,7 +84,7 @@ bool Provider::IsCurrentOrDescendentDirectory(const UTF16String& directory,
     if (directory == candidate) return true;
     const bool candidateExists = Kel::PathUtils::ExistsOnDisk(candidate, false);
     if (candidateExists && Kel::PathUtils::ExistsOnDisk(directory, false))
-        return IsAtOrBelowOnDisk(directory, candidate);
+        return Kel::PathUtils::IsAtOrBelowFolder(directory, candidate);
     if (!candidateExists || !directory.starts_with(kNimLibrariesPath)) return false;
     const std::u16string_view library =
         std::u16string_view(directory).substr(kNimLibrariesPath.size());

@@ -135,6 +135,46 @@ bool ArePathsRelative(const UTF16String& from, const UTF16String& to, UTF16Strin
     return true;
 }
 
+bool IsContainedRelativePath(const UTF16String& relative) {
+    if (relative.find(u'\0') != UTF16String::npos) return false;
+    if (!relative.empty() && relative.front() == kSeparator) return false;
+    const auto parts = SplitComponents(relative);
+    return std::none_of(parts.begin(), parts.end(),
+                        [](const UTF16String& part) { return part == u"." || part == u".."; });
+}
+
+bool IsPlainName(const UTF16String& name) {
+    return !name.empty() && name != u"." && name != u".." &&
+           name.find(kSeparator) == UTF16String::npos && name.find(u'\0') == UTF16String::npos;
+}
+
+namespace {
+
+// The number of components `path` has below `folder`; -1 when it is not at
+// or below it.
+long ComponentsBelow(const UTF16String& folder, const UTF16String& path) {
+    if (folder.empty() || path.empty()) return -1;
+    if (folder.find(u'\0') != UTF16String::npos || path.find(u'\0') != UTF16String::npos) return -1;
+    if ((folder.front() == kSeparator) != (path.front() == kSeparator)) return -1;
+    const auto outer = NormalizedComponents(folder);
+    const auto inner = NormalizedComponents(path);
+    if (inner.size() < outer.size() || !std::equal(outer.begin(), outer.end(), inner.begin()))
+        return -1;
+    // A relative path keeps the ".." that climb above its start.
+    if (std::find(inner.begin() + outer.size(), inner.end(), u"..") != inner.end()) return -1;
+    return static_cast<long>(inner.size() - outer.size());
+}
+
+}  // namespace
+
+bool IsAtOrBelowFolder(const UTF16String& folder, const UTF16String& path) {
+    return ComponentsBelow(folder, path) >= 0;
+}
+
+bool IsBelowFolder(const UTF16String& folder, const UTF16String& path) {
+    return ComponentsBelow(folder, path) > 0;
+}
+
 UTF16String GetLeafDisplayStringFromPath(const UTF16String& path) {
     const UTF16String trimmed = RemoveTrailingSlash(path);
     UTF16String leaf = trimmed == kPathSeparator ? trimmed : GetFullFilePart(trimmed);

@@ -62,6 +62,27 @@ UTF16String ToNormalizedPath(const UTF16String& path);
 // path is not absolute.
 bool ArePathsRelative(const UTF16String& from, const UTF16String& to, UTF16String& relative);
 
+// Containment of paths that come from outside (card XML, a user's command,
+// a library id, a copy list): the one set of rules every place that joins
+// such a path below a folder, or checks that a path lies in one, calls. All
+// lexical (no disk access); where links must be followed, compare the
+// resolved forms (oxucore::filesupport::ResolvedPath) with IsBelowFolder.
+// Components are compared whole: "/a/x..y" and "/ab" are not in "/a".
+
+// Whether `relative`, joined below a folder, names that folder or an entry
+// below it: not absolute, no NUL, no "." or ".." component ("x..y" is an
+// ordinary name). The empty path names the folder itself and passes.
+bool IsContainedRelativePath(const UTF16String& relative);
+// Whether `name` is one plain entry name: not empty, not "." or "..", no
+// separator and no NUL.
+bool IsPlainName(const UTF16String& name);
+// Whether `path` is `folder` itself or lies below it, both lexically
+// normalised (trailing separators do not count). False when either is empty
+// or holds a NUL, or when one is absolute and the other not.
+bool IsAtOrBelowFolder(const UTF16String& folder, const UTF16String& path);
+// The same, `folder` itself excluded.
+bool IsBelowFolder(const UTF16String& folder, const UTF16String& path);
+
 // The leaf as a user reads it: the last component without trailing
 // separators ("/" for the root), with bytes that were not valid UTF-8 shown
 // as U+FFFD. For display only: it cannot be handed back to the disk.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "platform/kel/path_utils.h"
 #include "platform/nimlibraries/cloud_library_catalogue.h"
 #include "platform/testing/service_hooks.h"
 
@@ -25,8 +26,7 @@ std::string Root() {
 }
 
 bool IsPlainComponent(const std::string& s) {
-    return !s.empty() && s != "." && s != ".." && s.find('/') == std::string::npos &&
-           s.find('\0') == std::string::npos;
+    return Kel::PathUtils::IsPlainName(oxucore::string::UTF8to16(s));
 }
 
 std::string ElementFile(const std::string& libraryId, const std::string& elementName,

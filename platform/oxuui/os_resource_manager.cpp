@@ -5,16 +5,16 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/kel/path_utils.h"
+
 namespace oxuui::utility {
 namespace fs = std::filesystem;
 
 namespace {
 
 bool StaysInside(const std::string& relative) {
-    if (relative.empty() || relative.front() == '/') return false;
-    for (const auto& component : fs::path(relative))
-        if (component == "." || component == "..") return false;
-    return true;
+    return !relative.empty() &&
+           Kel::PathUtils::IsContainedRelativePath(oxucore::string::UTF8to16(relative));
 }
 
 // <prefix>/share/vyr for this library installed as <prefix>/lib/... or

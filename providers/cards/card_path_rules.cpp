@@ -1,8 +1,5 @@
 #include "providers/cards/card_path_rules.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include "platform/kel/path_utils.h"
 
 namespace Vyr {
@@ -34,20 +31,13 @@ void AddFolderIfExists(const UTF16String& path, const UTF16String& card, array_t
     AddIfCompanion(path, card, CompanionKind::kFolder, list);
 }
 
+void AddPathIfExists(const UTF16String& path, const UTF16String& card, array_t& list) {
+    AddIfCompanion(path, card, CompanionKind::kFileOrFolder, list);
+}
+
 UTF16String OnDiskPathOrAsGiven(const UTF16String& path) {
     UTF16String onDisk = Kel::PathUtils::GetOnDiskPath(path);
     return onDisk.empty() ? path : onDisk;
-}
-
-bool StaysInFolder(const UTF16String& relative) {
-    if (relative.find(u'\0') != UTF16String::npos) return false;
-    std::u16string_view rest = relative;
-    while (!rest.empty()) {
-        const std::size_t end = std::min(rest.find(u'/'), rest.size());
-        if (rest.substr(0, end) == u"..") return false;
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    return true;
 }
 
 }  // namespace Vyr

@@ -1,10 +1,11 @@
 #pragma once
-// Rules the camera-card providers share for paths they read from card XML
-// and for the lists of companion files they hand out ("ExtraPath"): a path
-// read from a card never leaves the folder it is joined to, and a listed
-// companion exists, is named as on disk and keeps to the companion rule
-// (framework/companion_file_rule.h): a regular file or folder, never a FIFO
-// or device, whose location with links followed stays inside its folder.
+// Rules the camera-card providers share for the lists of companion files
+// they hand out ("ExtraPath"): a listed companion exists, is named as on disk
+// and keeps to the companion rule (framework/companion_file_rule.h): a
+// regular file or folder, never a FIFO or device, whose location with links
+// followed stays inside its folder. A relative path read from card XML is
+// joined below its folder only when Kel::PathUtils::IsContainedRelativePath
+// lets it.
 //
 // Any thread; the Add functions block on the disk. Errors of the host's file
 // utilities pass on.
@@ -26,13 +27,10 @@ void AddPathIfExists(const UTF16String& path, array_t& list);
 // to another file or folder on the disk, adds nothing.
 void AddFileIfExists(const UTF16String& path, const UTF16String& card, array_t& list);
 void AddFolderIfExists(const UTF16String& path, const UTF16String& card, array_t& list);
+// Either kind, for an entry that a card's layout lets be a file or a folder.
+void AddPathIfExists(const UTF16String& path, const UTF16String& card, array_t& list);
 
 // The path as named on disk when something exists there; else as given.
 UTF16String OnDiskPathOrAsGiven(const UTF16String& path);
-
-// Whether a relative path read from card XML stays below the folder it is
-// joined to: it holds no ".." component ("x..y" is an ordinary name) and no
-// NUL.
-bool StaysInFolder(const UTF16String& relative);
 
 }  // namespace Vyr

@@ -26,4 +26,8 @@ UTF16String LeafName(const UTF16String& path) {
     return Kel::PathUtils::GetFullFilePart(Kel::PathUtils::RemoveTrailingSlash(path));
 }
 
+UTF16String ParentFolder(const UTF16String& path) {
+    return Kel::PathUtils::GetFullDirectoryPart(Kel::PathUtils::RemoveTrailingSlash(path));
+}
+
 }  // namespace Vyr

@@ -18,5 +18,8 @@ UTF16String StripTrailingPathSeparators(const UTF16String& path);
 // The last component of a listed path, a trailing separator ignored
 // ("/a/b/" -> "b").
 UTF16String LeafName(const UTF16String& path);
+// The folder that holds a listed path, a trailing separator ignored
+// ("/a/b/" -> "/a/"); empty when the path names no folder above it.
+UTF16String ParentFolder(const UTF16String& path);
 
 }  // namespace Vyr

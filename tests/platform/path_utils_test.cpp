@@ -123,6 +123,79 @@ TEST(PathUtilsTest, RelativePathsBetweenFolders) {
     }
 }
 
+// One table for every caller that keeps a path from outside inside a folder:
+// a fault here lets card XML, a template command or a library id reach a file
+// elsewhere on the disk.
+TEST(PathUtilsTest, RelativePathsFromOutsideStayBelowTheirFolder) {
+    struct Case {
+        UTF16String relative;
+        bool contained;
+        bool plainName;
+    } cases[] = {
+        {u"CLPR/C1/C1.MP4", true, false},
+        {u"clip..name.MP4", true, true},  // two dots inside a name are no step up
+        {u"x..", true, true},
+        {u"", true, false},
+        {u"C1/", true, false},  // a trailing separator
+        {u"..", false, false},
+        {u"../x", false, false},
+        {u"a/../..", false, false},
+        {u"a/..", false, false},
+        {u"a//../b", false, false},
+        {u".", false, false},
+        {u"a/./b", false, false},
+        {u"/etc/passwd", false, false},
+        {u"/", false, false},
+        {UTF16String(u"a\0/b", 4), false, false},  // embedded NUL: the disk would read "a"
+        {UTF16String(u"a\0", 2), false, false},
+        {u"a\\..", true, true},  // a backslash is an ordinary character here
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(oxucore::string::UTF16to8(c.relative));
+        EXPECT_EQ(IsContainedRelativePath(c.relative), c.contained);
+        EXPECT_EQ(IsPlainName(c.relative), c.plainName);
+    }
+}
+
+TEST(PathUtilsTest, FolderContainmentComparesWholeComponents) {
+    struct Case {
+        UTF16String folder, path;
+        bool atOrBelow, below;
+    } cases[] = {
+        {u"/a", u"/a/b", true, true},
+        {u"/a", u"/a", true, false},  // exact equality
+        {u"/a/", u"/a", true, false},
+        {u"/a", u"/a/", true, false},  // trailing separators do not count
+        {u"/a//", u"/a//b/", true, true},
+        {u"/a", u"/ab", false, false},
+        {u"/a", u"/a..", false, false},
+        {u"/a/x", u"/a/x..y", false, false},
+        {u"/a", u"/a/x..y", true, true},
+        {u"/a", u"/a/../b", false, false},
+        {u"/a", u"/a/b/../..", false, false},
+        {u"/a", u"/a/./b/..", true, false},
+        {u"/a/b", u"/a", false, false},
+        {u"/", u"/etc", true, true},
+        {u"/", u"/..", true, false},
+        {u"/a", u"a/b", false, false},  // one absolute, one not
+        {u"a", u"/a/b", false, false},
+        {u"a", u"a/b", true, true},
+        {u".", u"../x", false, false},
+        {u"a", u"a/../../x", false, false},
+        {u"", u"/a", false, false},
+        {u"/a", u"", false, false},
+        {u"", u"", false, false},
+        {u"/a", UTF16String(u"/a/b\0/../..", 11), false, false},
+        {UTF16String(u"/a\0b", 4), u"/a/c", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(oxucore::string::UTF16to8(c.folder) + " | " +
+                     oxucore::string::UTF16to8(c.path));
+        EXPECT_EQ(IsAtOrBelowFolder(c.folder, c.path), c.atOrBelow);
+        EXPECT_EQ(IsBelowFolder(c.folder, c.path), c.below);
+    }
+}
+
 TEST(PathUtilsTest, DisplayNamesShowUndecodableBytesAsReplacementCharacters) {
     EXPECT_EQ(GetLeafDisplayStringFromPath(u"/Users/me/Movies/"), u"Movies");
     EXPECT_EQ(GetLeafDisplayStringFromPath(u"/"), u"/");

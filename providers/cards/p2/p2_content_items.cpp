@@ -7,6 +7,7 @@
 #include "platform/kel/path_utils.h"
 #include "platform/oxucore/file_support.h"
 #include "providers/cards/card_path_rules.h"
+#include "providers/cards/card_paths.h"
 #include "providers/cards/p2/p2_card_file_index.h"
 #include "providers/cards/p2/p2_card_names.h"
 
@@ -108,18 +109,21 @@ void CollectClipExtraPaths(ProviderValue& row, const P2ShotInfo& shot) {
     for (const UTF16String& root : shot.contentsRoots)
         roots.insert(Kel::PathUtils::ToNormalizedPath(root));
     for (const UTF16String& root : roots) {
+        const UTF16String card = ParentFolder(root);
         P2CardFileIndex index;
         IndexCardFiles(index, root);
         for (const UTF16String* clip : clips) {
             const auto files = index.find(Kel::PathUtils::GetFilePart(*clip));
             if (files == index.end()) continue;
+            // The walk follows folder links; a file it found through one that
+            // leaves the card is no companion.
             for (const UTF16String& file : files->second)
-                if (FoldCase(file) != essence) paths.emplace_back(UTF16to8(file));
+                if (FoldCase(file) != essence) AddFileIfExists(file, card, paths);
             index.erase(files);
         }
         for (const UTF16String* folder : {&kAudioFolder, &kClipFolder, &kIconFolder, &kProxyFolder,
                                           &kVideoFolder, &kVoiceFolder, &kAVClipFolder})
-            AddPathIfExists(Kel::PathUtils::CombinePaths(root, *folder), paths);
+            AddFolderIfExists(Kel::PathUtils::CombinePaths(root, *folder), card, paths);
     }
     row[kSDKExtraPathField] = std::move(paths);
 }

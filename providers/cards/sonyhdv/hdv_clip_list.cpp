@@ -6,6 +6,7 @@
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
 #include "providers/cards/card_path_rules.h"
+#include "providers/cards/card_paths.h"
 #include "providers/cards/sonyhdv/hdv_clip_names.h"
 
 namespace Vyr::SonyHDVUtils {
@@ -52,9 +53,12 @@ std::string MakeClipDisplayName(const std::vector<std::string>& clipNumbers, std
 array_t BuildHDVClipItem(const HDVClipList& list, std::size_t index) {
     array_t files;
     const std::size_t runStart = index - CountSameNamePredecessors(list.clipNumbers, index);
-    AddPathIfExists(list.prefix + WithExtension(list.names[runStart], kIndexExtension), files);
-    files.emplace_back(UTF16to8(OnDiskPathOrAsGiven(list.prefix + kTracksFile)));
-    AddPathIfExists(list.prefix + WithExtension(list.names[index], kSidecarExtension), files);
+    const UTF16String& folder = list.prefix;
+    // <card>/VIDEO/HVR: a VIDEO or HVR folder that links elsewhere leaves it.
+    const UTF16String card = ParentFolder(ParentFolder(folder));
+    AddFileIfExists(folder + WithExtension(list.names[runStart], kIndexExtension), card, files);
+    AddFileIfExists(folder + kTracksFile, card, files);
+    AddFileIfExists(folder + WithExtension(list.names[index], kSidecarExtension), card, files);
     return files;
 }
 

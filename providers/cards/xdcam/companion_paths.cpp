@@ -4,11 +4,6 @@
 
 namespace Vyr::XDCAM {
 
-void AppendListedPaths(const std::vector<UTF16String>& paths, array_t& list) {
-    for (const UTF16String& path : paths)
-        list.emplace_back(oxucore::string::UTF16toStdString(path));
-}
-
 UTF16String StripLeadingSeparators(const UTF16String& path) {
     const UTF16String& separator = Kel::PathUtils::kPathSeparator;
     std::size_t start = 0;

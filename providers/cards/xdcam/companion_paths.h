@@ -11,9 +11,6 @@
 
 namespace Vyr::XDCAM {
 
-// Appends each path of a listing as it is (a listing names what exists).
-void AppendListedPaths(const std::vector<UTF16String>& paths, array_t& list);
-
 // A copy without any leading separator.
 UTF16String StripLeadingSeparators(const UTF16String& path);
 

@@ -30,11 +30,11 @@ std::vector<UTF16String> ListFiles(const UTF16String& folder) {
 
 // Any failure here leaves the list as it was when the failure came: the
 // Planning folder holds the disc's planning metadata, which no clip needs.
-void AddPlanningFiles(const UTF16String& planning, array_t& list) {
+void AddPlanningFiles(const UTF16String& root, const UTF16String& planning, array_t& list) {
     try {
         const std::vector<UTF16String> files = ListFiles(planning);
-        if (files.empty()) AddPathIfExists(planning, list);
-        for (const UTF16String& file : files) AddPathIfExists(file, list);
+        if (files.empty()) AddFolderIfExists(planning, root, list);
+        for (const UTF16String& file : files) AddFileIfExists(file, root, list);
     } catch (...) {
     }
 }
@@ -44,26 +44,26 @@ void AddGeneralFiles(const UTF16String& root, array_t& list) {
     const UTF16String sony = JoinPath(general, kSonyFolder);
     const UTF16String planning = JoinPath(sony, kPlanningFolder);
     if (Kel::PathUtils::ExistsOnDisk(planning))
-        AddPlanningFiles(planning, list);
+        AddPlanningFiles(root, planning, list);
     else if (Kel::PathUtils::ExistsOnDisk(sony))
-        AddPathIfExists(sony, list);
+        AddFolderIfExists(sony, root, list);
     else
-        AddPathIfExists(general, list);
+        AddFolderIfExists(general, root, list);
 }
 
 void AddDiscFiles(const UTF16String& root, array_t& list) {
     for (const UTF16String* file :
          {&kIndexFile, &kMediaproFile, &kDiscmetaFile, &kAliasFile, &kSysproFile})
-        AddPathIfExists(JoinPath(root, *file), list);
+        AddFileIfExists(JoinPath(root, *file), root, list);
     const UTF16String edit = JoinPath(root, kEditFolder);
     std::vector<UTF16String> editFiles = ListFiles(edit);
     Kel::PathUtils::FilterHiddenFiles(editFiles);
-    for (const UTF16String& file : editFiles) AddPathIfExists(file, list);
-    AddPathIfExists(JoinPath(root, kCueupFile), list);
-    AddPathIfExists(edit, list);
+    for (const UTF16String& file : editFiles) AddFileIfExists(file, root, list);
+    AddFileIfExists(JoinPath(root, kCueupFile), root, list);
+    AddFolderIfExists(edit, root, list);
     AddGeneralFiles(root, list);
     for (const UTF16String* folder : {&kSubFolder, &kUserDataFolder, &kTakeFolder})
-        AddPathIfExists(JoinPath(root, *folder), list);
+        AddFolderIfExists(JoinPath(root, *folder), root, list);
 }
 
 // A disc-relative uri ("./Clip/C0001.MXF", "/Clip/C0001.MXF", ...) as a path
@@ -73,14 +73,16 @@ void AddDiscFiles(const UTF16String& root, array_t& list) {
 UTF16String ResolveDiscUri(const UTF16String& root, const UTF16String& uri) {
     const UTF16String relative =
         StripLeadingSeparators(uri.starts_with(u'.') ? uri.substr(1) : uri);
-    return !relative.empty() && StaysInFolder(relative) ? JoinPath(root, relative) : UTF16String();
+    return !relative.empty() && Kel::PathUtils::IsContainedRelativePath(relative)
+               ? JoinPath(root, relative)
+               : UTF16String();
 }
 
 void AddResolvedUri(const UTF16String& root, DOMElement* element, array_t& list) {
     UTF16String uri;
     GetAttributeText(element, kUriAttribute, uri);
     const UTF16String path = ResolveDiscUri(root, uri);
-    if (!path.empty()) AddPathIfExists(path, list);
+    if (!path.empty()) AddFileIfExists(path, root, list);
 }
 
 void AddRelevantInfo(const UTF16String& root, DOMElement* info, array_t& list) {
@@ -90,10 +92,10 @@ void AddRelevantInfo(const UTF16String& root, DOMElement* info, array_t& list) {
     GetAttributeText(info, kTypeAttribute, type);
     const UTF16String path = ResolveDiscUri(root, uri);
     if (path.empty()) return;
-    AddPathIfExists(path, list);
+    AddFileIfExists(path, root, list);
     const std::size_t suffix = path.rfind(kClipMetadataSuffix);
     if (type == kXMLType && suffix != UTF16String::npos)
-        AddPathIfExists(path.substr(0, suffix) + kClipSidecarSuffix, list);
+        AddFileIfExists(path.substr(0, suffix) + kClipSidecarSuffix, root, list);
 }
 
 // The first Material of the index whose uri holds the media file's name.

@@ -21,24 +21,24 @@ using xercesc::DOMElement;
 
 // The visible files of `folder` (below it at any depth when `recursive`), or
 // the folder itself when it holds none.
-void AddFolderFiles(const UTF16String& folder, bool recursive, array_t& list) {
+void AddFolderFiles(const UTF16String& root, const UTF16String& folder, bool recursive,
+                    array_t& list) {
     std::vector<UTF16String> files;
     Kel::Directory::ConstructDirectory(folder).GetContainedFilePaths(files, recursive);
     Kel::PathUtils::FilterHiddenFiles(files);
-    if (files.empty())
-        AddPathIfExists(folder, list);
-    else
-        AppendListedPaths(files, list);
+    if (files.empty()) AddFolderIfExists(folder, root, list);
+    // A listing below a folder link that leaves the disc names files elsewhere.
+    for (const UTF16String& file : files) AddFileIfExists(file, root, list);
 }
 
 void AddDiscFiles(const UTF16String& root, array_t& list) {
-    AddFolderFiles(JoinPath(root, kGeneralFolder), true, list);
+    AddFolderFiles(root, JoinPath(root, kGeneralFolder), true, list);
     const UTF16String proav = JoinPath(root, kProavFolder);
     for (const UTF16String* file :
          {&kDiscinfoBackupFile, &kDiscinfoFile, &kIndexBackupFile, &kDiscmetaFile, &kIndexFile})
-        AddPathIfExists(JoinPath(proav, *file), list);
-    AddFolderFiles(JoinPath(proav, kEdtrFolder), false, list);
-    AddFolderFiles(JoinPath(proav, kProavUserDataFolder), false, list);
+        AddFileIfExists(JoinPath(proav, *file), root, list);
+    AddFolderFiles(root, JoinPath(proav, kEdtrFolder), false, list);
+    AddFolderFiles(root, JoinPath(proav, kProavUserDataFolder), false, list);
 }
 
 // Whether a relative path names an entry below the folder it is joined to,
@@ -57,18 +57,19 @@ bool NamesEntry(const UTF16String& relative) {
 // <clpr>/<clipId>/<file of element>, unless the clip table's names would
 // lead out of the clip folder, or name no entry at all: CLPR itself would
 // put every clip of the disc into the item's files.
-void AddClipFile(const UTF16String& clpr, const UTF16String& clipId, DOMElement* element,
-                 array_t& list) {
+void AddClipFile(const UTF16String& root, const UTF16String& clpr, const UTF16String& clipId,
+                 DOMElement* element, array_t& list) {
     UTF16String file;
     GetAttributeText(element, kFileAttribute, file);
-    if (StaysInFolder(clipId) && StaysInFolder(file) && (NamesEntry(clipId) || NamesEntry(file)))
-        AddPathIfExists(JoinPath(JoinPath(clpr, clipId), file), list);
+    if (Kel::PathUtils::IsContainedRelativePath(clipId) &&
+        Kel::PathUtils::IsContainedRelativePath(file) && (NamesEntry(clipId) || NamesEntry(file)))
+        AddPathIfExists(JoinPath(JoinPath(clpr, clipId), file), root, list);
 }
 
-void AddEachClipFile(const UTF16String& clpr, const UTF16String& clipId, DOMElement* clip,
-                     const UTF16String& name, array_t& list) {
+void AddEachClipFile(const UTF16String& root, const UTF16String& clpr, const UTF16String& clipId,
+                     DOMElement* clip, const UTF16String& name, array_t& list) {
     ForEachChildElement(clip, name,
-                        [&](DOMElement* child) { AddClipFile(clpr, clipId, child, list); });
+                        [&](DOMElement* child) { AddClipFile(root, clpr, clipId, child, list); });
 }
 
 // The first clip of the table whose clipId the clip file's path holds.
@@ -90,12 +91,12 @@ void AddIndexedClipFiles(const UTF16String& root, const UTF16String& clipXmlPath
         const UTF16String& clipId = entry->key;
         DOMElement* clip = entry->element;
         const UTF16String clpr = JoinPath(proav, kClprFolder);
-        AddClipFile(clpr, clipId, clip, list);
+        AddClipFile(root, clpr, clipId, clip, list);
         for (const UTF16String* single : {&kSubStreamElement, &kRtmetaElement})
             if (DOMElement* child = FindChildElement(clip, *single))
-                AddClipFile(clpr, clipId, child, list);
-        AddEachClipFile(clpr, clipId, clip, kMetaElement, list);
-        AddEachClipFile(clpr, clipId, clip, kAudioElement, list);
+                AddClipFile(root, clpr, clipId, child, list);
+        AddEachClipFile(root, clpr, clipId, clip, kMetaElement, list);
+        AddEachClipFile(root, clpr, clipId, clip, kAudioElement, list);
     } catch (...) {
         // The clip table is only a source of more companion files; the disc
         // files gathered before it stay.

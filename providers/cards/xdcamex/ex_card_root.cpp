@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/kel/path_utils.h"
-#include "providers/cards/card_path_rules.h"
 #include "providers/cards/xdcamex/ex_card_names.h"
 
 namespace Vyr::XDCAMEXUtils {
@@ -47,7 +46,7 @@ UTF16String CardRelativePath(const UTF16String& uri) {
     if (uri.size() <= 2) return {};
     UTF16String relative = uri.substr(2);
     std::replace(relative.begin(), relative.end(), u'\\', kSeparator);
-    if (!StaysInFolder(relative)) return {};
+    if (!Kel::PathUtils::IsContainedRelativePath(relative)) return {};
     return relative;
 }
 

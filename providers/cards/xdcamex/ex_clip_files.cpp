@@ -304,7 +304,11 @@ array_t ExClipExtraPaths(const UTF16String& mediaPath) {
 array_t ExClipExtraPaths(const UTF16String& mediaPath, ExCardReadings& readings) {
     const ExClipFileLists lists = CollectExClipFiles(mediaPath, readings);
     array_t paths;
-    auto add = [&](const UTF16String& path) { AddPathIfExists(path, paths); };
+    // A spanned clip's files lie on the neighbour cards: each is held to the
+    // card folder (the one above BPAV) it was found on.
+    auto add = [&](const UTF16String& path) {
+        AddPathIfExists(path, ParentFolder(GetCardRoot(path)), paths);
+    };
     for (const ExClipRecord& clip : lists.clips) {
         if (clip.componentPath.empty() ||
             Kel::PathUtils::GetOnDiskPath(clip.componentPath) != mediaPath)

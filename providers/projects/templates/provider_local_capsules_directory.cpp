@@ -99,7 +99,7 @@ Provider::ContentMap ProviderLocalCapsulesDirectory::GetContent(
     const UTF16String folder = NormalizedTemplatesFolder();
     const UTF16String path16 = UTF8to16(path);
     UTF16String remainder;
-    if (IsAtOrBelow(folder, path16))
+    if (Kel::PathUtils::IsAtOrBelowFolder(folder, path16))
         remainder = Kel::PathUtils::ToNormalizedPath(path16).substr(folder.size());
     return ListLocalTemplates(wantedFields, remainder);
 }
@@ -108,7 +108,7 @@ int ProviderLocalCapsulesDirectory::CanProvideFor(const Path_t& path, const any_
                                                   DirectoryContents&,
                                                   const boost::function<bool()>&) const {
     if (IsRootKey(path)) return 100;
-    return IsAtOrBelow(NormalizedTemplatesFolder(), UTF8to16(path)) ? 100 : 0;
+    return Kel::PathUtils::IsAtOrBelowFolder(NormalizedTemplatesFolder(), UTF8to16(path)) ? 100 : 0;
 }
 
 std::string ProviderLocalCapsulesDirectory::GetIdentification() const {

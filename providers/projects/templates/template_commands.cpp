@@ -128,7 +128,8 @@ void Rename(const std::vector<UTF16String>& selected) {
                                      dialogs::UI_MessageBox::kButtonCancel))
             return;
         UTF16String cleaned = name;
-        if (name.empty() || paths::RemoveIllegalFileNameCharacters(cleaned)) {
+        // "." or ".." as a folder's new name would move it out of its folder.
+        if (!paths::IsPlainName(name) || paths::RemoveIllegalFileNameCharacters(cleaned)) {
             ShowError(kInvalidNameTitle, kInvalidNameMessage);
             continue;
         }
@@ -162,7 +163,7 @@ void Move(const std::vector<UTF16String>& selected) {
         const UTF16String from = ItemPath(path);
         const UTF16String to = paths::AddTrailingSlash(destination) + paths::GetFullFilePart(from);
         // Where it lies already, or into itself.
-        if (IsAtOrBelow(from, to)) continue;
+        if (paths::IsAtOrBelowFolder(from, to)) continue;
         if (destinationAllowed && IsTemplateItem(from)) MoveOne(from, to);
     }
     RequestForceUpdate();

@@ -22,14 +22,6 @@ UTF16String NormalizedTemplatesFolder() {
     return Kel::PathUtils::RemoveTrailingSlash(Kel::PathUtils::ToNormalizedPath(folder));
 }
 
-bool IsAtOrBelow(const UTF16String& folder, const UTF16String& path) {
-    if (folder.empty()) return false;
-    const UTF16String normalized = Kel::PathUtils::ToNormalizedPath(path);
-    if (!normalized.starts_with(folder)) return false;
-    return normalized.size() == folder.size() || folder.back() == u'/' ||
-           normalized[folder.size()] == u'/';
-}
-
 bool LiesInTemplatesFolder(const UTF16String& folder) {
     const UTF16String templates = NormalizedTemplatesFolder();
     if (templates.empty()) return false;

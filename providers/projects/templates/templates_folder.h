@@ -3,8 +3,8 @@
 // named folder "capsules", looked up afresh by every call (a host may move
 // it while the library runs), and where a path lies with respect to it.
 //
-// Any thread. The containment tests compare whole path components of
-// lexically normalised paths; LiesInTemplatesFolder also walks the disk, so
+// Any thread. Lexical containment in the folder is
+// Kel::PathUtils::IsAtOrBelowFolder; LiesInTemplatesFolder walks the disk, so
 // it blocks on a few status queries.
 
 #include "platform/oxucore/strings.h"
@@ -16,11 +16,6 @@ namespace Vyr {
 UTF16String TemplatesFolder();
 // The same, normalised and without its trailing separator.
 UTF16String NormalizedTemplatesFolder();
-
-// Whether the normalised `path` is `folder` or lies below it, compared by
-// whole components (a sibling whose name extends the folder's is outside).
-// False for an empty folder.
-bool IsAtOrBelow(const UTF16String& folder, const UTF16String& path);
 
 // Whether the folder `folder` on disk is the templates folder or one of its
 // sub-folders, also when the folders on the way are reached through links:

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/kel/path_utils.h"
 #include "tests/support/platform_test.h"
 #include "tests/support/temp_dir.h"
 
@@ -30,9 +31,9 @@ TEST(CardPathRulesTest, RelativePathsFromCardXMLStayInTheirFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(oxucore::string::UTF16to8(c.relative));
-        EXPECT_EQ(Vyr::StaysInFolder(c.relative), c.stays);
+        EXPECT_EQ(Kel::PathUtils::IsContainedRelativePath(c.relative), c.stays);
     }
-    EXPECT_FALSE(Vyr::StaysInFolder(UTF16String(u"a\0/b", 4)));
+    EXPECT_FALSE(Kel::PathUtils::IsContainedRelativePath(UTF16String(u"a\0/b", 4)));
 }
 
 class CardPathRulesDiskTest : public vyrtest::PlatformTest {

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -19,6 +21,7 @@
 #include "tests/support/avchd_cards.h"
 #include "tests/support/card_provider_checks.h"
 #include "tests/support/counted.h"
+#include "tests/support/ex_card_tree.h"
 #include "tests/support/p2_card_tree.h"
 #include "tests/support/registry_test.h"
 #include "tests/support/temp_dir.h"
@@ -91,6 +94,21 @@ const CopyListCase kCases[] = {
          return BuiltCard{dir / (card + "/Clip/C0001.MXF"),
                           dir.WriteFile(card + "/Clip/C0001M01.XMP", "sidecar")};
      }},
+    {"XDCAMEX", "ProviderXDCAMEX",
+     [](const vyrtest::TempDir& dir, const std::string& card) {
+         vyrtest::WriteExClip(dir, card, "C0001");
+         vyrtest::WriteExCardIndex(dir, card, {vyrtest::ExClipMaterial("C0001", "U1")});
+         dir.MakeDir(card + "/BPAV/TAKR");
+         return BuiltCard{dir / (card + "/BPAV/CLPR/C0001/C0001.MP4"),
+                          dir / (card + "/BPAV/CLPR/C0001/C0001R01.BIM")};
+     }},
+    {"SonyHDV", "ProviderSonyHDV",
+     [](const vyrtest::TempDir& dir, const std::string& card) {
+         const std::string hvr = card + "/VIDEO/HVR/";
+         dir.WriteFile(hvr + "TRACKS.DAT", "tracks");
+         return BuiltCard{dir.WriteFile(hvr + "00_0001_2026-12-31_101500.M2T", "media"),
+                          dir.WriteFile(hvr + "00_0001_2026-12-31_101500.IDX", "index")};
+     }},
 };
 
 void PrintTo(const CopyListCase& c, std::ostream* out) {
@@ -138,6 +156,42 @@ TEST_P(CopyListAcrossCardsTest, CompanionLinkLeadingOutOfTheCardOrFIFOIsNotCopie
     ASSERT_EQ(std::remove(card.companion.c_str()), 0);
     ASSERT_EQ(mkfifo(card.companion.c_str(), 0600), 0);
     EXPECT_FALSE(Holds(CopyList(card.clip), card.companion));
+}
+
+// A folder of the card made a link to a folder elsewhere on the disk: the
+// files below it were handed out as companions of the card's clips, though
+// they lie outside the card.
+TEST_P(CopyListAcrossCardsTest, RegressionFilesBelowAFolderLinkLeavingTheCardAreNoCompanions) {
+    const CopyListCase& c = GetParam();
+    const std::unique_ptr<Vyr::Provider> provider = vyrtest::MakeStandardProvider(c.provider);
+    ASSERT_TRUE(provider);
+    const BuiltCard card = c.build(dir, "card");
+    auto extraPaths = [&] {
+        std::vector<std::string> out;
+        for (const auto& [key, row] :
+             provider->GetContent(dir / "card", {}, {"Name", "Path", "ExtraPath"}, nullptr)) {
+            const auto extra = row.find("ExtraPath");
+            if (extra == row.end()) continue;
+            if (const array_t* paths = extra->second.get_if<array_t>())
+                for (const any_value_t& path : *paths)
+                    if (const std::string* text = path.get_if<std::string>()) out.push_back(*text);
+        }
+        return out;
+    };
+    ASSERT_TRUE(Holds(extraPaths(), card.companion)) << ::testing::PrintToString(extraPaths());
+
+    const std::string folder = card.companion.substr(0, card.companion.rfind('/'));
+    const std::string moved = dir.MakeDir("elsewhere") + "/moved";
+    ASSERT_EQ(std::rename(folder.c_str(), moved.c_str()), 0);
+    ASSERT_EQ(symlink(moved.c_str(), folder.c_str()), 0);
+    char resolvedCard[PATH_MAX];
+    ASSERT_TRUE(realpath((dir / "card").c_str(), resolvedCard));
+    const std::string inside = std::string(resolvedCard) + "/";
+    for (const std::string& path : extraPaths()) {
+        char resolved[PATH_MAX];
+        ASSERT_TRUE(realpath(path.c_str(), resolved)) << path;
+        EXPECT_EQ(std::string(resolved).rfind(inside, 0), 0u) << path << " is " << resolved;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, CopyListAcrossCardsTest, ::testing::ValuesIn(kCases),

@@ -174,13 +174,14 @@ TEST_F(ProviderSonyHDVTest, ListsRecordingsNamedByClipNumberWithTheirCompanions)
         std::string key, name, frameRate;  // no XMP: no frame rate column
         std::vector<std::string> extra;    // below the HVR folder
     };
+    // No TRACKS.DAT was recorded: the list names only files that exist.
     const Row rows[] = {
-        {a1, "0001-01", "<absent>", {Recording("0001", "101500", "IDX"), "TRACKS.DAT"}},
+        {a1, "0001-01", "<absent>", {Recording("0001", "101500", "IDX")}},
         {a2,
          "0001-02",
          "25",
-         {Recording("0001", "101500", "IDX"), "TRACKS.DAT", Recording("0001", "102000", "XMP")}},
-        {b, "0002", "<absent>", {"TRACKS.DAT"}},
+         {Recording("0001", "101500", "IDX"), Recording("0001", "102000", "XMP")}},
+        {b, "0002", "<absent>", {}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.key);

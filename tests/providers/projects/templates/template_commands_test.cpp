@@ -247,6 +247,21 @@ TEST_F(TemplateCommandsTest, RenameRejectsBadAndTakenNamesAndAsksAgain) {
     EXPECT_TRUE(Exists(other));
 }
 
+// A folder's new name joins its parent folder: "." or ".." would name that
+// folder or the one above it, never a new item beside the old one.
+TEST_F(TemplateCommandsTest, RenameToADotNameIsNotLegal) {
+    const std::string folder = templates_.MakeDir("Sub/Old");
+    templates_.WritePackage("Sub/Old/Inner.zandr", "");
+    dialogs_->Type(u"..");
+    dialogs_->Type(u".");
+    EXPECT_EQ(Run(kMenuCommandRenameTemplate, {folder}), 0u);
+    const ShownBox ask{ShownBox::Kind::kInput, kRenameTitle, u"Old"};
+    const ShownBox invalid{ShownBox::Kind::kError, kInvalidTitle,
+                           u"That name is not legal for a Motion Graphics template."};
+    EXPECT_EQ(dialogs_->Shown(), (std::vector<ShownBox>{ask, invalid, ask, invalid, ask}));
+    EXPECT_TRUE(Exists(templates_ / "Sub/Old/Inner.zandr"));
+}
+
 TEST_F(TemplateCommandsTest, RenameThatTheDiskRefusesIsReportedAndAskedAgain) {
     const std::string folder = templates_.MakeDir("Folder");
     dialogs_->Type(UTF16String(300, u'x'));  // longer than a name may be

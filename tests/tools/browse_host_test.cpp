@@ -88,20 +88,18 @@ class BrowseHostTest : public vyrtest::PlatformTest {
     }
 };
 
-TEST_F(BrowseHostTest, ClaimantsComeByScoreTiesInRegistrationOrderAndAThrowerIsLeftOut) {
+TEST_F(BrowseHostTest, ClaimantsComeByScoreTiesInRegistrationOrder) {
     Add("a", 40);
     Add("none", 0);
-    Add("thrower", 100)->throwWhenScoring = true;
     Add("b", 100);
     Add("c", 40);
     Vyr::ProviderHost::Initialize();
 
-    testing::internal::CaptureStderr();
     auto claims = vyrbrowse::CollectClaims(u"scripted:place", {}, {});
-    std::string warnings = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Identifications(claims), (std::vector<std::string>{"b 100", "a 40", "c 40"}));
-    EXPECT_NE(warnings.find("warning: thrower failed while scoring"), std::string::npos)
-        << warnings;
+    std::vector<Vyr::ProviderWrapper*> chosen;
+    for (const vyrbrowse::Claim& claim : claims) chosen.push_back(claim.wrapper);
+    EXPECT_EQ(chosen, Vyr::ProviderHost::GetProviderList(u"scripted:place", {}));
 
     EXPECT_EQ(vyrbrowse::ChooseClaim(claims, "").wrapper, claims[0].wrapper);
     EXPECT_EQ(vyrbrowse::ChooseClaim(claims, "c").wrapper, claims[2].wrapper);
@@ -112,6 +110,18 @@ TEST_F(BrowseHostTest, ClaimantsComeByScoreTiesInRegistrationOrderAndAThrowerIsL
         EXPECT_EQ(std::string(error.what()),
                   "--provider: none does not claim the path; its claimants are b, a, c");
     }
+}
+
+// The fault: vyr-browse kept a copy of the choice that left a throwing claim
+// out and showed a list the library's own list request fails on.
+TEST_F(BrowseHostTest, AClaimThatThrowsFailsTheChoiceAsItFailsTheLibrarysList) {
+    Add("a", 40);
+    Add("thrower", 100)->throwWhenScoring = true;
+    Add("b", 100);
+    Vyr::ProviderHost::Initialize();
+
+    EXPECT_THROW(Vyr::ProviderHost::GetProviderList(u"scripted:place", {}), std::runtime_error);
+    EXPECT_THROW(vyrbrowse::CollectClaims(u"scripted:place", {}, {}), std::runtime_error);
 }
 
 // The fault: the shared contents read the folder once and the card claims'

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/kel/file.h"
+#include "platform/oxucore/trace.h"
 
 namespace Vyr {
 namespace {
@@ -292,6 +293,7 @@ bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
         document = parsed;
         return true;
     } catch (...) {
+        oxucore::logging::LogException(std::current_exception(), "Vyr::ParseXMLFile");
         return false;
     }
 }

@@ -4,6 +4,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "framework/xml_dom_utils.h"
+#include "platform/oxucore/trace.h"
 
 namespace Vyr::XDCAM {
 
@@ -29,6 +30,8 @@ const std::vector<DiscIndexEntry>& DiscListingReadings::DiscIndexEntries(
         // The disc index is only a source of more companion files and of the
         // clips' titles: a disc whose index cannot be read lists its clips
         // without them.
+        oxucore::logging::LogException(std::current_exception(),
+                                       "Vyr::XDCAM::DiscListingReadings::DiscIndexEntries");
         entries_.clear();
     }
     return entries_;

@@ -19,6 +19,7 @@
 #include "tests/support/scripted_file_system.h"
 #include "tests/support/scripted_provider.h"
 #include "tests/support/temp_dir.h"
+#include "tools/vyr-browse/browse_command.h"
 #include "tools/vyr-browse/browse_options.h"
 #include "tools/vyr-browse/content_listing.h"
 #include "tools/vyr-browse/interrupt.h"
@@ -122,6 +123,21 @@ TEST_F(BrowseHostTest, AClaimThatThrowsFailsTheChoiceAsItFailsTheLibrarysList) {
 
     EXPECT_THROW(Vyr::ProviderHost::GetProviderList(u"scripted:place", {}), std::runtime_error);
     EXPECT_THROW(vyrbrowse::CollectClaims(u"scripted:place", {}, {}), std::runtime_error);
+}
+
+TEST_F(BrowseHostTest, ABrowseWhoseClaimThrowsExits1AndNamesThePathAndTheFailure) {
+    Add("a", 40);
+    Add("thrower", 100)->throwWhenScoring = true;
+    const char* const argv[] = {"vyr-browse", kPlace};
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = vyrbrowse::RunBrowse(2, argv);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::string listing = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, vyrbrowse::kExitFailed);
+    EXPECT_EQ(errors,
+              "vyr-browse: choosing a provider for scripted:place failed: scoring failed\n");
+    EXPECT_EQ(listing, "") << "no choice is shown that the library refuses";
 }
 
 // The fault: the shared contents read the folder once and the card claims'

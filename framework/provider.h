@@ -55,8 +55,8 @@
 // answers kResultAborted (a frame drawn before the abort was seen stays). A
 // listing that does not poll runs to its end and the request reports the
 // abort afterwards. CanProvideFor gets an abort function that may be empty
-// (test it before calling it); a claim cut short by it answers 0, which then
-// says nothing about the path.
+// (test it before calling it); a claim cut short by it may answer 0, which
+// then says nothing about the path.
 
 #include <cstdint>
 #include <functional>

@@ -15,6 +15,48 @@
 //  - The managed paths (the favourites) have a lock of their own, so that a
 //    listing on a worker never reads them while another thread changes them.
 //    GetProviderManagedPaths hands out a copy.
+//
+// Failures. A provider reports a failure by throwing (the host's file
+// exceptions, the XMP toolkit's errors, bad value casts, std::exception)
+// and need not catch to protect the framework; the wrapper passes the
+// exception on unchanged. What becomes of it is fixed by the call:
+//  - GetContent, GetThumbnail and GetHasPossibleDirectoryContent inside a
+//    request: the request traces it and answers kResultFailed with an empty
+//    payload (a thumbnail request still carries the badges it found).
+//    Called directly, as the file list for copying does, it reaches that
+//    caller.
+//  - CanProvideFor during a choice of providers (ProviderHost's provider
+//    list and the walk behind the registry requests, and any host that shows
+//    the choice, such as vyr-browse): the exception ends the whole choice and
+//    passes to the caller; a registry request then answers kResultFailed. No
+//    claim is dropped quietly, so every host sees the same choice.
+//  - CanProvideFor and the yes/no questions (IsProjectBasedProvider,
+//    IsCloudStorageProvider, IsUserLoggedIn, Login) inside the registry's
+//    yes/no queries: traced, and the query answers its fixed value.
+//    HasProvider answers false when the directory or IsProjectBasedProvider
+//    fails and true when a claim fails (a provider that fails while scoring
+//    counts as a claimant); HasProjectBasedProvider and
+//    HasCloudStorageProvider answer false; IsUserLoggedInToCloudStorage
+//    answers true; LoginToCloudStorage does nothing more. The two policies
+//    differ on purpose: a choice must not hide a broken provider, while a
+//    yes/no query has an answer that keeps the browser usable.
+//  - The favourites calls (ModifyFavorites, GetFavorites): it passes to the
+//    caller.
+// A provider catches only where a failure has a documented fallback of its
+// own (a claim that scores 0 on a file exception, metadata that leaves a
+// column empty), and traces what it swallows.
+//
+// Aborts. GetContent and GetThumbnail poll IsRequestAborted(request) (null
+// for a direct call: never aborted), or an abort test made by
+// MakeAbortTest(request) for the helpers they call: a listing polls before
+// each entry, or before each batch and each entry of it where it reads the
+// disk in batches; drawing polls between its steps. After an abort the call
+// may return at once with what it has; the request empties the payload and
+// answers kResultAborted (a frame drawn before the abort was seen stays). A
+// listing that does not poll runs to its end and the request reports the
+// abort afterwards. CanProvideFor gets an abort function that may be empty
+// (test it before calling it); a claim cut short by it may answer 0, which
+// then says nothing about the path.
 
 #include <cstdint>
 #include <functional>
@@ -75,8 +117,8 @@ class VYR_EXPORT Provider {
     Provider& operator=(const Provider&) = delete;
 
     // Lists `path`, filling the wanted fields of each item; keys are the
-    // provider's own item keys. Polls IsRequestAborted(request) (request may
-    // be null) and may stop early. Blocks the calling worker.
+    // provider's own item keys. Blocks the calling worker; failures and
+    // aborts as the file's head says.
     virtual ContentMap GetContent(const Path_t& path, const any_value_t& state,
                                   const std::set<std::string>& wantedFields,
                                   ProviderRequest* request) const = 0;
@@ -92,7 +134,7 @@ class VYR_EXPORT Provider {
     virtual std::map<std::string, std::string> GetFieldLabelList() const = 0;
     // 0 = not mine, 30 = an ordinary directory, 40 = mine with reservations,
     // 100 = mine. `contents` is shared by every provider asked about the same
-    // path. `abort` may be empty: test it before calling it.
+    // path. `abort` may be empty (the file's head: failures and aborts).
     virtual int CanProvideFor(const Path_t& path, const any_value_t& state,
                               DirectoryContents& contents,
                               const boost::function<bool()>& abort) const = 0;

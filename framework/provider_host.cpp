@@ -167,10 +167,10 @@ boost::shared_ptr<AsyncExecutor> ProviderHost::GetHighPriorityProviderExecutor()
     return sHighPriorityProviderExecutor;
 }
 
-void ProviderHost::CollectProvidersForPath(std::vector<ProviderWrapper*>& out,
-                                           const UTF16String& path, const any_value_t& state,
-                                           ProviderRequest* request, bool stopAtFirst,
-                                           const boost::function<bool()>& abort) {
+void ProviderHost::CollectScoredProvidersForPath(std::vector<std::pair<int, ProviderWrapper*>>& out,
+                                                 const UTF16String& path, const any_value_t& state,
+                                                 ProviderRequest* request, bool stopAtFirst,
+                                                 const boost::function<bool()>& abort) {
     out.clear();
     if (path.empty()) return;
     // One read of the folder answers the shared contents and every claim's look-ups.
@@ -186,6 +186,16 @@ void ProviderHost::CollectProvidersForPath(std::vector<ProviderWrapper*>& out,
     }
     std::stable_sort(claims.begin(), claims.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    out = std::move(claims);
+}
+
+void ProviderHost::CollectProvidersForPath(std::vector<ProviderWrapper*>& out,
+                                           const UTF16String& path, const any_value_t& state,
+                                           ProviderRequest* request, bool stopAtFirst,
+                                           const boost::function<bool()>& abort) {
+    out.clear();
+    std::vector<std::pair<int, ProviderWrapper*>> claims;
+    CollectScoredProvidersForPath(claims, path, state, request, stopAtFirst, abort);
     for (const auto& claim : claims) out.push_back(claim.second);
 }
 

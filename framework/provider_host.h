@@ -15,6 +15,7 @@
 // every provider it asks.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <boost/function.hpp>
@@ -75,10 +76,10 @@ class VYR_EXPORT ProviderHost {
     static boost::shared_ptr<oxucore::threads::AsyncExecutor> GetHighPriorityProviderExecutor();
 
     // The claimants of `path`, highest score first, equal scores in
-    // registration order. Exceptions of providers pass on.
+    // registration order. What a claim that throws does to this list and to
+    // the yes/no queries below: the failure contract in provider.h.
     static std::vector<ProviderWrapper*> GetProviderList(const UTF16String& path,
                                                          const any_value_t& state);
-    // The yes/no queries answer a fixed value when something throws (traced).
     static bool HasProvider(const UTF16String& path, const any_value_t& state,
                             bool excludeProjectBased);
     static bool HasProjectBasedProvider(const UTF16String& path, const any_value_t& state);
@@ -112,6 +113,12 @@ class VYR_EXPORT ProviderHost {
     static void CollectProvidersForPath(std::vector<ProviderWrapper*>& out, const UTF16String& path,
                                         const any_value_t& state, ProviderRequest* request,
                                         bool stopAtFirst, const boost::function<bool()>& abort);
+    // The same walk, each claimant with the score it was chosen on: for a
+    // host that shows the choice as well as making it.
+    static void CollectScoredProvidersForPath(std::vector<std::pair<int, ProviderWrapper*>>& out,
+                                              const UTF16String& path, const any_value_t& state,
+                                              ProviderRequest* request, bool stopAtFirst,
+                                              const boost::function<bool()>& abort);
 };
 
 // Posts RequestForceUpdateMessage on ProviderHost::sProviderHostStation.

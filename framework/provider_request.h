@@ -6,10 +6,10 @@
 // addresses (null for the registry's own requests) and an abort state. Start
 // hands it to a worker executor, which keeps it alive until Process has run;
 // Process does the work and posts exactly one result message to the
-// requester's station on the UI thread. Whatever the work throws is traced
-// and answered with kResultFailed and an empty payload, so a requester whose
-// request started always hears back, unless the library shuts down first and
-// the executor discards the queued request.
+// requester's station on the UI thread, also when the work throws (what a
+// provider's failure or an abort becomes: the contract in provider.h), so a
+// requester whose request started always hears back, unless the library
+// shuts down first and the executor discards the queued request.
 //
 // Abort and GetAbort are safe from any thread. The abort state is sticky:
 // once GetAbort has answered true it answers true for ever, also for a

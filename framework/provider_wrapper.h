@@ -12,7 +12,8 @@
 // The wrapper has no lock of its own: GetContent, GetThumbnail and
 // CanProvideFor run on request workers and on the host's thread at once, and
 // each call is as thread-safe as the provider makes it. Exceptions of the
-// provider pass through unchanged.
+// provider pass through unchanged; what becomes of them is the failure
+// contract in provider.h.
 
 #include <map>
 #include <set>

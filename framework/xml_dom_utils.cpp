@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/kel/file.h"
+#include "platform/oxucore/trace.h"
 
 namespace Vyr {
 namespace {
@@ -293,6 +294,7 @@ bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
         document = parsed;
         return true;
     } catch (...) {
+        oxucore::logging::LogException(std::current_exception(), "Vyr::ParseXMLFile");
         return false;
     }
 }

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "framework/provider_messages.h"
 #include "framework/provider_wrapper.h"
@@ -15,6 +17,7 @@
 #include "platform/nimlibraries/nim_libraries_support.h"
 #include "platform/oxucore/debug_database.h"
 #include "platform/oxucore/station.h"
+#include "platform/oxucore/trace.h"
 #include "platform/oxucore/ui_queue.h"
 #include "providers/standard_provider_set.h"
 #include "tests/support/message_recorder.h"
@@ -333,6 +336,56 @@ TEST_F(ProviderChoiceTest, ThrowingScoreCountsForHasProviderOnly) {
     EXPECT_TRUE(ProviderHost::HasProvider(u"fake:x", any_value_t(), false));
     EXPECT_FALSE(ProviderHost::HasProjectBasedProvider(u"fake:x", any_value_t()));
     EXPECT_THROW(ProviderHost::GetProviderList(u"fake:x", any_value_t()), std::runtime_error);
+}
+
+// The fault: a query that answers its fixed value for a failing claim left
+// no trace of the failure, so a broken provider went unseen.
+TEST_F(ProviderChoiceTest, AClaimThatFailsInAYesNoQueryLeavesATraceLine) {
+    auto failing = AddProvider("com.vornic.Stravo.Failing");
+    failing.provider->throwWhenScoring = true;
+    failing.provider->projectBased = true;
+    Start();
+    struct Case {
+        const char* query;
+        std::function<void()> ask;
+    };
+    const std::vector<Case> cases = {
+        {"Vyr::ProviderHost::HasProvider",
+         [] { ProviderHost::HasProvider(u"fake:x", any_value_t(), false); }},
+        {"Vyr::ProviderHost::HasProjectBasedProvider",
+         [] { ProviderHost::HasProjectBasedProvider(u"fake:x", any_value_t()); }},
+        {"Vyr::ProviderHost::HasCloudStorageProvider",
+         [] { ProviderHost::HasCloudStorageProvider(u"fake:x"); }},
+        {"Vyr::ProviderHost::IsUserLoggedInToCloudStorage",
+         [] { ProviderHost::IsUserLoggedInToCloudStorage(u"fake:x"); }},
+        {"Vyr::ProviderHost::LoginToCloudStorage",
+         [] { ProviderHost::LoginToCloudStorage(u"fake:x"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        oxucore::debug::TraceCapture trace;
+        c.ask();
+        EXPECT_TRUE(trace.Contains("Exception", std::string(c.query) + ": scoring failed"));
+    }
+}
+
+TEST_F(ProviderChoiceTest, TheScoredWalkGivesTheListsOrderWithTheScoresItWasChosenOn) {
+    AddProvider("com.vornic.Stravo.Directory", 30);
+    AddProvider("com.vornic.Stravo.None", 0);
+    AddProvider("com.vornic.Stravo.Loose", 40);
+    AddProvider("com.vornic.Stravo.Card", 100);
+    Start();
+    std::vector<std::pair<int, ProviderWrapper*>> scored;
+    ProviderHost::CollectScoredProvidersForPath(scored, u"fake:card", any_value_t(), nullptr, false,
+                                                {});
+    std::vector<int> scores;
+    std::vector<ProviderWrapper*> order;
+    for (const auto& [score, wrapper] : scored) {
+        scores.push_back(score);
+        order.push_back(wrapper);
+    }
+    EXPECT_EQ(scores, (std::vector<int>{100, 40, 30}));
+    EXPECT_EQ(order, ProviderHost::GetProviderList(u"fake:card", any_value_t()));
 }
 
 TEST_F(ProviderChoiceTest, YesNoQueriesTable) {

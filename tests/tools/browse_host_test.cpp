@@ -19,6 +19,7 @@
 #include "tests/support/scripted_file_system.h"
 #include "tests/support/scripted_provider.h"
 #include "tests/support/temp_dir.h"
+#include "tools/vyr-browse/browse_command.h"
 #include "tools/vyr-browse/browse_options.h"
 #include "tools/vyr-browse/content_listing.h"
 #include "tools/vyr-browse/interrupt.h"
@@ -88,20 +89,18 @@ class BrowseHostTest : public vyrtest::PlatformTest {
     }
 };
 
-TEST_F(BrowseHostTest, ClaimantsComeByScoreTiesInRegistrationOrderAndAThrowerIsLeftOut) {
+TEST_F(BrowseHostTest, ClaimantsComeByScoreTiesInRegistrationOrder) {
     Add("a", 40);
     Add("none", 0);
-    Add("thrower", 100)->throwWhenScoring = true;
     Add("b", 100);
     Add("c", 40);
     Vyr::ProviderHost::Initialize();
 
-    testing::internal::CaptureStderr();
     auto claims = vyrbrowse::CollectClaims(u"scripted:place", {}, {});
-    std::string warnings = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Identifications(claims), (std::vector<std::string>{"b 100", "a 40", "c 40"}));
-    EXPECT_NE(warnings.find("warning: thrower failed while scoring"), std::string::npos)
-        << warnings;
+    std::vector<Vyr::ProviderWrapper*> chosen;
+    for (const vyrbrowse::Claim& claim : claims) chosen.push_back(claim.wrapper);
+    EXPECT_EQ(chosen, Vyr::ProviderHost::GetProviderList(u"scripted:place", {}));
 
     EXPECT_EQ(vyrbrowse::ChooseClaim(claims, "").wrapper, claims[0].wrapper);
     EXPECT_EQ(vyrbrowse::ChooseClaim(claims, "c").wrapper, claims[2].wrapper);
@@ -112,6 +111,33 @@ TEST_F(BrowseHostTest, ClaimantsComeByScoreTiesInRegistrationOrderAndAThrowerIsL
         EXPECT_EQ(std::string(error.what()),
                   "--provider: none does not claim the path; its claimants are b, a, c");
     }
+}
+
+// The fault: vyr-browse kept a copy of the choice that left a throwing claim
+// out and showed a list the library's own list request fails on.
+TEST_F(BrowseHostTest, AClaimThatThrowsFailsTheChoiceAsItFailsTheLibrarysList) {
+    Add("a", 40);
+    Add("thrower", 100)->throwWhenScoring = true;
+    Add("b", 100);
+    Vyr::ProviderHost::Initialize();
+
+    EXPECT_THROW(Vyr::ProviderHost::GetProviderList(u"scripted:place", {}), std::runtime_error);
+    EXPECT_THROW(vyrbrowse::CollectClaims(u"scripted:place", {}, {}), std::runtime_error);
+}
+
+TEST_F(BrowseHostTest, ABrowseWhoseClaimThrowsExits1AndNamesThePathAndTheFailure) {
+    Add("a", 40);
+    Add("thrower", 100)->throwWhenScoring = true;
+    const char* const argv[] = {"vyr-browse", kPlace};
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = vyrbrowse::RunBrowse(2, argv);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::string listing = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, vyrbrowse::kExitFailed);
+    EXPECT_EQ(errors,
+              "vyr-browse: choosing a provider for scripted:place failed: scoring failed\n");
+    EXPECT_EQ(listing, "") << "no choice is shown that the library refuses";
 }
 
 // The fault: the shared contents read the folder once and the card claims'

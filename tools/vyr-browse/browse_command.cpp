@@ -69,7 +69,15 @@ int Browse(const BrowseOptions& options) {
         ListingPath(options.path, std::filesystem::current_path().string()));
     const std::string shownPath = Printable(summary.path);
 
-    std::vector<Claim> claims = CollectClaims(summary.path, {}, &Interrupted);
+    std::vector<Claim> claims;
+    try {
+        claims = CollectClaims(summary.path, {}, &Interrupted);
+    } catch (const std::exception& error) {
+        // As a host's provider-list request would fail: no choice is shown
+        // that the library itself would not make.
+        PrintError("choosing a provider for " + shownPath + " failed: " + error.what());
+        return kExitFailed;
+    }
     // Providers may stop scoring early once interrupted: their silence then
     // says nothing about the path.
     if (Interrupted()) {

@@ -1,11 +1,8 @@
 #include "tools/vyr-browse/provider_claims.h"
 
-#include <algorithm>
-#include <exception>
+#include <utility>
 
-#include "framework/directory_contents.h"
 #include "framework/provider_host.h"
-#include "platform/oxucore/file_system.h"
 #include "tools/vyr-browse/browse_options.h"
 #include "tools/vyr-browse/diagnostics.h"
 
@@ -13,21 +10,10 @@ namespace vyrbrowse {
 
 std::vector<Claim> CollectClaims(const UTF16String& path, const any_value_t& state,
                                  const boost::function<bool()>& abort) {
+    std::vector<std::pair<int, Vyr::ProviderWrapper*>> scored;
+    Vyr::ProviderHost::CollectScoredProvidersForPath(scored, path, state, nullptr, false, abort);
     std::vector<Claim> claims;
-    // One read of the folder answers the shared contents and every claim's look-ups.
-    oxucore::filesupport::FolderReadScope oneRead;
-    Vyr::DirectoryContents contents(path);
-    for (Vyr::ProviderWrapper* wrapper : Vyr::ProviderHost::GetAllProviders()) {
-        try {
-            int score = wrapper->CanProvideFor(path, state, contents, abort);
-            if (score > 0) claims.push_back({wrapper, score});
-        } catch (const std::exception& error) {
-            PrintWarning(Printable(wrapper->GetIdentification()) +
-                         " failed while scoring the path: " + error.what());
-        }
-    }
-    std::stable_sort(claims.begin(), claims.end(),
-                     [](const Claim& a, const Claim& b) { return a.score > b.score; });
+    for (const auto& [score, wrapper] : scored) claims.push_back({wrapper, score});
     return claims;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Which registered providers claim a path, with their scores: the provider
-// choice of the registry (ProviderHost::GetProviderList), shown with the
-// numbers behind it. Main thread; blocks while providers look at the disk.
+// choice of the registry (ProviderHost::CollectScoredProvidersForPath), shown
+// with the numbers behind it. Main thread; blocks while providers look at the
+// disk.
 
 #include <string>
 #include <vector>
@@ -19,11 +20,11 @@ struct Claim {
     int score = 0;
 };
 
-// Every registered provider scores `path` with one shared DirectoryContents
-// and one read of the folder;
-// the claimants (score above 0) come highest score first, equal scores in
-// registration order. A provider that throws while scoring is named in a
-// warning and left out. `abort` is handed to the providers.
+// The registry's own choice for `path` (the walk the library's requests
+// make, with its one read of the folder), each claimant with its score:
+// highest first, equal scores in registration order. `abort` is handed to
+// the providers. A provider that throws while scoring fails the choice: the
+// exception passes on, as it does for the library's provider list.
 std::vector<Claim> CollectClaims(const UTF16String& path, const any_value_t& state,
                                  const boost::function<bool()>& abort);
 

@@ -6,6 +6,7 @@
 #include "framework/xml_dom_utils.h"
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
+#include "platform/oxucore/trace.h"
 #include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
 #include "providers/cards/xdcam/companion_paths.h"
@@ -36,6 +37,7 @@ void AddPlanningFiles(const UTF16String& root, const UTF16String& planning, arra
         if (files.empty()) AddFolderIfExists(planning, root, list);
         for (const UTF16String& file : files) AddFileIfExists(file, root, list);
     } catch (...) {
+        oxucore::logging::LogException(std::current_exception(), "Vyr::XDCAM::AddPlanningFiles");
     }
 }
 
@@ -124,6 +126,7 @@ void ReadMediaproEntry(ProviderValue& row, const UTF16String& root, const UTF16S
     } catch (...) {
         // A disc index that cannot be read takes nothing from the listing:
         // the clip is listed without its companion files.
+        oxucore::logging::LogException(std::current_exception(), "Vyr::XDCAM::ReadMediaproEntry");
     }
 }
 

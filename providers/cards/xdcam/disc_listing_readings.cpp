@@ -1,5 +1,7 @@
 #include "providers/cards/xdcam/disc_listing_readings.h"
 
+#include "platform/oxucore/trace.h"
+
 namespace Vyr::XDCAM {
 
 const std::vector<DiscIndexEntry>& DiscListingReadings::DiscIndexEntries(
@@ -18,6 +20,8 @@ const std::vector<DiscIndexEntry>& DiscListingReadings::DiscIndexEntries(
         // The disc index is only a source of more companion files and of the
         // clips' titles: a disc whose index cannot be read lists its clips
         // without them.
+        oxucore::logging::LogException(std::current_exception(),
+                                       "Vyr::XDCAM::DiscListingReadings::DiscIndexEntries");
         entries_.clear();
     }
     return entries_;

@@ -8,6 +8,7 @@
 #include "framework/xml_dom_utils.h"
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
+#include "platform/oxucore/trace.h"
 #include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
 #include "providers/cards/xdcam/companion_paths.h"
@@ -100,6 +101,7 @@ void AddIndexedClipFiles(const UTF16String& root, const UTF16String& clipXmlPath
     } catch (...) {
         // The clip table is only a source of more companion files; the disc
         // files gathered before it stay.
+        oxucore::logging::LogException(std::current_exception(), "Vyr::XDCAM::AddIndexedClipFiles");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "framework/valid_absolute_path.h"
 #include "platform/kel/path_utils.h"
 #include "platform/oxucore/file_support.h"
+#include "platform/oxucore/trace.h"
 #include "providers/projects/livelink/kine_project_import.h"
 
 namespace Vyr {
@@ -34,6 +35,8 @@ int ProviderKineProject::CanProvideFor(const Path_t& path, const any_value_t&, D
     try {
         return IsKineProjectFile(path) ? 100 : 0;
     } catch (...) {
+        oxucore::logging::LogException(std::current_exception(),
+                                       "Vyr::ProviderKineProject::CanProvideFor");
         return 0;
     }
 }

@@ -11,6 +11,7 @@
 #include "framework/provider_wrapper.h"
 #include "framework/result_codes.h"
 #include "platform/oxucore/file_system.h"
+#include "platform/oxucore/trace.h"
 #include "tests/support/case_names.h"
 #include "tests/support/platform_test.h"
 #include "tests/support/provider_score.h"
@@ -78,13 +79,18 @@ class ThrowingFileSystem : public oxucore::filesupport::ForwardingFileSystem {
     }
 };
 
-TEST_F(ProviderKineProjectTest, AFileAccessThatThrowsScoresZero) {
+// Also the fault that the absorbed failure left no trace, so a claim that
+// never succeeded looked like a plain "not mine".
+TEST_F(ProviderKineProjectTest, AFileAccessThatThrowsScoresZeroAndIsTraced) {
     const std::string path = dir.WriteFile("show.knp");
     Vyr::DirectoryContents contents(oxucore::string::UTF8to16(path));
     oxucore::filesupport::SetFileSystem(std::make_shared<ThrowingFileSystem>());
+    oxucore::debug::TraceCapture trace;
     int score = -1;
     EXPECT_NO_THROW(score = Score(path, contents));
     EXPECT_EQ(score, 0);
+    EXPECT_TRUE(
+        trace.Contains("Exception", "Vyr::ProviderKineProject::CanProvideFor: file system gone"));
 }
 
 TEST_F(ProviderKineProjectTest, DescribesItselfAsAProjectBasedSelectableProvider) {

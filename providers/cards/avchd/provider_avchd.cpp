@@ -180,7 +180,7 @@ int ProviderAVCHD::CanProvideFor(const Path_t& path, const any_value_t&,
 }
 
 std::string ProviderAVCHD::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderAVCHD";
+    return std::string(kIdentification);
 }
 
 std::string ProviderAVCHD::GetUIString() const {

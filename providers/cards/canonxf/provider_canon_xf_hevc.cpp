@@ -61,7 +61,7 @@ int ProviderCanonXFHEVC::CanProvideFor(const Path_t& path, const any_value_t&,
 }
 
 std::string ProviderCanonXFHEVC::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderCanonXFHEVC";
+    return std::string(kIdentification);
 }
 
 std::string ProviderCanonXFHEVC::GetUIString() const {

@@ -137,7 +137,7 @@ int ProviderXDCAM::CanProvideFor(const Path_t& path, const any_value_t&,
 }
 
 std::string ProviderXDCAM::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderXDCAM";
+    return std::string(kIdentification);
 }
 
 std::string ProviderXDCAM::GetUIString() const {

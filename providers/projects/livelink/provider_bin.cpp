@@ -14,7 +14,7 @@ int ProviderBin::CanProvideFor(const Path_t& path, const any_value_t&, Directory
 }
 
 std::string ProviderBin::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderBin";
+    return std::string(kIdentification);
 }
 
 std::string ProviderBin::GetUIString() const {

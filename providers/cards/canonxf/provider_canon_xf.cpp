@@ -16,7 +16,7 @@
 namespace Vyr {
 namespace {
 
-using namespace CanonXFNames;
+using namespace CanonXFUtils;
 using oxucore::filesupport::Dir;
 
 UTF16String ClipsFolder(const UTF16String& root) {

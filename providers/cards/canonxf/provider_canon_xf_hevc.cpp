@@ -16,7 +16,7 @@
 namespace Vyr {
 namespace {
 
-using namespace CanonXFNames;
+using namespace CanonXFUtils;
 
 UTF16String ClipsFolder(const UTF16String& root) {
     return JoinPath(JoinPath(root, kContents), kHEVCClips);

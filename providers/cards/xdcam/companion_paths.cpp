@@ -2,7 +2,7 @@
 
 #include "platform/kel/path_utils.h"
 
-namespace Vyr::XDCAM {
+namespace Vyr::XDCAMUtils {
 
 void AppendListedPaths(const std::vector<UTF16String>& paths, array_t& list) {
     for (const UTF16String& path : paths)
@@ -16,4 +16,4 @@ UTF16String StripLeadingSeparators(const UTF16String& path) {
     return path.substr(start);
 }
 
-}  // namespace Vyr::XDCAM
+}  // namespace Vyr::XDCAMUtils

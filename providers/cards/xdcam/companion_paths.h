@@ -9,7 +9,7 @@
 #include "platform/oxucore/strings.h"
 #include "platform/value/any_value.h"
 
-namespace Vyr::XDCAM {
+namespace Vyr::XDCAMUtils {
 
 // Appends each path of a listing as it is (a listing names what exists).
 void AppendListedPaths(const std::vector<UTF16String>& paths, array_t& list);
@@ -17,4 +17,4 @@ void AppendListedPaths(const std::vector<UTF16String>& paths, array_t& list);
 // A copy without any leading separator.
 UTF16String StripLeadingSeparators(const UTF16String& path);
 
-}  // namespace Vyr::XDCAM
+}  // namespace Vyr::XDCAMUtils

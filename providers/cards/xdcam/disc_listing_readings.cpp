@@ -5,7 +5,7 @@
 
 #include "framework/xml_dom_utils.h"
 
-namespace Vyr::XDCAM {
+namespace Vyr::XDCAMUtils {
 
 const std::vector<DiscIndexEntry>& DiscListingReadings::DiscIndexEntries(
     const UTF16String& path, const DiscIndexShape& shape) {
@@ -34,4 +34,4 @@ const std::vector<DiscIndexEntry>& DiscListingReadings::DiscIndexEntries(
     return entries_;
 }
 
-}  // namespace Vyr::XDCAM
+}  // namespace Vyr::XDCAMUtils

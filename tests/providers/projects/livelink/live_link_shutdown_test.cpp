@@ -97,7 +97,7 @@ TEST_F(LiveLinkShutdownTest, ConcurrencyAnImportWhosePeerDoesNotAnswerEndsAtShut
     auto kine = liveLink->AddProject(u"/projects/spot.knp", LiveLinkService::kKinetra);
     const Guid clip = kine->AddSource({}, vyrtest::ClipInfo(u"a"));
     const UTF16String path = oxucore::string::UTF8to16(
-        Vyr::LiveLink::ItemPath(Vyr::LiveLink::kAssetKind, u"/projects/spot.knp", clip));
+        Vyr::LiveLinkUtils::ItemPath(Vyr::LiveLinkUtils::kAssetKind, u"/projects/spot.knp", clip));
     for (const Step held : {Step::kCreateServer, Step::kOpenProject, Step::kGetSource}) {
         liveLink->HoldAnswers(held);
         const uint32_t asked = liveLink->RequestCount(held);

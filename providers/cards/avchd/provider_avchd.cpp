@@ -24,7 +24,7 @@
 namespace Vyr {
 namespace {
 
-using namespace AVCHDNames;
+using namespace AVCHDUtils;
 using oxucore::string::UTF16to8;
 using oxucore::string::UTF8to16;
 

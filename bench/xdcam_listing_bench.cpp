@@ -27,6 +27,8 @@
 #include "platform/oxucore/station.h"
 #include "platform/oxucore/ui_queue.h"
 #include "platform/testing/service_hooks.h"
+#include "providers/cards/xdcam/provider_xdcam.h"
+#include "providers/cards/xdcamex/provider_xdcamex.h"
 #include "tests/support/ex_card_tree.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xmp_packets.h"
@@ -195,8 +197,8 @@ class Host {
 
 const std::set<UTF16String> kListingFields = {u"Name", u"Path"};
 const std::set<UTF16String> kExtraPathFields = {u"Name", u"Path", u"ExtraPath"};
-const UTF16String kEX = u"com.vornic.Stravo.ProviderXDCAMEX";
-const UTF16String kHD = u"com.vornic.Stravo.ProviderXDCAM";
+const UTF16String kEX = oxucore::string::UTF8to16(Vyr::ProviderXDCAMEX::kIdentification);
+const UTF16String kHD = oxucore::string::UTF8to16(Vyr::ProviderXDCAM::kIdentification);
 
 double TimeListings(benchmark::State& state, const UTF16String& id, const std::string& path,
                     const std::set<UTF16String>& fields) {

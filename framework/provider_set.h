@@ -21,6 +21,8 @@ class Provider;
 struct ProviderSetEntry {
     // The provider's class name.
     std::string_view name;
+    // What the provider's GetIdentification answers (its class's constant).
+    std::string_view identification;
     // Position in the order of construction (registration is the table's).
     int constructionRank;
     // Left out when the host asks for the minimal set.

@@ -98,10 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Vyr::P2Utils::ReadClipXML(Path16(cards.p2Clip), info);
 
     Vyr::ProviderValue disc;
-    Vyr::XDCAM::CollectDiscCompanionFiles(disc, (cards.root / "disc").string(),
-                                          (cards.root / "disc" / "Clip" / "C0001M01.XML").string());
+    Vyr::XDCAMUtils::CollectDiscCompanionFiles(
+        disc, (cards.root / "disc").string(),
+        (cards.root / "disc" / "Clip" / "C0001M01.XML").string());
     Vyr::ProviderValue proav;
-    Vyr::XDCAM::CollectProavCompanionFiles(
+    Vyr::XDCAMUtils::CollectProavCompanionFiles(
         proav, (cards.root / "proav").string(),
         (cards.root / "proav" / "PROAV" / "CLPR" / "C0001" / "C0001M01.XML").string());
 

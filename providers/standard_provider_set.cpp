@@ -33,6 +33,13 @@ std::unique_ptr<Provider> Make() {
     return std::make_unique<T>();
 }
 
+// A row names the class, its construction rank and whether only the full set
+// has it; its identification and its factory are the class's own.
+template <class T>
+ProviderSetEntry Row(std::string_view name, int constructionRank, bool fullSetOnly) {
+    return {name, T::kIdentification, constructionRank, fullSetOnly, &Make<T>};
+}
+
 }  // namespace
 
 const ProviderSet& StandardProviders() {
@@ -40,30 +47,30 @@ const ProviderSet& StandardProviders() {
     // registered in another; the five of the full set are built and
     // registered in the same order, after them.
     static const ProviderSet kProviders = {
-        {"MacProviderDirectory", 1, false, &Make<MacProviderDirectory>},
-        {"MacProviderVolume", 2, false, &Make<MacProviderVolume>},
-        {"MacProviderNetworkVolume", 3, false, &Make<MacProviderNetworkVolume>},
-        {"ProviderFavorites", 4, false, &Make<ProviderFavorites>},
-        {"ProviderAVCHD", 5, false, &Make<ProviderAVCHD>},
-        {"ProviderStravoProject", 16, false, &Make<ProviderStravoProject>},
-        {"ProviderKineProject", 17, false, &Make<ProviderKineProject>},
-        {"ProviderBin", 18, false, &Make<ProviderBin>},
-        {"ProviderCloudSync", 6, false, &Make<ProviderCloudSync>},
-        {"ProviderLocalCapsulesDirectory", 7, false, &Make<ProviderLocalCapsulesDirectory>},
-        {"ProviderNimLibraries", 8, false, &Make<ProviderNimLibraries>},
-        {"ProviderNimLibrary", 9, false, &Make<ProviderNimLibrary>},
-        {"ProviderCanonXF", 10, false, &Make<ProviderCanonXF>},
-        {"ProviderCanonXFHEVC", 11, false, &Make<ProviderCanonXFHEVC>},
-        {"ProviderXDCAM", 12, false, &Make<ProviderXDCAM>},
-        {"ProviderXDCAMEX", 13, false, &Make<ProviderXDCAMEX>},
-        {"ProviderP2", 14, false, &Make<ProviderP2>},
-        {"ProviderSonyHDV", 15, false, &Make<ProviderSonyHDV>},
-        {"ProviderGoogleDrive", 19, false, &Make<ProviderGoogleDrive>},
-        {"ProviderRED", 20, true, &Make<ProviderRED>},
-        {"ProviderARRIRAW", 21, true, &Make<ProviderARRIRAW>},
-        {"ProviderCanonRAW", 22, true, &Make<ProviderCanonRAW>},
-        {"ProviderCinemaDNG", 23, true, &Make<ProviderCinemaDNG>},
-        {"ProviderDPX", 24, true, &Make<ProviderDPX>},
+        Row<MacProviderDirectory>("MacProviderDirectory", 1, false),
+        Row<MacProviderVolume>("MacProviderVolume", 2, false),
+        Row<MacProviderNetworkVolume>("MacProviderNetworkVolume", 3, false),
+        Row<ProviderFavorites>("ProviderFavorites", 4, false),
+        Row<ProviderAVCHD>("ProviderAVCHD", 5, false),
+        Row<ProviderStravoProject>("ProviderStravoProject", 16, false),
+        Row<ProviderKineProject>("ProviderKineProject", 17, false),
+        Row<ProviderBin>("ProviderBin", 18, false),
+        Row<ProviderCloudSync>("ProviderCloudSync", 6, false),
+        Row<ProviderLocalCapsulesDirectory>("ProviderLocalCapsulesDirectory", 7, false),
+        Row<ProviderNimLibraries>("ProviderNimLibraries", 8, false),
+        Row<ProviderNimLibrary>("ProviderNimLibrary", 9, false),
+        Row<ProviderCanonXF>("ProviderCanonXF", 10, false),
+        Row<ProviderCanonXFHEVC>("ProviderCanonXFHEVC", 11, false),
+        Row<ProviderXDCAM>("ProviderXDCAM", 12, false),
+        Row<ProviderXDCAMEX>("ProviderXDCAMEX", 13, false),
+        Row<ProviderP2>("ProviderP2", 14, false),
+        Row<ProviderSonyHDV>("ProviderSonyHDV", 15, false),
+        Row<ProviderGoogleDrive>("ProviderGoogleDrive", 19, false),
+        Row<ProviderRED>("ProviderRED", 20, true),
+        Row<ProviderARRIRAW>("ProviderARRIRAW", 21, true),
+        Row<ProviderCanonRAW>("ProviderCanonRAW", 22, true),
+        Row<ProviderCinemaDNG>("ProviderCinemaDNG", 23, true),
+        Row<ProviderDPX>("ProviderDPX", 24, true),
     };
     return kProviders;
 }

@@ -12,6 +12,7 @@
 #include "platform/oxucore/trace.h"
 #include "platform/oxuscripting/anon_object.h"
 #include "platform/quormedia/volume_utilities.h"
+#include "providers/projects/nimlibraries/provider_nim_library.h"
 #include "scripting/promise_resolution.h"
 #include "scripting/script_definition_builder.h"
 #include "scripting/script_definition_constants.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr uint32_t kContentProviderObjectFlag = 0x400;
 constexpr char kTraceCategory[] = "ContentProvider";
-constexpr char kNimLibraryIdentification[] = "com.vornic.Stravo.ProviderNimlibrary";
 
 const oxuscripting::factory::ScriptObjectDefinitionRegistrar gContentProviderRegistrar(
     RegisterContentProviderDefinition);
@@ -52,7 +52,8 @@ bool IsOfferedToScripts(const ProviderWrapper& provider) {
         provider.IsRestrictedToMediaOnlyViews())
         return false;
     const UTF16String identification = provider.GetIdentification();
-    if (identification == oxucore::string::UTF8to16(kNimLibraryIdentification)) return false;
+    if (identification == oxucore::string::UTF8to16(ProviderNimLibrary::kIdentification))
+        return false;
     return !provider.IsCloudStorageProvider();
 }
 

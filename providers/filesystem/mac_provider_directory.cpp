@@ -78,7 +78,7 @@ bool MacProviderDirectory::IsDefaultDirectoryAssetProvider() const {
 }
 
 std::string MacProviderDirectory::GetIdentification() const {
-    return kProviderDirectoryID;
+    return kIdentification;
 }
 
 std::string MacProviderDirectory::GetUIString() const {

@@ -14,6 +14,7 @@
 
 #include "framework/menu_provider_interface.h"
 #include "framework/provider.h"
+#include "framework/provider_constants.h"
 
 namespace Vyr {
 
@@ -33,6 +34,8 @@ class VYR_EXPORT MacProviderDirectory : public Provider, public MenuProviderInte
     int CanProvideFor(const Path_t& path, const any_value_t& state, DirectoryContents& contents,
                       const boost::function<bool()>& abort) const override;
     bool IsDefaultDirectoryAssetProvider() const override;
+    // The exported constant, under the name every provider gives its own.
+    static inline const std::string& kIdentification = kProviderDirectoryID;
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     unsigned GetMaximumThumbnailHeight(unsigned requestedHeight) const override;

@@ -9,7 +9,7 @@ MacProviderNetworkVolume::MacProviderNetworkVolume()
     : VolumeListProvider(true, kSDKNetworkVolumeListPath, "MacNetworkVolume") {}
 
 std::string MacProviderNetworkVolume::GetIdentification() const {
-    return "com.vornic.Stravo.MacProviderNetworkVolume";
+    return std::string(kIdentification);
 }
 
 std::string MacProviderNetworkVolume::GetUIString() const {

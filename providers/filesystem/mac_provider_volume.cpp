@@ -37,7 +37,7 @@ Provider::ContentMap MacProviderVolume::GetProviderLibraryItems() const {
 }
 
 std::string MacProviderVolume::GetIdentification() const {
-    return "com.vornic.Stravo.MacProviderVolume";
+    return std::string(kIdentification);
 }
 
 std::string MacProviderVolume::GetUIString() const {

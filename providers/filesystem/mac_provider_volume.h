@@ -5,6 +5,8 @@
 // host's directory-change monitor to watch the volume list, which tells the
 // host, not this provider. Stateless; any thread.
 
+#include <string_view>
+
 #include "framework/export.h"
 #include "providers/filesystem/volume_list_provider.h"
 
@@ -18,6 +20,7 @@ class VYR_EXPORT MacProviderVolume : public VolumeListProvider {
     // Name (its display name), Path (16-bit strings) and an empty ExtraPath.
     // A folder the user has not got gives no row.
     ContentMap GetProviderLibraryItems() const override;
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.MacProviderVolume";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     // Whatever the path: one start (or stop) of the volume-list watching per call.

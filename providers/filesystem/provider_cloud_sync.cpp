@@ -26,7 +26,7 @@ Provider::ContentMap ProviderCloudSync::GetContent(const Path_t& path, const any
 }
 
 std::string ProviderCloudSync::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderCloudSync";
+    return std::string(kIdentification);
 }
 
 std::string ProviderCloudSync::GetUIString() const {

@@ -32,7 +32,7 @@ Provider::ContentMap ProviderFavorites::GetContent(const Path_t& path, const any
 }
 
 std::string ProviderFavorites::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderFavorites";
+    return std::string(kIdentification);
 }
 
 std::string ProviderFavorites::GetUIString() const {

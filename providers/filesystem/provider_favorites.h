@@ -12,6 +12,8 @@
 // Threads: GetContent on a content worker, GetThumbnail on a thumbnail
 // worker, the menu calls on the host's UI thread.
 
+#include <string_view>
+
 #include "framework/export.h"
 #include "framework/menu_provider_interface.h"
 #include "framework/root_list_provider.h"
@@ -28,6 +30,7 @@ class VYR_EXPORT ProviderFavorites : public RootListProvider, public MenuProvide
     ContentMap GetContent(const Path_t& path, const any_value_t& state,
                           const std::set<std::string>& wantedFields,
                           ProviderRequest* request) const override;
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.ProviderFavorites";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     // The favourite's file icon, no wider than high; null outside "favorites:".

@@ -38,7 +38,7 @@ int ProviderGoogleDrive::CanProvideFor(const Path_t& path, const any_value_t&, D
 }
 
 std::string ProviderGoogleDrive::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderGoogleDrive";
+    return std::string(kIdentification);
 }
 
 std::string ProviderGoogleDrive::GetUIString() const {

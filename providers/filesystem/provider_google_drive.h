@@ -5,6 +5,8 @@
 // reports the user as not logged in and does nothing to log in. Stateless;
 // any thread.
 
+#include <string_view>
+
 #include "framework/export.h"
 #include "framework/provider.h"
 
@@ -30,6 +32,7 @@ class VYR_EXPORT ProviderGoogleDrive : public Provider {
     int CanProvideFor(const Path_t& path, const any_value_t& state, DirectoryContents& contents,
                       const boost::function<bool()>& abort) const override;
     bool IsDefaultDirectoryAssetProvider() const override { return true; }
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.ProviderGoogleDrive";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     unsigned GetMaximumThumbnailHeight(unsigned requestedHeight) const override {

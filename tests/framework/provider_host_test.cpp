@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -187,12 +188,14 @@ TEST_F(ProviderHostTest, NullRegistrationIsIgnored) {
 // The identification each standard provider gives itself: its class name
 // under the maker's prefix, the two cloud-library providers writing theirs
 // with a lower-case l.
-UTF16String IdentificationOf(std::string_view className) {
+std::string IdentificationOf(std::string_view className) {
     std::string name(className);
     if (name.starts_with("ProviderNimLibrar")) name[11] = 'l';
-    return u"com.vornic.Stravo." + oxucore::string::UTF8to16(name);
+    return "com.vornic.Stravo." + name;
 }
 
+// A row whose factory builds another class than the one it names, or a class
+// whose GetIdentification strays from its constant, fails here.
 TEST(StandardProviderSetTest, EveryRowBuildsTheProviderItNames) {
     const Vyr::ProviderSet& table = Vyr::StandardProviders();
     ASSERT_FALSE(table.empty());
@@ -201,8 +204,17 @@ TEST(StandardProviderSetTest, EveryRowBuildsTheProviderItNames) {
         ASSERT_TRUE(entry.make);
         const std::unique_ptr<Vyr::Provider> provider = entry.make();
         ASSERT_TRUE(provider);
-        EXPECT_EQ(oxucore::string::UTF8to16(provider->GetIdentification()),
-                  IdentificationOf(entry.name));
+        EXPECT_EQ(provider->GetIdentification(), entry.identification);
+        EXPECT_EQ(entry.identification, IdentificationOf(entry.name));
+    }
+}
+
+TEST(StandardProviderSetTest, NoTwoRowsShareANameOrAnIdentification) {
+    std::set<std::string_view> names;
+    std::set<std::string_view> identifications;
+    for (const auto& entry : Vyr::StandardProviders()) {
+        EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
+        EXPECT_TRUE(identifications.insert(entry.identification).second) << entry.identification;
     }
 }
 
@@ -231,7 +243,8 @@ TEST_F(ProviderHostTest, StandardSetRegistersInTableOrderAfterTheHostsOwn) {
         EXPECT_EQ(registry.front(), early.wrapper);
         std::vector<UTF16String> expected;
         for (const auto& entry : Vyr::StandardProviders())
-            if (!minimal || !entry.fullSetOnly) expected.push_back(IdentificationOf(entry.name));
+            if (!minimal || !entry.fullSetOnly)
+                expected.push_back(oxucore::string::UTF8to16(entry.identification));
         std::vector<UTF16String> actual;
         for (size_t i = 1; i < registry.size(); ++i)
             actual.push_back(registry[i]->GetIdentification());
@@ -255,11 +268,11 @@ std::unique_ptr<Vyr::Provider> MakeLettered() {
 }
 
 TEST_F(ProviderHostTest, AProviderSetIsBuiltInRankOrderAndRegisteredInTableOrder) {
-    const Vyr::ProviderSet set = {{"A", 3, false, &MakeLettered<'A'>},
-                                  {"B", 1, false, &MakeLettered<'B'>},
-                                  {"C", 2, false, &MakeLettered<'C'>},
-                                  {"D", 5, true, &MakeLettered<'D'>},
-                                  {"E", 4, true, &MakeLettered<'E'>}};
+    const Vyr::ProviderSet set = {{"A", "com.vornic.Stravo.A", 3, false, &MakeLettered<'A'>},
+                                  {"B", "com.vornic.Stravo.B", 1, false, &MakeLettered<'B'>},
+                                  {"C", "com.vornic.Stravo.C", 2, false, &MakeLettered<'C'>},
+                                  {"D", "com.vornic.Stravo.D", 5, true, &MakeLettered<'D'>},
+                                  {"E", "com.vornic.Stravo.E", 4, true, &MakeLettered<'E'>}};
     struct Case {
         bool minimal;
         std::vector<std::string> built;
@@ -287,8 +300,8 @@ TEST_F(ProviderHostTest, AProviderSetIsBuiltInRankOrderAndRegisteredInTableOrder
 }
 
 TEST_F(ProviderHostTest, AProviderSetThatFailsToBuildRegistersNoneOfItsGroup) {
-    const Vyr::ProviderSet set = {{"A", 1, false, &MakeLettered<'A'>},
-                                  {"X", 2, false, &MakeLettered<'X'>}};
+    const Vyr::ProviderSet set = {{"A", "com.vornic.Stravo.A", 1, false, &MakeLettered<'A'>},
+                                  {"X", "com.vornic.Stravo.X", 2, false, &MakeLettered<'X'>}};
     Constructed().clear();
     EXPECT_THROW(Vyr::RegisterProviderSet(set, true), std::runtime_error);
     EXPECT_EQ(Constructed(), (std::vector<std::string>{"A", "X"}));

@@ -13,6 +13,7 @@
 #include <set>
 #include <thread>
 
+#include "framework/provider_constants.h"
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
 #include "platform/oxucore/station.h"
@@ -21,6 +22,16 @@
 #include "platform/oxuscripting/anon_object.h"
 #include "platform/oxuscripting/script_definitions.h"
 #include "platform/oxuscripting/script_error.h"
+#include "providers/cards/xdcam/provider_xdcam.h"
+#include "providers/filesystem/mac_provider_volume.h"
+#include "providers/filesystem/provider_favorites.h"
+#include "providers/filesystem/provider_google_drive.h"
+#include "providers/projects/livelink/provider_bin.h"
+#include "providers/projects/livelink/provider_kine_project.h"
+#include "providers/projects/livelink/provider_stravo_project.h"
+#include "providers/projects/nimlibraries/provider_nim_libraries.h"
+#include "providers/projects/nimlibraries/provider_nim_library.h"
+#include "providers/projects/templates/provider_local_capsules_directory.h"
 #include "scripting/scripting_requests.h"
 #include "tests/support/live_link_fixture.h"
 #include "tests/support/scripting_test.h"
@@ -278,14 +289,14 @@ TEST_F(ContentProviderTest, FailingFavoritesAnswerFalseWithATraceLine) {
 
 TEST_F(ContentProviderTest, ProviderListsLeaveOutWhatScriptsMayNotChoose) {
     const struct {
-        const char* id;
+        std::string id;
         bool selectable, projectBased, restricted, cloud;
     } providers[] = {
         {"com.vornic.Stravo.Kept", true, false, false, false},
         {"com.vornic.Stravo.NotSelectable", false, false, false, false},
         {"com.vornic.Stravo.Project", true, true, false, false},
         {"com.vornic.Stravo.Restricted", true, false, true, false},
-        {"com.vornic.Stravo.ProviderNimlibrary", true, false, false, false},
+        {std::string(Vyr::ProviderNimLibrary::kIdentification), true, false, false, false},
         {"com.vornic.Stravo.Cloud", true, false, false, true},
         {"com.vornic.Stravo.AlsoKept", true, false, false, false},
     };
@@ -324,19 +335,19 @@ TEST_F(ContentProviderTest, ProviderListsLeaveOutWhatScriptsMayNotChoose) {
     // Of the standard set: project-based, not selectable, the single cloud
     // library and cloud storage.
     const std::set<std::string> leftOut = {
-        "com.vornic.Stravo.ProviderStravoProject",
-        "com.vornic.Stravo.ProviderKineProject",
-        "com.vornic.Stravo.ProviderBin",
-        "com.vornic.Stravo.MacProviderVolume",
-        "com.vornic.Stravo.ProviderFavorites",
-        "com.vornic.Stravo.ProviderLocalCapsulesDirectory",
-        "com.vornic.Stravo.ProviderNimlibraries",
-        "com.vornic.Stravo.ProviderNimlibrary",
-        "com.vornic.Stravo.ProviderGoogleDrive",
+        std::string(Vyr::ProviderStravoProject::kIdentification),
+        std::string(Vyr::ProviderKineProject::kIdentification),
+        std::string(Vyr::ProviderBin::kIdentification),
+        std::string(Vyr::MacProviderVolume::kIdentification),
+        std::string(Vyr::ProviderFavorites::kIdentification),
+        std::string(Vyr::ProviderLocalCapsulesDirectory::kIdentification),
+        std::string(Vyr::ProviderNimLibraries::kIdentification),
+        std::string(Vyr::ProviderNimLibrary::kIdentification),
+        std::string(Vyr::ProviderGoogleDrive::kIdentification),
         "com.vornic.Stravo.Cloud",
     };
     for (const std::string& id : allIds) EXPECT_FALSE(leftOut.count(id)) << id;
-    EXPECT_NE(std::find(allIds.begin(), allIds.end(), "com.vornic.Stravo.ProviderXDCAM"),
+    EXPECT_NE(std::find(allIds.begin(), allIds.end(), Vyr::ProviderXDCAM::kIdentification),
               allIds.end());
 }
 
@@ -426,9 +437,9 @@ TEST_F(ContentProviderTest, ConcurrencyAListingWaitingOnTheLiveLinkResolvesAtShu
     liveLink->HoldAnswers();
     Start();
     const ScriptObjectRef provider = MakeContentProvider();
-    const NativePromiseRef promise =
-        CallForPromise(provider, "getProviderDirectoryContents",
-                       {Str(u"com.vornic.Stravo.ProviderStravoProject"), Str(u"/m")});
+    const NativePromiseRef promise = CallForPromise(
+        provider, "getProviderDirectoryContents",
+        {Str(oxucore::string::UTF8to16(Vyr::ProviderStravoProject::kIdentification)), Str(u"/m")});
     auto worker = std::async(std::launch::async, [&] { return executor->RunAll(); });
     ASSERT_TRUE(
         vyrtest::AwaitLiveLinkRequest(*liveLink, tethra::LiveLinkService::Step::kCreateServer));
@@ -487,7 +498,7 @@ TEST_F(ContentProviderTest, OddPathsFromScriptsResolveWithoutHarm) {
         promises.push_back(CallForPromise(provider, "getDirectoryContents", {Str(path)}));
         promises.push_back(
             CallForPromise(provider, "getProviderDirectoryContents",
-                           {Str(u"com.vornic.Stravo.MacProviderDirectory"), Str(path)}));
+                           {Str(oxucore::string::UTF8to16(Vyr::kProviderDirectoryID)), Str(path)}));
         Call(provider, "getProviders", {Str(path)});
         Call(provider, "addFavorites", {Strings({path})});
         Call(provider, "removeFavorites", {Strings({path})});

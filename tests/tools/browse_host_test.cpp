@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "framework/provider_constants.h"
 #include "framework/provider_host.h"
 #include "framework/provider_request.h"
 #include "framework/provider_wrapper.h"
@@ -151,7 +152,7 @@ TEST_F(BrowseHostTest, TheStandardSetScoresAFolderWithOneReadOfIt) {
     vyrtest::ScriptedFileSystem disk;
     auto claims = vyrbrowse::CollectClaims(oxucore::string::UTF8to16(folder), {}, {});
     EXPECT_EQ(Identifications(claims),
-              (std::vector<std::string>{"com.vornic.Stravo.MacProviderDirectory 30"}));
+              (std::vector<std::string>{Vyr::kProviderDirectoryID + " 30"}));
     EXPECT_EQ(disk.ListingCount(folder), 1);
 }
 

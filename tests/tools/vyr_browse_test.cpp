@@ -14,6 +14,13 @@
 #include <sstream>
 #include <vector>
 
+#include "framework/provider_constants.h"
+#include "providers/cards/p2/provider_p2.h"
+#include "providers/filesystem/mac_provider_network_volume.h"
+#include "providers/filesystem/mac_provider_volume.h"
+#include "providers/filesystem/provider_cloud_sync.h"
+#include "providers/filesystem/provider_favorites.h"
+#include "providers/filesystem/provider_google_drive.h"
 #include "tests/support/catalogue_tree.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/temp_dir.h"
@@ -22,7 +29,7 @@ extern char** environ;
 
 namespace {
 
-constexpr const char* kDirectoryProvider = "com.vornic.Stravo.MacProviderDirectory";
+const std::string& kDirectoryProvider = Vyr::kProviderDirectoryID;
 
 struct Outcome {
     int status = -1;
@@ -194,12 +201,13 @@ TEST(VyrBrowse, AColumnOrProviderThePathDoesNotHaveIsABadOption) {
         << column.err;
     EXPECT_EQ(column.out, "");
 
-    Outcome provider = Browse({"--provider", "com.vornic.Stravo.ProviderP2", tree.dir.path()});
+    Outcome provider =
+        Browse({"--provider", std::string(Vyr::ProviderP2::kIdentification), tree.dir.path()});
     EXPECT_EQ(provider.status, 2);
-    EXPECT_EQ(provider.err.rfind(std::string("vyr-browse: --provider: com.vornic.Stravo.ProviderP2 "
-                                             "does not claim the path; its claimants are ") +
-                                     kDirectoryProvider + "\n",
-                                 0),
+    EXPECT_EQ(provider.err.rfind(
+                  "vyr-browse: --provider: " + std::string(Vyr::ProviderP2::kIdentification) +
+                      " does not claim the path; its claimants are " + kDirectoryProvider + "\n",
+                  0),
               0u)
         << provider.err;
 }
@@ -229,11 +237,11 @@ TEST(VyrBrowse, VirtualRootsAreListedByTheirProviders) {
         std::string provider;
     };
     const Case cases[] = {
-        {"volumes:", "com.vornic.Stravo.MacProviderVolume"},
-        {"networkvolumes:", "com.vornic.Stravo.MacProviderNetworkVolume"},
-        {"favorites:", "com.vornic.Stravo.ProviderFavorites"},
-        {"cloudsync:", "com.vornic.Stravo.ProviderCloudSync"},
-        {"googledrive:", "com.vornic.Stravo.ProviderGoogleDrive"},
+        {"volumes:", std::string(Vyr::MacProviderVolume::kIdentification)},
+        {"networkvolumes:", std::string(Vyr::MacProviderNetworkVolume::kIdentification)},
+        {"favorites:", std::string(Vyr::ProviderFavorites::kIdentification)},
+        {"cloudsync:", std::string(Vyr::ProviderCloudSync::kIdentification)},
+        {"googledrive:", std::string(Vyr::ProviderGoogleDrive::kIdentification)},
     };
     for (const Case& c : cases) {
         Outcome run = Browse({"--json", c.root});

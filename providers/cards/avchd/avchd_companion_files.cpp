@@ -14,7 +14,7 @@
 namespace Vyr {
 namespace {
 
-using namespace AVCHDNames;
+using namespace AVCHDUtils;
 using oxucore::string::UTF16to8;
 
 // folder/subFolder/stem.first when that is a companion file of the card,

@@ -1,11 +1,12 @@
 #pragma once
-// The fixed names of an AVCHD card, made once when the library loads.
+// The fixed names of an AVCHD card, made once when the library loads. They
+// sit with the playlist utilities, which walk the same folders.
 
 #include <array>
 
 #include "platform/oxucore/strings.h"
 
-namespace Vyr::AVCHDNames {
+namespace AVCHDUtils {
 
 inline const UTF16String kAVCHD = u"AVCHD";
 inline const UTF16String kBackup = u"BACKUP";
@@ -19,4 +20,4 @@ inline const UTF16String kMovieObjectBDMV = u"MovieObject.bdmv";
 inline const UTF16String kMovieObjectBDM = u"MOVIEOBJ.BDM";
 inline const std::array<UTF16String, 4> kStreamExtensions = {u"MTS", u"mts", u"M2TS", u"m2ts"};
 
-}  // namespace Vyr::AVCHDNames
+}  // namespace AVCHDUtils

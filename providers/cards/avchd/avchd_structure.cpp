@@ -27,13 +27,13 @@ bool IsAVCHDStreamFileName(const UTF16String& name) {
         if (name[i] < u'0' || name[i] > u'9') return false;
     if (name[5] != u'.') return false;
     const std::u16string_view extension = std::u16string_view(name).substr(6);
-    for (const UTF16String& streamExtension : AVCHDNames::kStreamExtensions)
+    for (const UTF16String& streamExtension : AVCHDUtils::kStreamExtensions)
         if (extension == streamExtension) return true;
     return false;
 }
 
 bool IsAVCHDStructure(const UTF16String& root, bool& foreignFiles) {
-    using namespace AVCHDNames;
+    using namespace AVCHDUtils;
     foreignFiles = false;
     const UTF16String bdmv = JoinPath(root, kBDMV);
     if (!Kel::PathUtils::IsDirectory(bdmv)) return false;

@@ -22,10 +22,6 @@ using oxucore::string::UTF16to8;
 using oxucore::string::UTF8to16;
 
 using Vyr::JoinPath;
-using Vyr::AVCHDNames::kBDMV;
-using Vyr::AVCHDNames::kClipInf;
-using Vyr::AVCHDNames::kPlaylist;
-using Vyr::AVCHDNames::kStream;
 
 std::string ClipName(const uint8_t* item) {
     return std::string(reinterpret_cast<const char*>(item + kClipNameOffset), kClipNameBytes);

@@ -24,7 +24,7 @@
 namespace Vyr {
 namespace {
 
-using namespace AVCHDNames;
+using namespace AVCHDUtils;
 using oxucore::string::UTF16to8;
 using oxucore::string::UTF8to16;
 
@@ -180,7 +180,7 @@ int ProviderAVCHD::CanProvideFor(const Path_t& path, const any_value_t&,
 }
 
 std::string ProviderAVCHD::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderAVCHD";
+    return std::string(kIdentification);
 }
 
 std::string ProviderAVCHD::GetUIString() const {

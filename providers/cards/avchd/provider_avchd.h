@@ -21,6 +21,8 @@
 // each item; an aborted listing answers an empty map. Nothing is thrown for a
 // missing or unreadable card, which lists nothing.
 
+#include <string_view>
+
 #include "framework/export.h"
 #include "framework/provider.h"
 
@@ -39,6 +41,7 @@ class VYR_EXPORT ProviderAVCHD : public Provider {
     // the card lies in its "AVCHD" sub-folder.
     int CanProvideFor(const Path_t& path, const any_value_t& state, DirectoryContents& contents,
                       const boost::function<bool()>& abort) const override;
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.ProviderAVCHD";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     // The requested height below 16 (as a signed value), else 16.

@@ -10,7 +10,7 @@
 namespace Vyr {
 namespace {
 
-using namespace CanonXFNames;
+using namespace CanonXFUtils;
 using NameRule = bool (*)(const UTF16String& leaf);
 
 UTF16String Leaf(const UTF16String& path) {

@@ -9,7 +9,7 @@
 namespace Vyr {
 namespace {
 
-using namespace CanonXFNames;
+using namespace CanonXFUtils;
 using oxucore::string::UpperCase;
 
 // The first `count` code units (all of a shorter text), upper-cased.

@@ -5,7 +5,7 @@
 
 #include "platform/oxucore/strings.h"
 
-namespace Vyr::CanonXFNames {
+namespace Vyr::CanonXFUtils {
 
 inline const UTF16String kContents = u"CONTENTS";
 inline const UTF16String kClips = u"CLIPS001";
@@ -26,7 +26,7 @@ inline const UTF16String kXMP = u".XMP";
 inline const UTF16String kTHM = u".THM";
 inline const UTF16String kSIF = u".SIF";
 
-}  // namespace Vyr::CanonXFNames
+}  // namespace Vyr::CanonXFUtils
 
 namespace Vyr {
 

@@ -21,7 +21,7 @@ template <class IsFirstSpan>
 void CollectFirstSpans(const oxucore::filesupport::Dir& folder, std::vector<UTF16String>& files,
                        IsFirstSpan isFirstSpan) {
     for (auto file = folder.BeginFiles(true, false); file != folder.EndFiles(); ++file) {
-        if (file->GetExtension(true) != CanonXFNames::kSpanExtension) continue;
+        if (file->GetExtension(true) != CanonXFUtils::kSpanExtension) continue;
         if (!isFirstSpan(file->GetTitle())) continue;
         if (!file->FullPath().empty()) files.push_back(file->FullPath());
     }

@@ -16,7 +16,7 @@
 namespace Vyr {
 namespace {
 
-using namespace CanonXFNames;
+using namespace CanonXFUtils;
 using oxucore::filesupport::Dir;
 
 UTF16String ClipsFolder(const UTF16String& root) {
@@ -72,7 +72,7 @@ int ProviderCanonXF::CanProvideFor(const Path_t& path, const any_value_t&,
 }
 
 std::string ProviderCanonXF::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderCanonXF";
+    return std::string(kIdentification);
 }
 
 std::string ProviderCanonXF::GetUIString() const {

@@ -16,7 +16,7 @@
 namespace Vyr {
 namespace {
 
-using namespace CanonXFNames;
+using namespace CanonXFUtils;
 
 UTF16String ClipsFolder(const UTF16String& root) {
     return JoinPath(JoinPath(root, kContents), kHEVCClips);
@@ -61,7 +61,7 @@ int ProviderCanonXFHEVC::CanProvideFor(const Path_t& path, const any_value_t&,
 }
 
 std::string ProviderCanonXFHEVC::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderCanonXFHEVC";
+    return std::string(kIdentification);
 }
 
 std::string ProviderCanonXFHEVC::GetUIString() const {

@@ -9,6 +9,8 @@
 // files' XMP and runs to its end without polling the request (an abort is
 // reported by the request afterwards).
 
+#include <string_view>
+
 #include "framework/provider.h"
 
 namespace Vyr {
@@ -26,6 +28,7 @@ class ProviderCanonXFHEVC : public Provider {
     std::map<std::string, std::string> GetFieldLabelList() const override;
     int CanProvideFor(const Path_t& path, const any_value_t& state, DirectoryContents& contents,
                       const boost::function<bool()>& abort) const override;
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.ProviderCanonXFHEVC";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     unsigned GetMaximumThumbnailHeight(unsigned requestedHeight) const override;

@@ -77,7 +77,7 @@ int Provider8KP2::CanProvideFor(const Path_t& path, const any_value_t&, Director
 }
 
 std::string Provider8KP2::GetIdentification() const {
-    return "com.vornic.Stravo.Provider8KP2";
+    return std::string(kIdentification);
 }
 
 std::string Provider8KP2::GetUIString() const {

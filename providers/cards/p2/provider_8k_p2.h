@@ -10,6 +10,8 @@
 // blocks on the disk. GetContent runs to its end without looking at the
 // request. Exceptions of the host's utilities pass to the caller.
 
+#include <string_view>
+
 #include "framework/export.h"
 #include "framework/provider.h"
 
@@ -30,6 +32,7 @@ class VYR_EXPORT Provider8KP2 : public Provider {
     std::map<std::string, std::string> GetFieldLabelList() const override { return {}; }
     int CanProvideFor(const Path_t& path, const any_value_t& state, DirectoryContents& contents,
                       const boost::function<bool()>& abort) const override;
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.Provider8KP2";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     unsigned GetMaximumThumbnailHeight(unsigned requestedHeight) const override {

@@ -81,7 +81,7 @@ int ProviderP2::CanProvideFor(const Path_t& path, const any_value_t&, DirectoryC
 }
 
 std::string ProviderP2::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderP2";
+    return std::string(kIdentification);
 }
 
 std::string ProviderP2::GetUIString() const {

@@ -11,6 +11,8 @@
 // request; the request around it reports an abort. Nothing is caught here:
 // exceptions of the host's file utilities and the XMP reader pass on.
 
+#include <string_view>
+
 #include "framework/export.h"
 #include "framework/provider.h"
 
@@ -30,6 +32,7 @@ class VYR_EXPORT ProviderP2 : public Provider {
     std::map<std::string, std::string> GetFieldLabelList() const override;
     int CanProvideFor(const Path_t& path, const any_value_t& state, DirectoryContents& contents,
                       const boost::function<bool()>& abort) const override;
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.ProviderP2";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     unsigned GetMaximumThumbnailHeight(unsigned requestedHeight) const override {

@@ -10,7 +10,7 @@ const UTF16String kFrameExtension = u".ARI";
 }  // namespace
 
 std::string ProviderARRIRAW::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderARRIRAW";
+    return std::string(kIdentification);
 }
 
 std::string ProviderARRIRAW::GetUIString() const {

@@ -4,6 +4,8 @@
 // frames and the first frame's XMP sidecar (<frame file>.xmp); its thumbnail
 // is the host's "ArriThumb.png" document template. Stateless; any thread.
 
+#include <string_view>
+
 #include "framework/export.h"
 #include "providers/cards/provider_file_sequence_base.h"
 
@@ -11,6 +13,7 @@ namespace Vyr {
 
 class VYR_EXPORT ProviderARRIRAW : public ProviderFileSequenceBase {
   public:
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.ProviderARRIRAW";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     // The template at `width` by at most 16; null when it is missing.

@@ -12,7 +12,7 @@ const UTF16String kFrameExtension = u".RMF";
 }  // namespace
 
 std::string ProviderCanonRAW::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderCanonRAW";
+    return std::string(kIdentification);
 }
 
 std::string ProviderCanonRAW::GetUIString() const {

@@ -6,6 +6,8 @@
 // each when present; its thumbnail is the theme image "VideoColored".
 // Stateless; any thread.
 
+#include <string_view>
+
 #include "framework/export.h"
 #include "providers/cards/provider_file_sequence_base.h"
 
@@ -13,6 +15,7 @@ namespace Vyr {
 
 class VYR_EXPORT ProviderCanonRAW : public ProviderFileSequenceBase {
   public:
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.ProviderCanonRAW";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     // The theme image in the variant for `height`, at its own size.

@@ -131,7 +131,7 @@ int ProviderRED::CanProvideFor(const Path_t& path, const any_value_t&, Directory
 }
 
 std::string ProviderRED::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderRED";
+    return std::string(kIdentification);
 }
 
 std::string ProviderRED::GetUIString() const {

@@ -16,6 +16,8 @@
 // first R3D file of a clip is read (for its XMP). Exceptions of the host's
 // file calls pass to the caller.
 
+#include <string_view>
+
 #include "framework/export.h"
 #include "framework/provider.h"
 
@@ -34,6 +36,7 @@ class VYR_EXPORT ProviderRED : public Provider {
     std::map<std::string, std::string> GetFieldLabelList() const override;
     int CanProvideFor(const Path_t& path, const any_value_t& state, DirectoryContents& contents,
                       const boost::function<bool()>& abort) const override;
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.ProviderRED";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     // The requested height, at most 16.

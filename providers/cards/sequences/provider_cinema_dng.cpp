@@ -20,7 +20,7 @@ UTF16String AudioFileOf(const UTF16String& clip) {
 }  // namespace
 
 std::string ProviderCinemaDNG::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderCinemaDNG";
+    return std::string(kIdentification);
 }
 
 std::string ProviderCinemaDNG::GetUIString() const {

@@ -5,6 +5,8 @@
 // beside them; every clip shows the host's "CinemaDNGThumb.png" document
 // template. Stateless; any thread.
 
+#include <string_view>
+
 #include "framework/export.h"
 #include "providers/cards/provider_file_sequence_base.h"
 
@@ -12,6 +14,7 @@ namespace Vyr {
 
 class VYR_EXPORT ProviderCinemaDNG : public ProviderFileSequenceBase {
   public:
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.ProviderCinemaDNG";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     // The template drawn `width` wide and at most 16 high; null when it is

@@ -13,7 +13,7 @@ const UTF16String kPicture =
 }  // namespace
 
 std::string ProviderDPX::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderDPX";
+    return std::string(kIdentification);
 }
 
 std::string ProviderDPX::GetUIString() const {

@@ -4,6 +4,8 @@
 // and the first frame's XMP sidecar, <frame file>.xmp; every clip shows the
 // host application's "contains video" picture. Stateless; any thread.
 
+#include <string_view>
+
 #include "framework/export.h"
 #include "providers/cards/provider_file_sequence_base.h"
 
@@ -11,6 +13,7 @@ namespace Vyr {
 
 class VYR_EXPORT ProviderDPX : public ProviderFileSequenceBase {
   public:
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.ProviderDPX";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     // The picture drawn `width` wide and at most 16 high; null when it is

@@ -86,7 +86,7 @@ int ProviderSonyHDV::CanProvideFor(const Path_t& path, const any_value_t&,
 }
 
 std::string ProviderSonyHDV::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderSonyHDV";
+    return std::string(kIdentification);
 }
 
 std::string ProviderSonyHDV::GetUIString() const {

@@ -14,6 +14,8 @@
 // here: exceptions of the host's file utilities, the XMP reader and the icon
 // drawing pass on.
 
+#include <string_view>
+
 #include "framework/export.h"
 #include "framework/provider.h"
 
@@ -33,6 +35,7 @@ class VYR_EXPORT ProviderSonyHDV : public Provider {
     std::map<std::string, std::string> GetFieldLabelList() const override;
     int CanProvideFor(const Path_t& path, const any_value_t& state, DirectoryContents& contents,
                       const boost::function<bool()>& abort) const override;
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.ProviderSonyHDV";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     // At most 16.

@@ -2,7 +2,7 @@
 
 #include "platform/kel/path_utils.h"
 
-namespace Vyr::XDCAM {
+namespace Vyr::XDCAMUtils {
 
 UTF16String StripLeadingSeparators(const UTF16String& path) {
     const UTF16String& separator = Kel::PathUtils::kPathSeparator;
@@ -11,4 +11,4 @@ UTF16String StripLeadingSeparators(const UTF16String& path) {
     return path.substr(start);
 }
 
-}  // namespace Vyr::XDCAM
+}  // namespace Vyr::XDCAMUtils

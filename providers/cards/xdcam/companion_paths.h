@@ -9,9 +9,9 @@
 #include "platform/oxucore/strings.h"
 #include "platform/value/any_value.h"
 
-namespace Vyr::XDCAM {
+namespace Vyr::XDCAMUtils {
 
 // A copy without any leading separator.
 UTF16String StripLeadingSeparators(const UTF16String& path);
 
-}  // namespace Vyr::XDCAM
+}  // namespace Vyr::XDCAMUtils

@@ -13,7 +13,7 @@
 #include "providers/cards/xdcam/provider_xdcam.h"
 #include "providers/cards/xdcam/xdcam_disc_names.h"
 
-namespace Vyr::XDCAM {
+namespace Vyr::XDCAMUtils {
 namespace {
 
 using oxucore::string::UTF16toStdString;
@@ -147,4 +147,4 @@ void CollectDiscCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
     CollectDiscCompanionFiles(row, discRoot, clipXmlPath, readings);
 }
 
-}  // namespace Vyr::XDCAM
+}  // namespace Vyr::XDCAMUtils

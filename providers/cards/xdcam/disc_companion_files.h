@@ -15,7 +15,7 @@
 #include "framework/provider_types.h"
 #include "providers/cards/xdcam/disc_listing_readings.h"
 
-namespace Vyr::XDCAM {
+namespace Vyr::XDCAMUtils {
 
 // Sets `row`'s "ExtraPath" to the list when MEDIAPRO.XML has an entry for
 // the clip (whose uri holds the name of the clip's media file), and its
@@ -27,4 +27,4 @@ void CollectDiscCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
 void CollectDiscCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
                                const ProviderPath& clipXmlPath);
 
-}  // namespace Vyr::XDCAM
+}  // namespace Vyr::XDCAMUtils

@@ -2,7 +2,7 @@
 
 #include "platform/oxucore/trace.h"
 
-namespace Vyr::XDCAM {
+namespace Vyr::XDCAMUtils {
 
 const std::vector<DiscIndexEntry>& DiscListingReadings::DiscIndexEntries(
     const UTF16String& path, const DiscIndexShape& shape) {
@@ -27,4 +27,4 @@ const std::vector<DiscIndexEntry>& DiscListingReadings::DiscIndexEntries(
     return entries_;
 }
 
-}  // namespace Vyr::XDCAM
+}  // namespace Vyr::XDCAMUtils

@@ -19,7 +19,7 @@
 #include "platform/oxucore/strings.h"
 #include "platform/value/any_value.h"
 
-namespace Vyr::XDCAM {
+namespace Vyr::XDCAMUtils {
 
 // One entry of a disc index: its element and the attribute it is found by.
 struct DiscIndexEntry {
@@ -65,4 +65,4 @@ class DiscListingReadings {
     std::vector<DiscIndexEntry> entries_;
 };
 
-}  // namespace Vyr::XDCAM
+}  // namespace Vyr::XDCAMUtils

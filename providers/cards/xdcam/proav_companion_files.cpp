@@ -14,7 +14,7 @@
 #include "providers/cards/xdcam/companion_paths.h"
 #include "providers/cards/xdcam/xdcam_disc_names.h"
 
-namespace Vyr::XDCAM {
+namespace Vyr::XDCAMUtils {
 namespace {
 
 using oxucore::string::UTF8to16;
@@ -121,4 +121,4 @@ void CollectProavCompanionFiles(ProviderValue& row, const ProviderPath& discRoot
     CollectProavCompanionFiles(row, discRoot, clipXmlPath, readings);
 }
 
-}  // namespace Vyr::XDCAM
+}  // namespace Vyr::XDCAMUtils

@@ -16,7 +16,7 @@
 #include "framework/provider_types.h"
 #include "providers/cards/xdcam/disc_listing_readings.h"
 
-namespace Vyr::XDCAM {
+namespace Vyr::XDCAMUtils {
 
 // Sets `row`'s "ExtraPath" to the list (possibly empty); changes nothing
 // else. `discRoot` and `clipXmlPath` are UTF-8.
@@ -25,4 +25,4 @@ void CollectProavCompanionFiles(ProviderValue& row, const ProviderPath& discRoot
 void CollectProavCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
                                 const ProviderPath& clipXmlPath);
 
-}  // namespace Vyr::XDCAM
+}  // namespace Vyr::XDCAMUtils

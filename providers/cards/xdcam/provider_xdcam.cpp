@@ -71,7 +71,8 @@ std::string ProviderXDCAM::GetMediaFileForClipXml(const std::string& clipXmlPath
     if (at == std::string::npos) return {};
     const std::string stem = clipXmlPath.substr(0, at);
     const UTF16String folder = oxucore::filesupport::File(UTF8to16(clipXmlPath)).Parent().GetName();
-    if (MatchesCardName(folder, XDCAM::kClipFolder)) return stem + std::string(kClassicMediaSuffix);
+    if (MatchesCardName(folder, XDCAMUtils::kClipFolder))
+        return stem + std::string(kClassicMediaSuffix);
     return ProavMediaFile(stem);
 }
 
@@ -79,18 +80,18 @@ Provider::ContentMap ProviderXDCAM::GetContent(const Path_t& path, const any_val
                                                const std::set<std::string>& wantedFields,
                                                ProviderRequest* request) const {
     const UTF16String root = UTF8to16(path);
-    const bool classic = Kel::PathUtils::ExistsOnDisk(JoinPath(root, XDCAM::kClipFolder));
+    const bool classic = Kel::PathUtils::ExistsOnDisk(JoinPath(root, XDCAMUtils::kClipFolder));
     const UTF16String clipFolder =
-        classic ? JoinPath(root, XDCAM::kClipFolder)
-                : JoinPath(JoinPath(root, XDCAM::kProavFolder), XDCAM::kClprFolder);
+        classic ? JoinPath(root, XDCAMUtils::kClipFolder)
+                : JoinPath(JoinPath(root, XDCAMUtils::kProavFolder), XDCAMUtils::kClprFolder);
     std::vector<UTF16String> candidates;
     Kel::Directory::ConstructDirectory(clipFolder)
-        .GetContainedFilePaths(XDCAM::kXMLExtension, candidates, !classic);
+        .GetContainedFilePaths(XDCAMUtils::kXMLExtension, candidates, !classic);
     Kel::PathUtils::FilterHiddenFiles(candidates);
     const X::FieldBitSet fields = X::ParseFields(wantedFields);
     // Every clip of a disc shares the disc's files and its index: each is
     // read once for the whole listing.
-    XDCAM::DiscListingReadings readings;
+    XDCAMUtils::DiscListingReadings readings;
 
     ContentMap result;
     for (const UTF16String& candidate : candidates) {
@@ -104,9 +105,9 @@ Provider::ContentMap ProviderXDCAM::GetContent(const Path_t& path, const any_val
             AddMediaFile(row, onDisk);
             if (fields.test(X::kExtraPath)) {
                 if (classic)
-                    XDCAM::CollectDiscCompanionFiles(row, path, key, readings);
+                    XDCAMUtils::CollectDiscCompanionFiles(row, path, key, readings);
                 else
-                    XDCAM::CollectProavCompanionFiles(row, path, key, readings);
+                    XDCAMUtils::CollectProavCompanionFiles(row, path, key, readings);
             }
         }
         if (!row.empty()) result[key] = std::move(row);
@@ -133,11 +134,11 @@ int ProviderXDCAM::CanProvideFor(const Path_t& path, const any_value_t&,
                                  DirectoryContents& contents,
                                  const boost::function<bool()>& abort) const {
     if (!contents.pathIsValid || !contents.isDirectory) return 0;
-    return XDCAM::ScoreXDCAMDisc(UTF8to16(path), contents, abort);
+    return XDCAMUtils::ScoreXDCAMDisc(UTF8to16(path), contents, abort);
 }
 
 std::string ProviderXDCAM::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderXDCAM";
+    return std::string(kIdentification);
 }
 
 std::string ProviderXDCAM::GetUIString() const {

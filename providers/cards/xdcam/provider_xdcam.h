@@ -20,6 +20,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "framework/export.h"
 #include "framework/provider.h"
@@ -39,6 +40,7 @@ class VYR_EXPORT ProviderXDCAM : public Provider {
     std::map<std::string, std::string> GetFieldLabelList() const override;
     int CanProvideFor(const Path_t& path, const any_value_t& state, DirectoryContents& contents,
                       const boost::function<bool()>& abort) const override;
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.ProviderXDCAM";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     // At most 16.

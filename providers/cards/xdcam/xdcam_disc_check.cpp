@@ -9,7 +9,7 @@
 #include "providers/cards/card_paths.h"
 #include "providers/cards/xdcam/xdcam_disc_names.h"
 
-namespace Vyr::XDCAM {
+namespace Vyr::XDCAMUtils {
 namespace {
 
 // A name a layout knows; a zero bit marks a name that is allowed but not
@@ -73,4 +73,4 @@ int ScoreXDCAMDisc(const UTF16String& root, DirectoryContents& contents,
     return Judge(kProavLayout, proavContents, abort);
 }
 
-}  // namespace Vyr::XDCAM
+}  // namespace Vyr::XDCAMUtils

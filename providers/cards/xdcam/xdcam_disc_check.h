@@ -21,11 +21,11 @@ namespace Vyr {
 class DirectoryContents;
 }
 
-namespace Vyr::XDCAM {
+namespace Vyr::XDCAMUtils {
 
 // `contents` is the shared listing of `root`; it is not asked about a PROAV
 // disc.
 int ScoreXDCAMDisc(const UTF16String& root, DirectoryContents& contents,
                    const boost::function<bool()>& abort);
 
-}  // namespace Vyr::XDCAM
+}  // namespace Vyr::XDCAMUtils

@@ -10,7 +10,7 @@
 
 #include "platform/oxucore/strings.h"
 
-namespace Vyr::XDCAM {
+namespace Vyr::XDCAMUtils {
 
 inline const UTF16String kClipFolder = u"Clip";
 inline const UTF16String kClprFolder = u"CLPR";
@@ -57,4 +57,4 @@ inline const UTF16String kAudioElement = u"audio";
 inline const UTF16String kClipIdAttribute = u"clipId";
 inline const UTF16String kFileAttribute = u"file";
 
-}  // namespace Vyr::XDCAM
+}  // namespace Vyr::XDCAMUtils

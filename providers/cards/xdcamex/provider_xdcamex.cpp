@@ -152,7 +152,7 @@ int ProviderXDCAMEX::CanProvideFor(const Path_t& path, const any_value_t&,
 }
 
 std::string ProviderXDCAMEX::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderXDCAMEX";
+    return std::string(kIdentification);
 }
 
 std::string ProviderXDCAMEX::GetUIString() const {

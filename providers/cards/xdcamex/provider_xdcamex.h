@@ -17,6 +17,8 @@
 // of the host's file utilities, the XMP reader and the card XML readers pass
 // on.
 
+#include <string_view>
+
 #include "framework/export.h"
 #include "framework/provider.h"
 
@@ -35,6 +37,7 @@ class VYR_EXPORT ProviderXDCAMEX : public Provider {
     std::map<std::string, std::string> GetFieldLabelList() const override;
     int CanProvideFor(const Path_t& path, const any_value_t& state, DirectoryContents& contents,
                       const boost::function<bool()>& abort) const override;
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.ProviderXDCAMEX";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     // At most 16.

@@ -6,7 +6,7 @@
 #include "platform/oxucore/json.h"
 #include "providers/projects/livelink/icon_type.h"
 
-namespace Vyr::LiveLink {
+namespace Vyr::LiveLinkUtils {
 namespace {
 
 using oxumediatypes::FrameRateDescription;
@@ -117,4 +117,4 @@ ProviderValue AssetRow(const tethra::Source& source, const oxucore::utility::Gui
     return row;
 }
 
-}  // namespace Vyr::LiveLink
+}  // namespace Vyr::LiveLinkUtils

@@ -23,7 +23,7 @@
 #include "platform/oxucore/strings.h"
 #include "platform/tethra/live_link.h"
 
-namespace Vyr::LiveLink {
+namespace Vyr::LiveLinkUtils {
 
 inline constexpr std::string_view kSourcePathPrefix = "TtSource://";
 inline constexpr std::string_view kBinKind = "Bin";
@@ -54,4 +54,4 @@ VYR_EXPORT ProviderValue BinRow(const tethra::ItemInfo& item, const UTF16String&
 VYR_EXPORT ProviderValue AssetRow(const tethra::Source& source, const oxucore::utility::Guid& guid,
                                   bool hostEditorProject);
 
-}  // namespace Vyr::LiveLink
+}  // namespace Vyr::LiveLinkUtils

@@ -10,11 +10,11 @@ namespace Vyr {
 
 int ProviderBin::CanProvideFor(const Path_t& path, const any_value_t&, DirectoryContents&,
                                const boost::function<bool()>&) const {
-    return path.starts_with(LiveLink::kSourcePathPrefix) && IsBinSourcePath(path) ? 100 : 0;
+    return path.starts_with(LiveLinkUtils::kSourcePathPrefix) && IsBinSourcePath(path) ? 100 : 0;
 }
 
 std::string ProviderBin::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderBin";
+    return std::string(kIdentification);
 }
 
 std::string ProviderBin::GetUIString() const {
@@ -24,7 +24,7 @@ std::string ProviderBin::GetUIString() const {
 Kpix** ProviderBin::GetThumbnail(const Path_t& containerPath, const Path_t& itemKey,
                                  const any_value_t& state, unsigned width, unsigned height,
                                  ProviderRequest* request) const {
-    if (!containerPath.starts_with(LiveLink::kSourcePathPrefix)) return nullptr;
+    if (!containerPath.starts_with(LiveLinkUtils::kSourcePathPrefix)) return nullptr;
     return TethraBase::GetThumbnail(containerPath, itemKey, state, width, height, request);
 }
 

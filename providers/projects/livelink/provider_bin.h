@@ -9,6 +9,8 @@
 // CanProvideFor touches no file and no member; any thread. Everything else
 // is TethraBase's.
 
+#include <string_view>
+
 #include "framework/export.h"
 #include "providers/projects/livelink/tethra_base.h"
 
@@ -20,6 +22,7 @@ class VYR_EXPORT ProviderBin : public TethraBase {
     // path, else 0. Only the path is used.
     int CanProvideFor(const Path_t& path, const any_value_t& state, DirectoryContents& contents,
                       const boost::function<bool()>& abort) const override;
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.ProviderBin";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     // TethraBase's thumbnail for a container that is an item path; none for

@@ -42,7 +42,7 @@ int ProviderKineProject::CanProvideFor(const Path_t& path, const any_value_t&, D
 }
 
 std::string ProviderKineProject::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderKineProject";
+    return std::string(kIdentification);
 }
 
 std::string ProviderKineProject::GetUIString() const {

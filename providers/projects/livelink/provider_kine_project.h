@@ -10,6 +10,8 @@
 // provider's locks.
 // Everything else is TethraBase's.
 
+#include <string_view>
+
 #include "framework/export.h"
 #include "providers/projects/livelink/tethra_base.h"
 
@@ -22,6 +24,7 @@ class VYR_EXPORT ProviderKineProject : public TethraBase {
     // an invalid path never reaches the disk.
     int CanProvideFor(const Path_t& path, const any_value_t& state, DirectoryContents& contents,
                       const boost::function<bool()>& abort) const override;
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.ProviderKineProject";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     bool IsSelectable() const override;

@@ -16,7 +16,7 @@ int ProviderStravoProject::CanProvideFor(const Path_t& path, const any_value_t&,
 }
 
 std::string ProviderStravoProject::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderStravoProject";
+    return std::string(kIdentification);
 }
 
 std::string ProviderStravoProject::GetUIString() const {

@@ -7,6 +7,8 @@
 // CanProvideFor looks at the disk only for a valid absolute path; it runs on
 // any thread and touches no member. Everything else is TethraBase's.
 
+#include <string_view>
+
 #include "framework/export.h"
 #include "providers/projects/livelink/tethra_base.h"
 
@@ -18,6 +20,7 @@ class VYR_EXPORT ProviderStravoProject : public TethraBase {
     // file object gives it, in lower case), else 0. Only the path is used.
     int CanProvideFor(const Path_t& path, const any_value_t& state, DirectoryContents& contents,
                       const boost::function<bool()>& abort) const override;
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.ProviderStravoProject";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     bool IsSelectable() const override;

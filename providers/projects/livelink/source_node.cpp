@@ -109,7 +109,7 @@ void SourceNode::OnContainer(ConnectionStatus status,
             const std::string key = item.guid.AsUTF8String();
             if (key.empty()) continue;
             if (item.kind == tethra::kItemKind_Bin || item.kind == tethra::kItemKind_SmartBin) {
-                Store(key, LiveLink::BinRow(item, projectFile));
+                Store(key, LiveLinkUtils::BinRow(item, projectFile));
             } else {
                 RequestSource(item);
             }
@@ -139,7 +139,8 @@ void SourceNode::OnSource(ConnectionStatus, std::shared_ptr<tethra::Source> sour
     std::lock_guard lock(mutex_);
     DoneOnExit sourceDone{[this] { Done(); }};
     if (!source) return;
-    Store(item->guid.AsUTF8String(), LiveLink::AssetRow(*source, item->guid, hostEditorProject_));
+    Store(item->guid.AsUTF8String(),
+          LiveLinkUtils::AssetRow(*source, item->guid, hostEditorProject_));
 }
 
 void SourceNode::Store(const std::string& key, ProviderValue row) {

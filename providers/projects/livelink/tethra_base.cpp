@@ -35,7 +35,7 @@ constexpr std::initializer_list<XMPSupport::CrossReferenceEnum> kColumns = {
 };
 
 bool IsItemPath(const Provider::Path_t& path) {
-    return path.starts_with(LiveLink::kSourcePathPrefix);
+    return path.starts_with(LiveLinkUtils::kSourcePathPrefix);
 }
 
 void TraceParsingTime(std::chrono::steady_clock::time_point start) {
@@ -334,11 +334,11 @@ void TethraBase::ParseSourcePaths(const std::vector<UTF16String>& paths, UTF16St
 }
 
 bool TethraBase::IsBinSourcePath(const Path_t& path) {
-    const size_t prefix = LiveLink::kSourcePathPrefix.size();
+    const size_t prefix = LiveLinkUtils::kSourcePathPrefix.size();
     if (path.size() < prefix) return false;
     const size_t at = path.find('@');
     const size_t end = at == std::string::npos || at < prefix ? path.size() : at;
-    return std::string_view(path).substr(prefix, end - prefix) == LiveLink::kBinKind;
+    return std::string_view(path).substr(prefix, end - prefix) == LiveLinkUtils::kBinKind;
 }
 
 UTF16String TethraBase::ProjectPathFromSourcePath(const Path_t& path) {

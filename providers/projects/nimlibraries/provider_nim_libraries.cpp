@@ -32,7 +32,7 @@ Provider::ContentMap ProviderNimLibraries::GetContent(const Path_t&, const any_v
 }
 
 std::string ProviderNimLibraries::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderNimlibraries";
+    return std::string(kIdentification);
 }
 
 std::string ProviderNimLibraries::GetUIString() const {

@@ -8,6 +8,8 @@
 // registry's callers); the cloud-library access is asked afresh by each
 // listing, and what it throws passes to the caller.
 
+#include <string_view>
+
 #include "framework/export.h"
 #include "framework/root_list_provider.h"
 
@@ -23,6 +25,7 @@ class VYR_EXPORT ProviderNimLibraries : public RootListProvider {
     ContentMap GetContent(const Path_t& path, const any_value_t& state,
                           const std::set<std::string>& wantedFields,
                           ProviderRequest* request) const override;
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.ProviderNimlibraries";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     // The theme image "Still" for every row; null for an aborted request.

@@ -83,7 +83,7 @@ int ProviderNimLibrary::CanProvideFor(const Path_t&, const any_value_t& state, D
 }
 
 std::string ProviderNimLibrary::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderNimlibrary";
+    return std::string(kIdentification);
 }
 
 std::string ProviderNimLibrary::GetUIString() const {

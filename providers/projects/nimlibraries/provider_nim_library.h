@@ -14,6 +14,7 @@
 // station from construction to destruction.
 
 #include <set>
+#include <string_view>
 
 #include "framework/export.h"
 #include "framework/menu_provider_interface.h"
@@ -42,6 +43,7 @@ class VYR_EXPORT ProviderNimLibrary : public RootListProvider,
     // 100 when the state holds a NimLibraryState, else 0.
     int CanProvideFor(const Path_t& path, const any_value_t& state, DirectoryContents& contents,
                       const boost::function<bool()>& abort) const override;
+    static constexpr std::string_view kIdentification = "com.vornic.Stravo.ProviderNimlibrary";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     // The element's cached thumbnail at its own size, else the theme image

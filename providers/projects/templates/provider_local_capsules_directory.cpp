@@ -112,7 +112,7 @@ int ProviderLocalCapsulesDirectory::CanProvideFor(const Path_t& path, const any_
 }
 
 std::string ProviderLocalCapsulesDirectory::GetIdentification() const {
-    return "com.vornic.Stravo.ProviderLocalCapsulesDirectory";
+    return std::string(kIdentification);
 }
 
 std::string ProviderLocalCapsulesDirectory::GetUIString() const {

@@ -10,6 +10,8 @@
 // a thumbnail tests the abort state once, before it draws. The menu calls
 // are the template commands (template_commands.h), on the UI thread.
 
+#include <string_view>
+
 #include "framework/export.h"
 #include "framework/menu_provider_interface.h"
 #include "framework/root_list_provider.h"
@@ -36,6 +38,8 @@ class VYR_EXPORT ProviderLocalCapsulesDirectory : public RootListProvider,
     // below it (whole components, after normalisation); else 0.
     int CanProvideFor(const Path_t& path, const any_value_t& state, DirectoryContents& contents,
                       const boost::function<bool()>& abort) const override;
+    static constexpr std::string_view kIdentification =
+        "com.vornic.Stravo.ProviderLocalCapsulesDirectory";
     std::string GetIdentification() const override;
     std::string GetUIString() const override;
     // A package's own thumbnail (or its file icon), a folder's icon.

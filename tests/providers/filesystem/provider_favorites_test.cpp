@@ -210,7 +210,8 @@ class FavoritesThroughRegistryTest : public vyrtest::PlatformTest {
     }
     Vyr::ProviderWrapper& Favorites() {
         for (Vyr::ProviderWrapper* wrapper : Vyr::ProviderHost::GetAllProviders())
-            if (wrapper->GetIdentification() == u"com.vornic.Stravo.ProviderFavorites")
+            if (wrapper->GetIdentification() ==
+                oxucore::string::UTF8to16(Vyr::ProviderFavorites::kIdentification))
                 return *wrapper;
         throw std::logic_error("no favourites provider registered");
     }

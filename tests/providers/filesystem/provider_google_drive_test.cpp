@@ -9,6 +9,10 @@
 #include "framework/directory_contents.h"
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
+#include "providers/filesystem/mac_provider_network_volume.h"
+#include "providers/filesystem/mac_provider_volume.h"
+#include "providers/filesystem/provider_cloud_sync.h"
+#include "providers/filesystem/provider_favorites.h"
 #include "tests/support/platform_test.h"
 #include "tests/support/provider_score.h"
 
@@ -90,9 +94,11 @@ TEST_F(PlaceProvidersInRegistryTest, CloudStorageQueriesFindTheDriveForItsPaths)
 
 TEST_F(PlaceProvidersInRegistryTest, PlaceProvidersAreRegisteredInTheirOrder) {
     const std::vector<UTF16String> places = {
-        u"com.vornic.Stravo.MacProviderVolume", u"com.vornic.Stravo.MacProviderNetworkVolume",
-        u"com.vornic.Stravo.ProviderFavorites", u"com.vornic.Stravo.ProviderCloudSync",
-        u"com.vornic.Stravo.ProviderGoogleDrive"};
+        oxucore::string::UTF8to16(Vyr::MacProviderVolume::kIdentification),
+        oxucore::string::UTF8to16(Vyr::MacProviderNetworkVolume::kIdentification),
+        oxucore::string::UTF8to16(Vyr::ProviderFavorites::kIdentification),
+        oxucore::string::UTF8to16(Vyr::ProviderCloudSync::kIdentification),
+        oxucore::string::UTF8to16(Vyr::ProviderGoogleDrive::kIdentification)};
     std::vector<UTF16String> registered;
     for (const Vyr::ProviderWrapper* wrapper : Vyr::ProviderHost::GetAllProviders())
         if (std::find(places.begin(), places.end(), wrapper->GetIdentification()) != places.end())

@@ -185,13 +185,13 @@ TEST_F(CanonXFRegistryTest, StartUpRegistersBothAndTheCardChoosesItsProvider) {
     for (ProviderWrapper* wrapper : ProviderHost::GetAllProviders())
         registered.push_back(oxucore::string::UTF16to8(wrapper->GetIdentification()));
     const auto at =
-        std::find(registered.begin(), registered.end(), "com.vornic.Stravo.ProviderCanonXF");
+        std::find(registered.begin(), registered.end(), Vyr::ProviderCanonXF::kIdentification);
     ASSERT_NE(at, registered.end());
     ASSERT_NE(at + 1, registered.end());
-    EXPECT_EQ(*(at + 1), "com.vornic.Stravo.ProviderCanonXFHEVC");
+    EXPECT_EQ(*(at + 1), Vyr::ProviderCanonXFHEVC::kIdentification);
     for (const auto& [path, identification] :
-         {std::pair{xf.path(), "com.vornic.Stravo.ProviderCanonXF"},
-          std::pair{hevc.path(), "com.vornic.Stravo.ProviderCanonXFHEVC"}}) {
+         {std::pair{xf.path(), Vyr::ProviderCanonXF::kIdentification},
+          std::pair{hevc.path(), Vyr::ProviderCanonXFHEVC::kIdentification}}) {
         const std::vector<ProviderWrapper*> claimants =
             ProviderHost::GetProviderList(oxucore::string::UTF8to16(path), {});
         ASSERT_FALSE(claimants.empty()) << path;

@@ -198,7 +198,8 @@ TEST_F(ProviderP2RegistryTest, StandardSetChoosesP2ForACard) {
     Start();
     const auto providers = Vyr::ProviderHost::GetProviderList(UTF8to16(dir_ / "card"), {});
     ASSERT_FALSE(providers.empty());
-    EXPECT_EQ(providers.front()->GetIdentification(), u"com.vornic.Stravo.ProviderP2");
+    EXPECT_EQ(providers.front()->GetIdentification(),
+              oxucore::string::UTF8to16(Vyr::ProviderP2::kIdentification));
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/provider_constants.h"
 #include "framework/provider_host.h"
+#include "providers/cards/red/provider_red.h"
+#include "providers/cards/sequences/provider_cinema_dng.h"
+#include "providers/cards/sequences/provider_dpx.h"
 #include "tests/support/registry_test.h"
 #include "tests/support/temp_dir.h"
 
@@ -29,21 +33,20 @@ TEST_F(SequenceProviderChoiceTest, FrameAndClipFoldersGoToTheirProvidersFirst) {
     dir_.WriteFile("dng/A001_000001.DNG");
     dir_.WriteFile("red/A001.RDC/A001_001.R3D");
     Start();
-    const std::string directory = "com.vornic.Stravo.MacProviderDirectory";
-    EXPECT_EQ(Claimants(dir_ / "dpx"),
-              (std::vector<std::string>{"com.vornic.Stravo.ProviderDPX", directory}));
-    EXPECT_EQ(Claimants(dir_ / "dng"),
-              (std::vector<std::string>{"com.vornic.Stravo.ProviderCinemaDNG", directory}));
-    EXPECT_EQ(Claimants(dir_ / "red"),
-              (std::vector<std::string>{"com.vornic.Stravo.ProviderRED", directory}));
+    const std::string directory = Vyr::kProviderDirectoryID;
+    const std::string dpx(Vyr::ProviderDPX::kIdentification);
+    const std::string dng(Vyr::ProviderCinemaDNG::kIdentification);
+    const std::string red(Vyr::ProviderRED::kIdentification);
+    EXPECT_EQ(Claimants(dir_ / "dpx"), (std::vector<std::string>{dpx, directory}));
+    EXPECT_EQ(Claimants(dir_ / "dng"), (std::vector<std::string>{dng, directory}));
+    EXPECT_EQ(Claimants(dir_ / "red"), (std::vector<std::string>{red, directory}));
 }
 
 TEST_F(SequenceProviderChoiceTest, MinimalSetLeavesFrameFoldersToTheDirectoryProvider) {
     dir_.WriteFile("dpx/reel_0001.dpx");
     ASSERT_TRUE(ProviderHost::SetToUseMinimalProviders(true));
     Start();
-    EXPECT_EQ(Claimants(dir_ / "dpx"),
-              (std::vector<std::string>{"com.vornic.Stravo.MacProviderDirectory"}));
+    EXPECT_EQ(Claimants(dir_ / "dpx"), (std::vector<std::string>{Vyr::kProviderDirectoryID}));
 }
 
 }  // namespace

@@ -232,7 +232,7 @@ TEST_F(ProviderSonyHDVTest, ColumnsAndIdentity) {
     EXPECT_TRUE(hdv_.IsSelectable());
     const auto made = vyrtest::MakeStandardProvider("ProviderSonyHDV");
     ASSERT_TRUE(made);
-    EXPECT_EQ(made->GetIdentification(), "com.vornic.Stravo.ProviderSonyHDV");
+    EXPECT_EQ(made->GetIdentification(), Vyr::ProviderSonyHDV::kIdentification);
 }
 
 TEST_F(ProviderSonyHDVTest, ThumbnailIsTheRecordingsIconAtMostSixteenHigh) {

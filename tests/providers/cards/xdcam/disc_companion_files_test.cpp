@@ -48,7 +48,7 @@ class DiscCompanionFilesTest : public vyrtest::PlatformTest {
 
     ProviderValue Collect() {
         ProviderValue row;
-        Vyr::XDCAM::CollectDiscCompanionFiles(row, disc_, clip_);
+        Vyr::XDCAMUtils::CollectDiscCompanionFiles(row, disc_, clip_);
         return row;
     }
 
@@ -291,7 +291,7 @@ TEST_F(DiscCompanionFilesTest, AListingSharesItsDiscReadingsAndTheNextReadsAfres
     for (const std::string& clip : {clip_, second, third}) {
         SCOPED_TRACE(clip);
         ProviderValue alone;
-        Vyr::XDCAM::CollectDiscCompanionFiles(alone, disc_, clip);
+        Vyr::XDCAMUtils::CollectDiscCompanionFiles(alone, disc_, clip);
         const ProviderValue& listed = rows.at(clip);
         EXPECT_EQ(listed.contains("ExtraPath"), alone.contains("ExtraPath"));
         if (alone.contains("ExtraPath")) {

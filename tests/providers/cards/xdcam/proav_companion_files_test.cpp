@@ -40,7 +40,7 @@ class ProavCompanionFilesTest : public vyrtest::PlatformTest {
 
     ProviderValue Collect(const std::string& clipFile) {
         ProviderValue row;
-        Vyr::XDCAM::CollectProavCompanionFiles(row, disc_, clipFile);
+        Vyr::XDCAMUtils::CollectProavCompanionFiles(row, disc_, clipFile);
         return row;
     }
 

@@ -377,7 +377,8 @@ TEST_F(ProviderXDCAMRegistryTest, StandardSetChoosesXDCAMForADisc) {
         SCOPED_TRACE(disc);
         const auto providers = Vyr::ProviderHost::GetProviderList(UTF8to16(dir_ / disc), {});
         ASSERT_FALSE(providers.empty());
-        EXPECT_EQ(providers.front()->GetIdentification(), u"com.vornic.Stravo.ProviderXDCAM");
+        EXPECT_EQ(providers.front()->GetIdentification(),
+                  oxucore::string::UTF8to16(Vyr::ProviderXDCAM::kIdentification));
     }
 }
 

@@ -332,7 +332,7 @@ TEST_F(ProviderXDCAMEXTest, ColumnsAndIdentity) {
 TEST_F(ProviderXDCAMEXTest, IsInTheStandardProviderSet) {
     const auto made = vyrtest::MakeStandardProvider("ProviderXDCAMEX");
     ASSERT_TRUE(made);
-    EXPECT_EQ(made->GetIdentification(), "com.vornic.Stravo.ProviderXDCAMEX");
+    EXPECT_EQ(made->GetIdentification(), Vyr::ProviderXDCAMEX::kIdentification);
 }
 
 TEST_F(ProviderXDCAMEXTest, ThumbnailIsTheMediaFilesIconAtMostSixteenHigh) {

@@ -50,7 +50,7 @@ class KineProjectImportTest : public vyrtest::LiveLinkTest {
 
     static UTF16String PathOf(std::string_view kind, const Guid& id,
                               const UTF16String& projectPath = kProject) {
-        return oxucore::string::UTF8to16(Vyr::LiveLink::ItemPath(kind, projectPath, id));
+        return oxucore::string::UTF8to16(Vyr::LiveLinkUtils::ItemPath(kind, projectPath, id));
     }
 
     std::int32_t Import(const std::vector<UTF16String>& paths) {

@@ -30,7 +30,7 @@ Vyr::IconType State(const ProviderValue& row) {
 }
 
 TEST(LiveLinkItemPath, JoinsSchemeKindProjectAndGuid) {
-    EXPECT_EQ(Vyr::LiveLink::ItemPath("Bin", u"/p/show.stvproj", kGuid),
+    EXPECT_EQ(Vyr::LiveLinkUtils::ItemPath("Bin", u"/p/show.stvproj", kGuid),
               "TtSource://Bin@/p/show.stvproj/" + kGuidText);
 }
 
@@ -44,7 +44,7 @@ class BinRowTest : public testing::TestWithParam<BinCase> {};
 
 TEST_P(BinRowTest, CarriesNamePathTypeAndKind) {
     const ProviderValue row =
-        Vyr::LiveLink::BinRow({u"Dailies", kGuid, GetParam().kind}, u"/p/show.knp");
+        Vyr::LiveLinkUtils::BinRow({u"Dailies", kGuid, GetParam().kind}, u"/p/show.knp");
     EXPECT_EQ(row.size(), 4u);
     EXPECT_EQ(Text(row, "Name"), "Dailies");
     EXPECT_EQ(Text(row, "Path"), "TtSource://Bin@/p/show.knp/" + kGuidText);
@@ -91,7 +91,7 @@ class AssetRowTest : public testing::TestWithParam<AssetCase> {};
 TEST_P(AssetRowTest, FillsTheColumnsTheSourceHas) {
     const AssetCase& c = GetParam();
     const tethra::Source source(c.info, oxucore::filesupport::File(u"/p/show.stvproj"));
-    const ProviderValue row = Vyr::LiveLink::AssetRow(source, kGuid, c.hostEditor);
+    const ProviderValue row = Vyr::LiveLinkUtils::AssetRow(source, kGuid, c.hostEditor);
     EXPECT_EQ(Text(row, "Name"), oxucore::string::UTF16to8(c.info.name));
     EXPECT_EQ(Text(row, "Path"), "TtSource://Asset@/p/show.stvproj/" + kGuidText);
     EXPECT_EQ(Text(row, "videoFrameSize"), c.frameSize);
@@ -154,7 +154,7 @@ class HostExtrasTest : public testing::TestWithParam<ExtrasCase> {};
 TEST_P(HostExtrasTest, ReadsCommentAndMultiCameraFlag) {
     const tethra::Source source(SequenceInfo(u"S", GetParam().extras),
                                 oxucore::filesupport::File(u"/p/show.stvproj"));
-    const ProviderValue row = Vyr::LiveLink::AssetRow(source, kGuid, true);
+    const ProviderValue row = Vyr::LiveLinkUtils::AssetRow(source, kGuid, true);
     EXPECT_EQ(Text(row, "comment"), GetParam().comment);
     EXPECT_EQ(State(row),
               GetParam().multiCamera ? Vyr::kIconType_MultiCamSequence : Vyr::kIconType_Sequence);
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                                false},
                     ExtrasCase{"OverlongExtrasTellNothing",
                                R"({"isMulticamEnabled":true,"x":")" +
-                                   std::string(Vyr::LiveLink::kMaxExtrasText, 'x') + "\"}",
+                                   std::string(Vyr::LiveLinkUtils::kMaxExtrasText, 'x') + "\"}",
                                "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

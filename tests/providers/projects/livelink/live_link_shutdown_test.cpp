@@ -16,6 +16,7 @@
 #include "platform/oxucore/ui_queue.h"
 #include "providers/projects/livelink/kine_project_import.h"
 #include "providers/projects/livelink/live_link_rows.h"
+#include "providers/projects/livelink/provider_stravo_project.h"
 #include "tests/support/fake_project_model.h"
 #include "tests/support/live_link_fixture.h"
 #include "tests/support/message_recorder.h"
@@ -44,13 +45,15 @@ class LiveLinkShutdownTest : public vyrtest::LiveLinkTest {
         LiveLinkTest::TearDown();
     }
 
-    static const Vyr::ProviderWrapper* Provider(const char16_t* identification) {
+    static const Vyr::ProviderWrapper* Provider(std::string_view identification) {
         for (const Vyr::ProviderWrapper* wrapper : Vyr::ProviderHost::GetAllProviders())
-            if (wrapper->GetIdentification() == identification) return wrapper;
+            if (wrapper->GetIdentification() == oxucore::string::UTF8to16(identification))
+                return wrapper;
         return nullptr;
     }
     oxucore::classref::InterfaceRef<Vyr::ProviderContentRequest> RequestListing() {
-        const Vyr::ProviderWrapper* provider = Provider(u"com.vornic.Stravo.ProviderStravoProject");
+        const Vyr::ProviderWrapper* provider =
+            Provider(Vyr::ProviderStravoProject::kIdentification);
         EXPECT_TRUE(provider);
         if (!provider) return nullptr;
         return provider->RequestContent(u"/projects/show.stvproj", {}, {}, recorder->Station(),
@@ -94,7 +97,7 @@ TEST_F(LiveLinkShutdownTest, ConcurrencyAnImportWhosePeerDoesNotAnswerEndsAtShut
     auto kine = liveLink->AddProject(u"/projects/spot.knp", LiveLinkService::kKinetra);
     const Guid clip = kine->AddSource({}, vyrtest::ClipInfo(u"a"));
     const UTF16String path = oxucore::string::UTF8to16(
-        Vyr::LiveLink::ItemPath(Vyr::LiveLink::kAssetKind, u"/projects/spot.knp", clip));
+        Vyr::LiveLinkUtils::ItemPath(Vyr::LiveLinkUtils::kAssetKind, u"/projects/spot.knp", clip));
     for (const Step held : {Step::kCreateServer, Step::kOpenProject, Step::kGetSource}) {
         liveLink->HoldAnswers(held);
         const uint32_t asked = liveLink->RequestCount(held);

@@ -48,7 +48,7 @@ TEST(ProviderBin, IsEighthInTheStandardProviderSetAfterTheCompositingProjects) {
     EXPECT_TRUE(table[6].make);
     EXPECT_EQ(table[7].name, "ProviderBin");
     ASSERT_TRUE(table[7].make);
-    EXPECT_EQ(table[7].make()->GetIdentification(), "com.vornic.Stravo.ProviderBin");
+    EXPECT_EQ(table[7].make()->GetIdentification(), Vyr::ProviderBin::kIdentification);
 }
 
 TEST(ProviderBin, NamesItself) {

@@ -66,7 +66,7 @@ TEST(ProviderStravoProject, IsSixthInTheStandardProviderSet) {
     ASSERT_GE(table.size(), 6u);
     EXPECT_EQ(table[5].name, "ProviderStravoProject");
     ASSERT_TRUE(table[5].make);
-    EXPECT_EQ(table[5].make()->GetIdentification(), "com.vornic.Stravo.ProviderStravoProject");
+    EXPECT_EQ(table[5].make()->GetIdentification(), Vyr::ProviderStravoProject::kIdentification);
 }
 
 TEST(ProviderStravoProject, DisplayNameIsLocalised) {

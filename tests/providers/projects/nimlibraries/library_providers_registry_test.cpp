@@ -8,6 +8,9 @@
 #include "framework/provider_wrapper.h"
 #include "platform/nimlibraries/cloud_library_catalogue.h"
 #include "platform/nimlibraries/nim_libraries_local.h"
+#include "providers/projects/nimlibraries/provider_nim_libraries.h"
+#include "providers/projects/nimlibraries/provider_nim_library.h"
+#include "providers/projects/templates/provider_local_capsules_directory.h"
 #include "tests/support/registry_test.h"
 #include "tests/support/temp_dir.h"
 
@@ -33,7 +36,8 @@ class LibraryProvidersRegistryTest : public vyrtest::RegistryTest {
 };
 
 TEST_F(LibraryProvidersRegistryTest, TheRootListsLibrariesWhoseRowsOpenInTheLibraryProvider) {
-    EXPECT_EQ(Best(u"nimlibraries:", {}), u"com.vornic.Stravo.ProviderNimlibraries");
+    EXPECT_EQ(Best(u"nimlibraries:", {}),
+              oxucore::string::UTF8to16(Vyr::ProviderNimLibraries::kIdentification));
     const auto list = ProviderHost::GetProviderList(u"nimlibraries:", {});
     const Vyr::ContentMap libraries =
         list.front()->GetContent(u"nimlibraries:", {}, {u"Name", u"Path"}, nullptr);
@@ -43,7 +47,8 @@ TEST_F(LibraryProvidersRegistryTest, TheRootListsLibrariesWhoseRowsOpenInTheLibr
     EXPECT_EQ(row.at(u"Name"), any_value_t(UTF16String(u"Brand")));
     const any_value_t& state = row.at(u"State");
 
-    EXPECT_EQ(Best(key, state), u"com.vornic.Stravo.ProviderNimlibrary");
+    EXPECT_EQ(Best(key, state),
+              oxucore::string::UTF8to16(Vyr::ProviderNimLibrary::kIdentification));
     const auto inside = ProviderHost::GetProviderList(key, state);
     const Vyr::ContentMap elements = inside.front()->GetContent(key, state, {u"Name"}, nullptr);
     ASSERT_EQ(elements.size(), 1u);
@@ -53,7 +58,8 @@ TEST_F(LibraryProvidersRegistryTest, TheRootListsLibrariesWhoseRowsOpenInTheLibr
 }
 
 TEST_F(LibraryProvidersRegistryTest, TemplatesRootIsClaimedByTheTemplateProvider) {
-    EXPECT_EQ(Best(u"localcapsules:", {}), u"com.vornic.Stravo.ProviderLocalCapsulesDirectory");
+    EXPECT_EQ(Best(u"localcapsules:", {}),
+              oxucore::string::UTF8to16(Vyr::ProviderLocalCapsulesDirectory::kIdentification));
 }
 
 }  // namespace

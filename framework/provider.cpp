@@ -13,23 +13,6 @@
 namespace Vyr {
 namespace {
 
-constexpr char16_t kSeparator = u'/';
-
-// Whether `library` occurs in `path` as whole path components: "lib1" is in
-// "/cache/lib1/sub" but not in "/cache/lib10".
-bool ContainsAsComponents(std::u16string_view path, std::u16string_view library) {
-    const bool openStart = library.front() == kSeparator;
-    const bool openEnd = library.back() == kSeparator;
-    for (size_t at = path.find(library); at != std::u16string_view::npos;
-         at = path.find(library, at + 1)) {
-        const size_t end = at + library.size();
-        const bool startsName = openStart || at == 0 || path[at - 1] == kSeparator;
-        const bool endsName = openEnd || end == path.size() || path[end] == kSeparator;
-        if (startsName && endsName) return true;
-    }
-    return false;
-}
-
 bool IsUnmonitoredRoot(const UTF16String& path) {
     const std::array<const UTF16String*, 5> roots = {&kVolumeListPath, &kUbServerListPath,
                                                      &kNetworkVolumeListPath, &kFavoritesListPath,
@@ -82,13 +65,9 @@ void Provider::GetThumbnailBadges(const UTF16String& containerPath, const UTF16S
 bool Provider::IsCurrentOrDescendentDirectory(const UTF16String& directory,
                                               const UTF16String& candidate) const {
     if (directory == candidate) return true;
-    const bool candidateExists = Kel::PathUtils::ExistsOnDisk(candidate, false);
-    if (candidateExists && Kel::PathUtils::ExistsOnDisk(directory, false))
-        return Kel::PathUtils::IsAtOrBelowFolder(directory, candidate);
-    if (!candidateExists || !directory.starts_with(kNimLibrariesPath)) return false;
-    const std::u16string_view library =
-        std::u16string_view(directory).substr(kNimLibrariesPath.size());
-    return library.empty() || ContainsAsComponents(candidate, library);
+    return Kel::PathUtils::ExistsOnDisk(candidate, false) &&
+           Kel::PathUtils::ExistsOnDisk(directory, false) &&
+           Kel::PathUtils::IsAtOrBelowFolder(directory, candidate);
 }
 
 void Provider::MonitorPath(const UTF16String& path, const any_value_t&) const {

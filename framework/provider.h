@@ -163,10 +163,8 @@ class VYR_EXPORT Provider {
     // network volumes, favourites and cloud-sync folders; true otherwise.
     virtual bool ShouldMonitorPath(const UTF16String& path) const;
     // Whether `candidate` is `directory` or lies below it. Default: equal
-    // texts; for two paths on disk, whole-component containment; for a
-    // cloud-library path ("nimlibraries:" followed by the library) and an
-    // existing candidate, whether the candidate holds the library as whole
-    // path components.
+    // texts; for two paths on disk, whole-component containment. A family
+    // whose paths are not folders (the cloud libraries) answers its own.
     virtual bool IsCurrentOrDescendentDirectory(const UTF16String& directory,
                                                 const UTF16String& candidate) const;
     // Default: asks the host's directory-change monitor to watch (or stop

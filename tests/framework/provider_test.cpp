@@ -123,14 +123,9 @@ TEST_F(DescendantTest, CurrentOrDescendentDirectory) {
         {"RegressionDotsInsideANameAreNotAParentStep", "T/a", "T/a/x..y", true},
         {"RegressionPrefixOfANameIsNotContainment", "T/a", "T/ab", false},
         {"OneMissingWithoutRootKey", "T/a", "T/a/missing", false},
-        {"CloudLibraryWithExistingCandidate", "nimlibraries:/x/lib", "T/cache/x/lib/sub", true},
-        {"CloudLibraryIdAsComponent", "nimlibraries:lib1", "T/cache/lib1/sub", true},
-        {"CloudLibraryWithMissingCandidate", "nimlibraries:/x/lib", "T/cache/x/lib/none", false},
-        {"CloudRootKeyAloneWithExistingCandidate", "nimlibraries:", "T/cache", true},
-        {"CloudLibraryNotInCandidate", "nimlibraries:lib2", "T/cache/lib1/sub", false},
-        {"RegressionCloudLibraryMatchesWholeNamesOnly", "nimlibraries:lib1", "T/cache/lib10",
-         false},
-        {"RegressionCloudRootKeyMustBeAPrefix", "other/nimlibraries:lib1", "T/cache/lib1/sub",
+        // The cloud-library rule is the library providers' own answer
+        // (tests/providers/projects/nimlibraries/cloud_library_paths_test.cpp).
+        {"CloudLibraryPathIsTheLibraryProvidersToAnswer", "nimlibraries:lib1", "T/cache/lib1/sub",
          false},
     };
     FakeProvider provider;

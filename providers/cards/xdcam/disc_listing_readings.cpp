@@ -21,7 +21,7 @@ const std::vector<DiscIndexEntry>& DiscListingReadings::DiscIndexEntries(
         // clips' titles: a disc whose index cannot be read lists its clips
         // without them.
         oxucore::logging::LogException(std::current_exception(),
-                                       "Vyr::XDCAM::DiscListingReadings::DiscIndexEntries");
+                                       "Vyr::XDCAMUtils::DiscListingReadings::DiscIndexEntries");
         entries_.clear();
     }
     return entries_;

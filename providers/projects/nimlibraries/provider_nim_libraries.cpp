@@ -6,6 +6,7 @@
 #include "framework/theme_thumbnails.h"
 #include "platform/nimlibraries/nim_libraries.h"
 #include "providers/projects/name_path_fields.h"
+#include "providers/projects/nimlibraries/cloud_library_paths.h"
 #include "providers/projects/nimlibraries/nim_library_state.h"
 
 namespace Vyr {
@@ -44,6 +45,12 @@ Kpix** ProviderNimLibraries::GetThumbnail(const Path_t&, const Path_t&, const an
                                           ProviderRequest* request) const {
     if (IsRequestAborted(request)) return nullptr;
     return RenderSVGToThumbnail(u"Still", int(width), int(GetMaximumThumbnailHeight(height)));
+}
+
+bool ProviderNimLibraries::IsCurrentOrDescendentDirectory(const UTF16String& directory,
+                                    const UTF16String& candidate) const {
+    return RootListProvider::IsCurrentOrDescendentDirectory(directory, candidate) ||
+           CloudLibraryHolds(directory, candidate);
 }
 
 }  // namespace Vyr

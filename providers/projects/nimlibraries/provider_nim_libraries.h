@@ -33,6 +33,10 @@ class VYR_EXPORT ProviderNimLibraries : public RootListProvider {
                         const any_value_t& state, unsigned width, unsigned height,
                         ProviderRequest* request) const override;
     bool PathHasAccessPermission(const Path_t&) const override { return true; }
+    // Besides the default's answer, a file of the local cache that holds the
+    // library named by a cloud-library path (CloudLibraryHolds).
+    bool IsCurrentOrDescendentDirectory(const UTF16String& directory,
+                                        const UTF16String& candidate) const override;
     // The libraries' folders are watched by ProviderNimLibrary.
     void MonitorPath(const UTF16String&, const any_value_t&) const override {}
     void StopMonitoringPath(const UTF16String&, const any_value_t&) const override {}

@@ -17,6 +17,7 @@
 #include "platform/quormedia/directory_change_monitor.h"
 #include "platform/quormedia/directory_changed_message.h"
 #include "providers/projects/name_path_fields.h"
+#include "providers/projects/nimlibraries/cloud_library_paths.h"
 #include "providers/projects/nimlibraries/nim_library_state.h"
 
 namespace Vyr {
@@ -146,6 +147,12 @@ void ProviderNimLibrary::ReceiveMessage(const oxucore::messaging::Message& messa
     for (const UTF16String& path : watchedPaths_)
         oxucore::messaging::PostMessageToUIThread(QM::kStation_DirectoryChange,
                                                   QM::DirectoryChangedMessage(path), true);
+}
+
+bool ProviderNimLibrary::IsCurrentOrDescendentDirectory(const UTF16String& directory,
+                                    const UTF16String& candidate) const {
+    return RootListProvider::IsCurrentOrDescendentDirectory(directory, candidate) ||
+           CloudLibraryHolds(directory, candidate);
 }
 
 }  // namespace Vyr

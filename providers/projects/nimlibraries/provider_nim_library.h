@@ -58,6 +58,10 @@ class VYR_EXPORT ProviderNimLibrary : public RootListProvider,
                             std::vector<UTF8String>& badges) const override;
     bool IsSelectable() const override { return true; }
     bool PathHasAccessPermission(const Path_t&) const override { return true; }
+    // Besides the default's answer, a file of the local cache that holds the
+    // library named by a cloud-library path (CloudLibraryHolds).
+    bool IsCurrentOrDescendentDirectory(const UTF16String& directory,
+                                        const UTF16String& candidate) const override;
     // Record (or forget) the library path and watch (or stop watching) the
     // library's folder; a stop for a path never watched still stops.
     void MonitorPath(const UTF16String& path, const any_value_t& state) const override;

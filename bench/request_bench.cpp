@@ -15,8 +15,8 @@
 #include "platform/oxucore/main_thread.h"
 #include "platform/oxucore/station.h"
 #include "platform/oxucore/ui_queue.h"
-#include "tests/support/fake_provider.h"
 #include "platform/testing/service_hooks.h"
+#include "tests/support/fake_provider.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <string>
 
 #include "platform/oxucore/mount_table.h"
-#include "providers/filesystem/volume_list.h"
 #include "platform/testing/service_hooks.h"
+#include "providers/filesystem/volume_list.h"
 
 namespace {
 

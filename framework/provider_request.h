@@ -79,8 +79,7 @@ class VYR_EXPORT ProviderRequest : public oxucore::classref::Unknown {
     void PostResult(Message&& message) {
         const oxucore::utility::ImmutableString requestor = requestor_;
         EndRun();
-        oxucore::messaging::PostMessageToUIThread(requestor, std::forward<Message>(message),
-                                                  false);
+        oxucore::messaging::PostMessageToUIThread(requestor, std::forward<Message>(message), false);
     }
     // Runs `work`, answering false when it threw; what it threw is traced
     // under `context`. Process uses it to turn any failure into kResultFailed.

@@ -1,8 +1,8 @@
 #include "framework/root_list_provider.h"
 
+#include "framework/item_icon_thumbnail.h"
 #include "framework/provider_constants.h"
 #include "framework/provider_request.h"
-#include "framework/item_icon_thumbnail.h"
 
 namespace Vyr {
 

@@ -69,5 +69,4 @@ void FSCloseIterator(FSIterator& iterator);
 // The backend over the real file system.
 std::shared_ptr<CatalogBackend> LinuxCatalogBackend();
 
-
 }  // namespace CoreServices

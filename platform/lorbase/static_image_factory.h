@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
-#include "platform/oxumediatypes/pixel_ratio.h"
 #include "platform/oxumediatypes/pixel_format.h"
+#include "platform/oxumediatypes/pixel_ratio.h"
 #include "platform/quormedia/video_frame.h"
 
 namespace LB {

@@ -61,7 +61,6 @@ boost::shared_ptr<AsyncExecutor> CreateIOBoundExecutor();
 boost::shared_ptr<AsyncExecutor> CreateSubExecutor(boost::shared_ptr<AsyncExecutor> parent,
                                                    int width);
 
-
 // Runs `task` on the calling thread, tracing whatever it throws with
 // `context` and dropping it. What every executor does with a task.
 void RunTask(const AsyncExecutor::Task& task,

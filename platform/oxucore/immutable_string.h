@@ -10,7 +10,7 @@
 namespace oxucore::utility {
 
 class ImmutableString {
-public:
+  public:
     ImmutableString() = default;  // null
     ImmutableString(const char* s) : text_(s ? std::make_shared<const std::string>(s) : nullptr) {}
     ImmutableString(std::string s) : text_(std::make_shared<const std::string>(std::move(s))) {}
@@ -31,7 +31,7 @@ public:
         return a.IsNull() ? !b.IsNull() : (!b.IsNull() && *a.text_ < *b.text_);
     }
 
-private:
+  private:
     std::shared_ptr<const std::string> text_;
 };
 

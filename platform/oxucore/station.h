@@ -56,5 +56,4 @@ void DeliverToStation(const utility::ImmutableString& station, const Message& me
 // station has one listener, it receives the message through TakeMessage.
 void HandMessageToStation(const utility::ImmutableString& station, Message& message);
 
-
 }  // namespace oxucore::messaging

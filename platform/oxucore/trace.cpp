@@ -39,7 +39,9 @@ bool TraceEnabled(std::string_view category, int level) {
     return it != s.levels.end() && level <= it->second;
 }
 
-uint64_t TraceChangeCount() { return State().changes.load(std::memory_order_acquire); }
+uint64_t TraceChangeCount() {
+    return State().changes.load(std::memory_order_acquire);
+}
 
 void Trace(std::string_view category, int level, std::string_view message) {
     auto& s = State();

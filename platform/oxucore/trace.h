@@ -35,7 +35,7 @@ void ResetTrace();
 
 // Records every line traced (whatever the enabled levels) while it lives.
 class TraceCapture {
-public:
+  public:
     TraceCapture();
     ~TraceCapture();
     TraceCapture(const TraceCapture&) = delete;
@@ -45,7 +45,7 @@ public:
     bool Contains(std::string_view category, std::string_view text) const;
     void Clear();
 
-private:
+  private:
     friend void Trace(std::string_view, int, std::string_view);
     struct Impl;
     Impl* impl_;

@@ -58,5 +58,4 @@ bool QueueUICall(boost::function<void()> call);
 void RefuseUICalls();
 void AcceptUICalls();
 
-
 }  // namespace oxucore::messaging

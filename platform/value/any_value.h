@@ -23,27 +23,28 @@ struct TypeName {
 
 // Thrown by typed access to a value of another type (or to the empty value).
 class bad_value_cast : public std::bad_cast {
-public:
+  public:
     bad_value_cast(std::string wanted, std::string held)
         : message_("bad value cast: wanted " + wanted + ", holds " + held) {}
     const char* what() const noexcept override { return message_.c_str(); }
 
-private:
+  private:
     std::string message_;
 };
 
 }  // namespace oxucore::value
 
-#define VYR_VALUE_TYPE_NAME(Type, Name)                    \
-    template <>                                            \
-    struct oxucore::value::TypeName<Type> {                \
-        static std::string Get() { return Name; }          \
+#define VYR_VALUE_TYPE_NAME(Type, Name)           \
+    template <>                                   \
+    struct oxucore::value::TypeName<Type> {       \
+        static std::string Get() { return Name; } \
     }
 
 class any_value_t {
-public:
+  public:
     any_value_t() = default;
-    any_value_t(const any_value_t& other) : holder_(other.holder_ ? other.holder_->Clone() : nullptr) {}
+    any_value_t(const any_value_t& other)
+        : holder_(other.holder_ ? other.holder_->Clone() : nullptr) {}
     any_value_t(any_value_t&&) noexcept = default;
     any_value_t& operator=(const any_value_t& other) {
         if (this != &other) holder_ = other.holder_ ? other.holder_->Clone() : nullptr;
@@ -68,7 +69,8 @@ public:
     template <class T>
     const T& get() const {
         if (!is<T>())
-            throw oxucore::value::bad_value_cast(oxucore::value::TypeName<Stored<T>>::Get(), type_name());
+            throw oxucore::value::bad_value_cast(oxucore::value::TypeName<Stored<T>>::Get(),
+                                                 type_name());
         return static_cast<const Holder<Stored<T>>&>(*holder_).value;
     }
     template <class T>
@@ -85,7 +87,7 @@ public:
         return a.holder_->Type() == b.holder_->Type() && a.holder_->Equals(*b.holder_);
     }
 
-private:
+  private:
     // String literals are stored as std::string.
     template <class T>
     using Stored = std::conditional_t<std::is_same_v<T, const char*> || std::is_same_v<T, char*>,
@@ -102,7 +104,9 @@ private:
     struct Holder final : HolderBase {
         template <class U>
         explicit Holder(U&& v) : value(std::forward<U>(v)) {}
-        std::unique_ptr<HolderBase> Clone() const override { return std::make_unique<Holder>(value); }
+        std::unique_ptr<HolderBase> Clone() const override {
+            return std::make_unique<Holder>(value);
+        }
         bool Equals(const HolderBase& other) const override {
             return value == static_cast<const Holder&>(other).value;
         }

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "framework/provider_types.h"
+#include "framework/xmp_column_cache.h"
 #include "platform/coreservices/catalog_info.h"
 #include "providers/filesystem/mac_directory_columns.h"
-#include "framework/xmp_column_cache.h"
 
 namespace Vyr {
 

@@ -50,7 +50,8 @@ bool ProviderCloudSync::OnMenuItemID(unsigned, const std::vector<UTF16String>&,
 
 bool ProviderCloudSync::OnMenuItemIDStatus(unsigned id, const std::vector<UTF16String>&,
                                            const std::vector<any_value_t>&, bool& enabled) {
-    if (id != kMenuCommandHostDisabledInPlaces && id != kMenuCommandHostEnabledInFavorites) return false;
+    if (id != kMenuCommandHostDisabledInPlaces && id != kMenuCommandHostEnabledInFavorites)
+        return false;
     enabled = false;
     return true;
 }

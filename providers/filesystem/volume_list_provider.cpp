@@ -1,8 +1,8 @@
 #include "providers/filesystem/volume_list_provider.h"
 
 #include "framework/file_icons.h"
-#include "framework/provider_request.h"
 #include "framework/item_icon_thumbnail.h"
+#include "framework/provider_request.h"
 #include "providers/filesystem/volume_list.h"
 
 namespace Vyr {

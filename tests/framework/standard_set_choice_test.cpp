@@ -22,6 +22,7 @@
 #include "platform/nimlibraries/nim_libraries_local.h"
 #include "platform/oxucore/mount_table.h"
 #include "platform/oxucore/ui_queue.h"
+#include "platform/testing/service_hooks.h"
 #include "platform/tethra/live_link_service.h"
 #include "tests/support/avchd_cards.h"
 #include "tests/support/ex_card_tree.h"
@@ -35,7 +36,6 @@
 #include "tests/support/template_folder.h"
 #include "tests/support/xdcam_disc_tree.h"
 #include "tests/support/xerces_session.h"
-#include "platform/testing/service_hooks.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "platform/nimlibraries/nim_libraries_local.h"
 #include "platform/oxucapsule/capsule_zip.h"
 #include "platform/oxucore/debug_database.h"
+#include "platform/testing/service_hooks.h"
 #include "platform/tethra/platform_utils.h"
 #include "tests/support/case_names.h"
 #include "tests/support/temp_dir.h"
-#include "platform/testing/service_hooks.h"
 
 namespace {
 

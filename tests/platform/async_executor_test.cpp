@@ -15,8 +15,8 @@
 
 #include "platform/oxucore/gate.h"
 #include "platform/oxucore/trace.h"
-#include "tests/support/manual_executor.h"
 #include "platform/testing/service_hooks.h"
+#include "tests/support/manual_executor.h"
 
 namespace {
 

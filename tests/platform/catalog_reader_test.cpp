@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/oxucore/strings.h"
-#include "tests/support/catalogue_tree.h"
 #include "platform/testing/service_hooks.h"
+#include "tests/support/catalogue_tree.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

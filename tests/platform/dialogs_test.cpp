@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/oxucore/trace.h"
-#include "tests/support/scripted_dialogs.h"
 #include "platform/testing/service_hooks.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "platform/kel/path_utils.h"
 #include "platform/oxucore/file_access.h"
 #include "platform/oxucore/file_system.h"
-#include "tests/support/temp_dir.h"
 #include "platform/testing/service_hooks.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

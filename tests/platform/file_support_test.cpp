@@ -9,8 +9,8 @@
 
 #include "platform/oxucore/file_system.h"
 #include "platform/oxucore/file_utils.h"
-#include "tests/support/temp_dir.h"
 #include "platform/testing/service_hooks.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "platform/oxucore/gate.h"
-#include "tests/support/live_link_fixture.h"
 #include "platform/testing/service_hooks.h"
+#include "tests/support/live_link_fixture.h"
 
 namespace {
 

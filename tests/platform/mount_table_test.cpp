@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/temp_dir.h"
 #include "platform/testing/service_hooks.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "platform/oxucore/mount_table.h"
-#include "tests/support/temp_dir.h"
 #include "platform/testing/service_hooks.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

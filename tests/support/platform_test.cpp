@@ -5,7 +5,9 @@
 
 namespace vyrtest {
 
-void ResetPlatform() { ResetPlatformServices(); }
+void ResetPlatform() {
+    ResetPlatformServices();
+}
 
 void PlatformTest::SetUp() {
     ResetPlatform();

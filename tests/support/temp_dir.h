@@ -7,7 +7,7 @@
 namespace vyrtest {
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -22,7 +22,7 @@ public:
     // Creates a folder (and its parents); answers its path.
     std::string MakeDir(const std::string& relative) const;
 
-private:
+  private:
     std::string path_;
 };
 

@@ -9,8 +9,8 @@
 // and one-level listings of the clip's folder. It never polls an abort.
 
 #include "framework/provider_types.h"
-#include "platform/oxucore/strings.h"
 #include "framework/xmp_column_cache.h"
+#include "platform/oxucore/strings.h"
 
 namespace Vyr {
 

@@ -14,9 +14,9 @@
 #include <utility>
 
 #include "framework/provider_types.h"
+#include "framework/xmp_column_cache.h"
 #include "framework/xmp_cross_reference.h"
 #include "platform/value/any_value.h"
-#include "framework/xmp_column_cache.h"
 
 namespace Vyr {
 

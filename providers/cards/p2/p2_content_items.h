@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "framework/provider_types.h"
+#include "framework/xmp_column_cache.h"
 #include "framework/xmp_cross_reference.h"
 #include "providers/cards/p2/p2_shots.h"
-#include "framework/xmp_column_cache.h"
 
 namespace Vyr::P2Utils {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "framework/xmp_column_cache.h"
 #include "providers/cards/p2/p2_content_items.h"
 #include "providers/cards/p2/p2_shots.h"
-#include "framework/xmp_column_cache.h"
 
 namespace Vyr::P2Utils {
 

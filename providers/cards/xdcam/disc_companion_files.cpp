@@ -37,7 +37,8 @@ void AddPlanningFiles(const UTF16String& root, const UTF16String& planning, arra
         if (files.empty()) AddFolderIfExists(planning, root, list);
         for (const UTF16String& file : files) AddFileIfExists(file, root, list);
     } catch (...) {
-        oxucore::logging::LogException(std::current_exception(), "Vyr::XDCAMUtils::AddPlanningFiles");
+        oxucore::logging::LogException(std::current_exception(),
+                                       "Vyr::XDCAMUtils::AddPlanningFiles");
     }
 }
 
@@ -126,7 +127,8 @@ void ReadMediaproEntry(ProviderValue& row, const UTF16String& root, const UTF16S
     } catch (...) {
         // A disc index that cannot be read takes nothing from the listing:
         // the clip is listed without its companion files.
-        oxucore::logging::LogException(std::current_exception(), "Vyr::XDCAMUtils::ReadMediaproEntry");
+        oxucore::logging::LogException(std::current_exception(),
+                                       "Vyr::XDCAMUtils::ReadMediaproEntry");
     }
 }
 

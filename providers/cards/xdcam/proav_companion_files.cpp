@@ -101,7 +101,8 @@ void AddIndexedClipFiles(const UTF16String& root, const UTF16String& clipXmlPath
     } catch (...) {
         // The clip table is only a source of more companion files; the disc
         // files gathered before it stay.
-        oxucore::logging::LogException(std::current_exception(), "Vyr::XDCAMUtils::AddIndexedClipFiles");
+        oxucore::logging::LogException(std::current_exception(),
+                                       "Vyr::XDCAMUtils::AddIndexedClipFiles");
     }
 }
 

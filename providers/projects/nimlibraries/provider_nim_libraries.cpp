@@ -48,7 +48,7 @@ Kpix** ProviderNimLibraries::GetThumbnail(const Path_t&, const Path_t&, const an
 }
 
 bool ProviderNimLibraries::IsCurrentOrDescendentDirectory(const UTF16String& directory,
-                                    const UTF16String& candidate) const {
+                                                          const UTF16String& candidate) const {
     return RootListProvider::IsCurrentOrDescendentDirectory(directory, candidate) ||
            CloudLibraryHolds(directory, candidate);
 }

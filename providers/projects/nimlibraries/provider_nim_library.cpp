@@ -11,8 +11,8 @@
 #include "platform/framewick/kpix_video_frame.h"
 #include "platform/framewick/png_decompression.h"
 #include "platform/kel/path_utils.h"
-#include "platform/nimlibraries/nim_libraries_support.h"
 #include "platform/nimlibraries/nim_libraries_local.h"
+#include "platform/nimlibraries/nim_libraries_support.h"
 #include "platform/oxucore/ui_queue.h"
 #include "platform/quormedia/directory_change_monitor.h"
 #include "platform/quormedia/directory_changed_message.h"
@@ -150,7 +150,7 @@ void ProviderNimLibrary::ReceiveMessage(const oxucore::messaging::Message& messa
 }
 
 bool ProviderNimLibrary::IsCurrentOrDescendentDirectory(const UTF16String& directory,
-                                    const UTF16String& candidate) const {
+                                                        const UTF16String& candidate) const {
     return RootListProvider::IsCurrentOrDescendentDirectory(directory, candidate) ||
            CloudLibraryHolds(directory, candidate);
 }

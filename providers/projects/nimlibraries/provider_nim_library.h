@@ -18,9 +18,9 @@
 
 #include "framework/export.h"
 #include "framework/menu_provider_interface.h"
+#include "framework/root_list_provider.h"
 #include "platform/oxucore/recursive_mutex.h"
 #include "platform/oxucore/station.h"
-#include "framework/root_list_provider.h"
 
 namespace Vyr {
 

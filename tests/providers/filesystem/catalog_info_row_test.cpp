@@ -15,11 +15,11 @@
 #include "framework/provider.h"
 #include "platform/oxucore/debug_database.h"
 #include "platform/xmp/xmp_testing.h"
+#include "tests/support/content_rows.h"
 #include "tests/support/scoped_time_zone.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xerces_session.h"
 #include "tests/support/xmp_packets.h"
-#include "tests/support/content_rows.h"
 
 namespace {
 

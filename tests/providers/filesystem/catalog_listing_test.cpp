@@ -13,8 +13,8 @@
 #include "platform/oxucore/trace.h"
 #include "providers/filesystem/mac_directory_columns.h"
 #include "tests/support/catalogue_tree.h"
-#include "tests/support/scripted_catalog.h"
 #include "tests/support/content_rows.h"
+#include "tests/support/scripted_catalog.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include "platform/oxucore/file_system.h"
 #include "platform/oxucore/file_utils.h"
 #include "platform/oxuui/os_menu.h"
+#include "platform/testing/service_hooks.h"
 #include "providers/standard_provider_set.h"
 #include "tests/support/catalogue_tree.h"
 #include "tests/support/provider_score.h"
 #include "tests/support/recording_directory_change_monitor.h"
 #include "tests/support/registry_test.h"
-#include "platform/testing/service_hooks.h"
 
 namespace {
 
@@ -286,7 +286,8 @@ TEST_F(MacProviderDirectoryMenuTest, RemoveCommandRemovesTheSelectionFromTheFavo
 
 TEST_F(MacProviderDirectoryMenuTest, OtherCommandsAreNotItsOwn) {
     bool enabled = true;
-    EXPECT_FALSE(provider.OnMenuItemID(Vyr::kMenuCommandHostDisabledInPlaces, Paths({"folder"}), noStates));
+    EXPECT_FALSE(
+        provider.OnMenuItemID(Vyr::kMenuCommandHostDisabledInPlaces, Paths({"folder"}), noStates));
     EXPECT_FALSE(provider.OnMenuItemIDStatus(Vyr::kMenuCommandRemoveFromFavorites,
                                              Paths({"folder"}), noStates, enabled));
     EXPECT_TRUE(enabled) << "left alone";

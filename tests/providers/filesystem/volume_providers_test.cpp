@@ -6,6 +6,7 @@
 #include "framework/directory_contents.h"
 #include "platform/framewick/kpix.h"
 #include "platform/oxucore/mount_table.h"
+#include "platform/testing/service_hooks.h"
 #include "providers/filesystem/mac_provider_network_volume.h"
 #include "providers/filesystem/mac_provider_volume.h"
 #include "tests/support/idle_request.h"
@@ -14,7 +15,6 @@
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_images.h"
-#include "platform/testing/service_hooks.h"
 
 namespace {
 

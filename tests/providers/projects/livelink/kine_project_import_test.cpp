@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/result_codes.h"
-#include "providers/projects/livelink/provider_kine_project.h"
 #include "providers/projects/livelink/live_link_rows.h"
+#include "providers/projects/livelink/provider_kine_project.h"
 #include "tests/support/case_names.h"
 #include "tests/support/fake_project_model.h"
 #include "tests/support/live_link_fixture.h"

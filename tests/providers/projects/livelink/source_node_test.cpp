@@ -6,8 +6,8 @@
 
 #include <boost/function/function_base.hpp>
 
-#include "tests/support/live_link_fixture.h"
 #include "platform/testing/service_hooks.h"
+#include "tests/support/live_link_fixture.h"
 
 namespace {
 

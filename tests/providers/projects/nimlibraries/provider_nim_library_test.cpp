@@ -9,9 +9,9 @@
 
 #include "framework/directory_contents.h"
 #include "framework/theme_thumbnails.h"
-#include "platform/nimlibraries/nim_libraries_support.h"
 #include "platform/nimlibraries/cloud_library_catalogue.h"
 #include "platform/nimlibraries/nim_libraries_local.h"
+#include "platform/nimlibraries/nim_libraries_support.h"
 #include "platform/oxucore/ui_queue.h"
 #include "platform/quormedia/directory_changed_message.h"
 #include "providers/projects/nimlibraries/nim_library_state.h"

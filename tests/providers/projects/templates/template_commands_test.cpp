@@ -157,7 +157,8 @@ TEST_F(TemplateCommandsTest, StatusOfEachCommand) {
             << c.label;
         EXPECT_EQ(enabled, c.enabled) << c.label;
     }
-    for (unsigned id : {Vyr::kMenuCommandHostTemplateFirst, Vyr::kMenuCommandHostTemplateSecond, 31023u}) {
+    for (unsigned id :
+         {Vyr::kMenuCommandHostTemplateFirst, Vyr::kMenuCommandHostTemplateSecond, 31023u}) {
         bool handled = true;
         EXPECT_EQ(Run(id, {a}, &handled), 0u);
         EXPECT_FALSE(handled) << id;

@@ -98,13 +98,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Vyr::P2Utils::ReadClipXML(Path16(cards.p2Clip), info);
 
     Vyr::ProviderValue disc;
-    Vyr::XDCAMUtils::CollectDiscCompanionFiles(
-        disc, (cards.root / "disc").string(),
-        (cards.root / "disc" / "Clip" / "C0001M01.XML").string());
+    {
+        Vyr::XDCAMUtils::DiscListingReadings readings;
+        Vyr::XDCAMUtils::CollectDiscCompanionFiles(
+            disc, (cards.root / "disc").string(),
+            (cards.root / "disc" / "Clip" / "C0001M01.XML").string(), readings);
+    }
     Vyr::ProviderValue proav;
-    Vyr::XDCAMUtils::CollectProavCompanionFiles(
-        proav, (cards.root / "proav").string(),
-        (cards.root / "proav" / "PROAV" / "CLPR" / "C0001" / "C0001M01.XML").string());
+    {
+        Vyr::XDCAMUtils::DiscListingReadings readings;
+        Vyr::XDCAMUtils::CollectProavCompanionFiles(
+            proav, (cards.root / "proav").string(),
+            (cards.root / "proav" / "PROAV" / "CLPR" / "C0001" / "C0001M01.XML").string(),
+            readings);
+    }
 
     std::vector<Vyr::XDCAMEXUtils::ExClipRecord> records;
     Vyr::XDCAMEXUtils::ParseMediaPro(Path16(cards.exIndex), records);

@@ -143,10 +143,4 @@ void CollectDiscCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
     ReadMediaproEntry(row, root, mediaName, list, readings);
 }
 
-void CollectDiscCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
-                               const ProviderPath& clipXmlPath) {
-    DiscListingReadings readings;
-    CollectDiscCompanionFiles(row, discRoot, clipXmlPath, readings);
-}
-
 }  // namespace Vyr::XDCAMUtils

@@ -24,7 +24,5 @@ namespace Vyr::XDCAMUtils {
 // `clipXmlPath` are UTF-8.
 void CollectDiscCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
                                const ProviderPath& clipXmlPath, DiscListingReadings& readings);
-void CollectDiscCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
-                               const ProviderPath& clipXmlPath);
 
 }  // namespace Vyr::XDCAMUtils

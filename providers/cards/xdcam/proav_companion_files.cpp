@@ -116,10 +116,4 @@ void CollectProavCompanionFiles(ProviderValue& row, const ProviderPath& discRoot
     row[kSDKExtraPathField] = std::move(list);
 }
 
-void CollectProavCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
-                                const ProviderPath& clipXmlPath) {
-    DiscListingReadings readings;
-    CollectProavCompanionFiles(row, discRoot, clipXmlPath, readings);
-}
-
 }  // namespace Vyr::XDCAMUtils

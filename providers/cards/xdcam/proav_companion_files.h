@@ -22,7 +22,5 @@ namespace Vyr::XDCAMUtils {
 // else. `discRoot` and `clipXmlPath` are UTF-8.
 void CollectProavCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
                                 const ProviderPath& clipXmlPath, DiscListingReadings& readings);
-void CollectProavCompanionFiles(ProviderValue& row, const ProviderPath& discRoot,
-                                const ProviderPath& clipXmlPath);
 
 }  // namespace Vyr::XDCAMUtils

@@ -266,11 +266,6 @@ void AddCardFiles(const UTF16String& indexPath, std::vector<UTF16String>& cardFi
     cardFiles.push_back(folder + kTakeFolder);
 }
 
-ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath) {
-    ExCardReadings readings;
-    return CollectExClipFiles(mediaPath, readings);
-}
-
 ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath, ExCardReadings& readings) {
     ExClipFileLists lists;
     const UTF16String ownIndex = OnDiskPathOrAsGiven(GetCardRoot(mediaPath) + kCardIndexFile);
@@ -294,11 +289,6 @@ ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath, ExCardReadings&
         WalkNeighbourCards(mediaPath, ownIndex, readings, pool, walk);
     }
     return BuildResult(pool, ExpandTakes(pool, walk.identifiers));
-}
-
-array_t ExClipExtraPaths(const UTF16String& mediaPath) {
-    ExCardReadings readings;
-    return ExClipExtraPaths(mediaPath, readings);
 }
 
 array_t ExClipExtraPaths(const UTF16String& mediaPath, ExCardReadings& readings) {

@@ -39,7 +39,6 @@ void AddCardFiles(const UTF16String& indexPath, std::vector<UTF16String>& cardFi
 // and of the other pieces of its take, in take-list order, with the takes
 // and cards they come from. All empty when the card has no index.
 ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath, ExCardReadings& readings);
-ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath);
 
 // The "ExtraPath" value of the clip: the files of CollectExClipFiles that
 // exist, as UTF-8 paths named as on disk, in order: each clip's media file
@@ -47,6 +46,5 @@ ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath);
 // RelevantInfo and SMIL files; the card indexes; the card files. Duplicates
 // stay.
 array_t ExClipExtraPaths(const UTF16String& mediaPath, ExCardReadings& readings);
-array_t ExClipExtraPaths(const UTF16String& mediaPath);
 
 }  // namespace Vyr::XDCAMEXUtils

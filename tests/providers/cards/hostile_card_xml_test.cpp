@@ -95,7 +95,10 @@ std::vector<CardReader> Readers() {
              const std::string clip = vyrtest::AddClassicClip(dir, "disc", "C0001");
              dir.WriteFile("disc/MEDIAPRO.XML", xml);
              Vyr::ProviderValue row;
-             Vyr::XDCAMUtils::CollectDiscCompanionFiles(row, disc, clip);
+             {
+                 Vyr::XDCAMUtils::DiscListingReadings readings;
+                 Vyr::XDCAMUtils::CollectDiscCompanionFiles(row, disc, clip, readings);
+             }
              return vyrtest::TextOf(row, "Name");
          },
          "Found", "<absent>"},
@@ -110,7 +113,10 @@ std::vector<CardReader> Readers() {
              const std::string clip = vyrtest::AddProavClip(dir, "disc", "C0001");
              dir.WriteFile("disc/PROAV/INDEX.XML", xml);
              Vyr::ProviderValue row;
-             Vyr::XDCAMUtils::CollectProavCompanionFiles(row, disc, clip);
+             {
+                 Vyr::XDCAMUtils::DiscListingReadings readings;
+                 Vyr::XDCAMUtils::CollectProavCompanionFiles(row, disc, clip, readings);
+             }
              const std::vector<std::string> paths = vyrtest::ExtraPathsOf(row);
              const std::string media = dir / "disc/PROAV/CLPR/C0001/C0001V01.MXF";
              return std::string(std::count(paths.begin(), paths.end(), media) ? "listed"

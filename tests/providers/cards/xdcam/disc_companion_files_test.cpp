@@ -48,7 +48,10 @@ class DiscCompanionFilesTest : public vyrtest::PlatformTest {
 
     ProviderValue Collect() {
         ProviderValue row;
-        Vyr::XDCAMUtils::CollectDiscCompanionFiles(row, disc_, clip_);
+        {
+            Vyr::XDCAMUtils::DiscListingReadings readings;
+            Vyr::XDCAMUtils::CollectDiscCompanionFiles(row, disc_, clip_, readings);
+        }
         return row;
     }
 
@@ -291,7 +294,10 @@ TEST_F(DiscCompanionFilesTest, AListingSharesItsDiscReadingsAndTheNextReadsAfres
     for (const std::string& clip : {clip_, second, third}) {
         SCOPED_TRACE(clip);
         ProviderValue alone;
-        Vyr::XDCAMUtils::CollectDiscCompanionFiles(alone, disc_, clip);
+        {
+            Vyr::XDCAMUtils::DiscListingReadings readings;
+            Vyr::XDCAMUtils::CollectDiscCompanionFiles(alone, disc_, clip, readings);
+        }
         const ProviderValue& listed = rows.at(clip);
         EXPECT_EQ(listed.contains("ExtraPath"), alone.contains("ExtraPath"));
         if (alone.contains("ExtraPath")) {

@@ -40,7 +40,10 @@ class ProavCompanionFilesTest : public vyrtest::PlatformTest {
 
     ProviderValue Collect(const std::string& clipFile) {
         ProviderValue row;
-        Vyr::XDCAMUtils::CollectProavCompanionFiles(row, disc_, clipFile);
+        {
+            Vyr::XDCAMUtils::DiscListingReadings readings;
+            Vyr::XDCAMUtils::CollectProavCompanionFiles(row, disc_, clipFile, readings);
+        }
         return row;
     }
 

@@ -24,6 +24,16 @@ using vyrtest::TempDir;
 using Paths = std::vector<std::string>;
 namespace EX = Vyr::XDCAMEXUtils;
 
+// A collection with readings of its own, as a listing of one clip makes it.
+EX::ExClipFileLists CollectAfresh(const UTF16String& media) {
+    EX::ExCardReadings readings;
+    return EX::CollectExClipFiles(media, readings);
+}
+array_t ExtraPathsAfresh(const UTF16String& media) {
+    EX::ExCardReadings readings;
+    return EX::ExClipExtraPaths(media, readings);
+}
+
 Paths operator+(Paths a, const Paths& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -56,7 +66,7 @@ class ExClipFilesTest : public vyrtest::PlatformTest {
     Paths ExtraPaths(const std::string& card, const std::string& clip) {
         const std::string media = dir_ / card + "/BPAV/CLPR/" + clip + "/" + clip + ".MP4";
         Paths paths;
-        for (const any_value_t& path : EX::ExClipExtraPaths(UTF8to16(media)))
+        for (const any_value_t& path : ExtraPathsAfresh(UTF8to16(media)))
             paths.push_back(path.get<std::string>().substr(dir_.path().size() + 1));
         return paths;
     }
@@ -199,7 +209,7 @@ TEST_F(ExClipFilesTest, ATakeSpannedOverThreeCardsIsFollowedCardByCard) {
     dir_.WriteFile("cards/notes.txt");
 
     const std::string media = dir_ / "cards/card1/BPAV/CLPR/C1/C1.MP4";
-    const EX::ExClipFileLists lists = EX::CollectExClipFiles(UTF8to16(media));
+    const EX::ExClipFileLists lists = CollectAfresh(UTF8to16(media));
     ASSERT_EQ(lists.clips.size(), 2u);
     EXPECT_EQ(lists.clips[0].umid, u"U1");
     EXPECT_EQ(lists.clips[1].umid, u"U2");
@@ -231,7 +241,7 @@ TEST_F(ExClipFilesTest, APieceOnACardBesideItUnderAHiddenNameIsFound) {
     vyrtest::WriteExCardIndex(dir_, "cards/.card2", {ExClipMaterial("C2", "U2")});
 
     const EX::ExClipFileLists lists =
-        EX::CollectExClipFiles(UTF8to16(dir_ / "cards/card1/BPAV/CLPR/C1/C1.MP4"));
+        CollectAfresh(UTF8to16(dir_ / "cards/card1/BPAV/CLPR/C1/C1.MP4"));
     ASSERT_EQ(lists.clips.size(), 2u);
     EXPECT_EQ(lists.clips[1].umid, u"U2");
     EXPECT_EQ(lists.cardIndexes,
@@ -251,7 +261,7 @@ TEST_F(ExClipFilesTest, RegressionTheOwnCardIsNeverReadTwice) {
     vyrtest::WriteExClip(dir_, "cards/card2", "C2");
     vyrtest::WriteExCardIndex(dir_, "cards/card2", {ExClipMaterial("C2", "U2")});
     const EX::ExClipFileLists lists =
-        EX::CollectExClipFiles(UTF8to16(dir_ / "cards/card1/BPAV/CLPR/C1/C1.MP4"));
+        CollectAfresh(UTF8to16(dir_ / "cards/card1/BPAV/CLPR/C1/C1.MP4"));
     ASSERT_EQ(lists.clips.size(), 2u);
     EXPECT_EQ(lists.clips[0].umid, u"U1");
     EXPECT_EQ(lists.clips[1].umid, u"U2");
@@ -265,8 +275,7 @@ TEST_F(ExClipFilesTest, TwoEqualIdentifiersUseUpTwoRecords) {
                                ExTakeMaterial("T1", "TU1", {"U1"})});
     const std::vector<ExTakeRef> refs = {{"U1"}, {"U1"}, {"U1"}};
     WriteTake("card", "T1", &refs);
-    const EX::ExClipFileLists lists =
-        EX::CollectExClipFiles(UTF8to16(dir_ / "card/BPAV/CLPR/C1/C1.MP4"));
+    const EX::ExClipFileLists lists = CollectAfresh(UTF8to16(dir_ / "card/BPAV/CLPR/C1/C1.MP4"));
     ASSERT_EQ(lists.clips.size(), 2u);
     EXPECT_EQ(UTF16to8(lists.clips[1].componentPath), dir_ / "card/BPAV/CLPR/C2/C2.MP4");
     EXPECT_EQ(lists.takes.size(), 1u) << "the take is used up by the first piece it names";
@@ -280,8 +289,7 @@ TEST_F(ExClipFilesTest, AnIdentifierNamingATakeStandsForItsPieces) {
          ExTakeMaterial("T1", "TU1", {"U1"}), ExTakeMaterial("T2", "TU2", {"U3", "U2"})});
     const std::vector<ExTakeRef> refs = {{"U1"}, {"TU2"}, {"U1"}};
     WriteTake("card", "T1", &refs);
-    const EX::ExClipFileLists lists =
-        EX::CollectExClipFiles(UTF8to16(dir_ / "card/BPAV/CLPR/C1/C1.MP4"));
+    const EX::ExClipFileLists lists = CollectAfresh(UTF8to16(dir_ / "card/BPAV/CLPR/C1/C1.MP4"));
     std::vector<UTF16String> umids;
     for (const ExClipRecord& clip : lists.clips) umids.push_back(clip.umid);
     EXPECT_EQ(umids, (std::vector<UTF16String>{u"U3", u"U2"}));
@@ -294,8 +302,7 @@ TEST_F(ExClipFilesTest, RegressionTakesNamingEachOtherInACycleDoNotLoop) {
     vyrtest::WriteExCardIndex(dir_, "card",
                               {ExClipMaterial("C1", "U1"), ExTakeMaterial("TA", "A", {"U1", "B"}),
                                ExTakeMaterial("TB", "B", {"A", "B", "U1"})});
-    const EX::ExClipFileLists lists =
-        EX::CollectExClipFiles(UTF8to16(dir_ / "card/BPAV/CLPR/C1/C1.MP4"));
+    const EX::ExClipFileLists lists = CollectAfresh(UTF8to16(dir_ / "card/BPAV/CLPR/C1/C1.MP4"));
     ASSERT_EQ(lists.clips.size(), 1u);
     EXPECT_EQ(lists.clips[0].umid, u"U1");
 }
@@ -311,8 +318,7 @@ TEST_F(ExClipFilesTest, RegressionHostileTakeListsAreBounded) {
     std::vector<ExTakeRef> refs(20000, ExTakeRef{"X"});
     refs.push_back({"U1"});
     WriteTake("card", "T1", &refs);
-    const EX::ExClipFileLists lists =
-        EX::CollectExClipFiles(UTF8to16(dir_ / "card/BPAV/CLPR/C1/C1.MP4"));
+    const EX::ExClipFileLists lists = CollectAfresh(UTF8to16(dir_ / "card/BPAV/CLPR/C1/C1.MP4"));
     ASSERT_EQ(lists.clips.size(), 1u);
 }
 
@@ -347,7 +353,7 @@ TEST_F(ExClipFilesTest, ReadingsSharedByTheClipsOfAListingGiveWhatFreshReadsGive
             SCOPED_TRACE(clip);
             const UTF16String media =
                 UTF8to16(dir_ / "cards/card1/BPAV/CLPR/" + clip + "/" + clip + ".MP4");
-            EXPECT_EQ(EX::ExClipExtraPaths(media, shared), EX::ExClipExtraPaths(media));
+            EXPECT_EQ(EX::ExClipExtraPaths(media, shared), ExtraPathsAfresh(media));
         }
     }
     EXPECT_EQ(ExtraPaths("cards/card1", "C5"),

@@ -62,8 +62,9 @@ TEST_F(CloudLibraryPathsTest, TheLibraryProvidersAnswerWhichFilesHoldALibrary) {
         EXPECT_EQ(library.IsCurrentOrDescendentDirectory(Path(c.directory), Path(c.candidate)),
                   c.inside);
         if (std::string(c.directory).starts_with("nimlibraries:") &&
-            std::string(c.directory) != c.candidate)
+            std::string(c.directory) != c.candidate) {
             EXPECT_EQ(Vyr::CloudLibraryHolds(Path(c.directory), Path(c.candidate)), c.inside);
+        }
     }
 }
 

@@ -213,7 +213,9 @@ TEST_F(CanonXFListingTest, HostileXMPInASpanFileGivesAPlainRow) {
     root_.WriteFile(clip + "AA0001/AA000101.MXF",
                     "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
                     "<!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]>"
-                    "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">&b;</x:xmpmeta><?xpacket end=\"w\"?>");
+                    "<x:xmpmeta" +
+                        vyrtest::NamespaceDeclarations({"x"}) +
+                        ">&b;</x:xmpmeta><?xpacket end=\"w\"?>");
     root_.WriteFile(clip + "BB0001/BB000101.MXF", vyrtest::XMPPacket("<dc:title><rdf:Alt>"));
     root_.WriteFile(clip + "CC0001/CC000101.MXF",
                     vyrtest::XMPPacket(std::string(100000, '<') + "x", "xmpDM:shotName=\"S\""));

@@ -21,6 +21,7 @@
 #include "tests/support/test_images.h"
 #include "tests/support/xdcam_disc_tree.h"
 #include "tests/support/xerces_session.h"
+#include "tests/support/xmp_packets.h"
 
 namespace {
 
@@ -203,11 +204,7 @@ TEST_F(ProviderXDCAMTest, ListsOneRowPerClassicClip) {
     const std::string tagged = vyrtest::AddClassicClip(dir_, "disc", "C0002", "Recorder");
     // No media file: listed only for its XMP.
     const std::string orphan = dir_.WriteFile("disc/Clip/C0003M01.XML", "<x/>");
-    dir_.WriteFile("disc/Clip/C0003M01.XMP",
-                   "<?xpacket begin=\"\"?><x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
-                   "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
-                   "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmp:CreatorTool=\"Deck\"/>"
-                   "</rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>");
+    dir_.WriteFile("disc/Clip/C0003M01.XMP", vyrtest::XMPPacket("", "xmp:CreatorTool=\"Deck\""));
     dir_.WriteFile("disc/Clip/C0004M01.XML", "<x/>");
     dir_.WriteFile("disc/Clip/notes.XML", "<x/>");
     dir_.WriteFile("disc/Clip/.C0005M01.XML", "<x/>");

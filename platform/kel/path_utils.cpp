@@ -1,6 +1,7 @@
 #include "platform/kel/path_utils.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/oxucore/file_system.h"
 
@@ -208,17 +209,27 @@ bool RemoveIllegalFileNameCharacters(UTF16String& name) {
     return std::erase_if(name, [](char16_t c) { return c == u'/' || c == u':' || c < 0x20; }) > 0;
 }
 
-bool ExistsAsTyped(const UTF16String& path) {
+namespace {
+
+// The status of the entry at `path` exactly as typed; nullopt when there is
+// none or the path is not valid.
+std::optional<fs::FileStatus> StatusAsTyped(const UTF16String& path) {
     fs::FileStatus status;
-    return IsValidPath(path) &&
-           fs::FileSystem()->Status(oxucore::string::UTF16to8(path), status) == 0;
+    if (!IsValidPath(path) ||
+        fs::FileSystem()->Status(oxucore::string::UTF16to8(path), status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+}  // namespace
+
+bool ExistsAsTyped(const UTF16String& path) {
+    return StatusAsTyped(path).has_value();
 }
 
 bool IsDirectoryAsTyped(const UTF16String& path) {
-    fs::FileStatus status;
-    return IsValidPath(path) &&
-           fs::FileSystem()->Status(oxucore::string::UTF16to8(path), status) == 0 &&
-           status.type == fs::EntryType::kDirectory;
+    const auto status = StatusAsTyped(path);
+    return status && status->type == fs::EntryType::kDirectory;
 }
 
 bool ExistsOnDisk(const UTF16String& path, bool caseSensitive) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/custom_ui_provider_interface.h"
+#include "framework/delivered_form_content.h"
 #include "framework/menu_provider_interface.h"
 #include "framework/project_item_provider_interface.h"
 #include "platform/framewick/kpix.h"
@@ -57,6 +58,8 @@ ContentMap ProviderWrapper::GetContent(const UTF16String& path, const any_value_
     {
         // Look-ups of derived names (sidecars, card files) read each folder once.
         oxucore::filesupport::FolderReadScope oneRead;
+        if (const auto* delivered = dynamic_cast<const DeliveredFormContent*>(provider_.get()))
+            return delivered->GetContentInDeliveredForm(UTF16to8(path), state, wanted, request);
         contents = provider_->GetContent(UTF16to8(path), state, wanted, request);
     }
     return ConvertContentsToUTF16(std::move(contents));

@@ -4,8 +4,10 @@
 #include <atomic>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "framework/provider.h"
+#include "framework/provider_wrapper.h"
 #include "platform/hulkin/project_lock_file.h"
 #include "platform/kel/path_utils.h"
 #include "platform/oxucore/debug_database.h"
@@ -150,20 +152,69 @@ constexpr XMPColumn kXMPColumns[] = {
     {83, kShotName, kNoPreferred},      {84, kLogComment, kNoPreferred},
 };
 
+// The two forms a row is built in: UTF-8 texts under UTF-8 keys, as
+// providers list, or 16-bit texts under 16-bit keys, as the wrapper hands
+// rows out. Each text is made once, in the form its row takes.
+template <class Row>
+struct RowForm;
+
+template <>
+struct RowForm<ProviderValue> {
+    static const std::string& Key(size_t column) { return ColumnKeys()[column]; }
+    static any_value_t Text(std::string&& text) { return std::move(text); }
+    static any_value_t Value(any_value_t&& value) { return std::move(value); }
+
+  private:
+    static const std::vector<std::string>& ColumnKeys() {
+        static const std::vector<std::string> keys = [] {
+            std::vector<std::string> made;
+            for (const auto& column : kMacDirectoryColumns) made.emplace_back(column.key);
+            return made;
+        }();
+        return keys;
+    }
+};
+
+template <>
+struct RowForm<FieldMap> {
+    static const UTF16String& Key(size_t column) { return ColumnKeys()[column]; }
+    static any_value_t Text(const std::string& text) { return UTF8to16(text); }
+    static any_value_t Value(any_value_t&& value) {
+        return ProviderWrapper::ConvertValueToUTF16(value);
+    }
+
+  private:
+    static const std::vector<UTF16String>& ColumnKeys() {
+        static const std::vector<UTF16String> keys = [] {
+            std::vector<UTF16String> made;
+            for (const auto& column : kMacDirectoryColumns) made.push_back(UTF8to16(column.key));
+            return made;
+        }();
+        return keys;
+    }
+};
+
+template <class Row>
 class RowWriter {
   public:
-    RowWriter(const MacDirectoryColumnSet& columns, ProviderValue& row)
-        : columns_(columns), row_(row) {}
+    RowWriter(const MacDirectoryColumnSet& columns, Row& row) : columns_(columns), row_(row) {}
 
     bool Wants(size_t column) const { return columns_.test(column); }
 
     void Put(size_t column, any_value_t value) {
-        row_.insert_or_assign(GetColumnKey(column), std::move(value));
+        row_.insert_or_assign(RowForm<Row>::Key(column), std::move(value));
+    }
+    void PutText(size_t column, std::string text) {
+        Put(column, RowForm<Row>::Text(std::move(text)));
+    }
+    // A value of any type, its UTF-8 texts made 16-bit in that form.
+    void PutValue(size_t column, any_value_t value) {
+        Put(column, RowForm<Row>::Value(std::move(value)));
     }
 
   private:
     const MacDirectoryColumnSet& columns_;
-    ProviderValue& row_;
+    Row& row_;
 };
 
 std::string NameColumn(const std::string& name, const std::string& fullPath) {
@@ -176,6 +227,7 @@ std::string NameColumn(const std::string& name, const std::string& fullPath) {
     return UTF16to8(Kel::PathUtils::GetFullFilePart(Kel::PathUtils::RemoveTrailingSlash(path)));
 }
 
+// The lock's description (16-bit text), or the empty UTF-8 text.
 any_value_t ProjectLockColumn(const std::string& fullPath) {
     const UTF16String path = UTF8to16(fullPath);
     if (!Kel::PathUtils::FileHasExtension(path, oxucore::string::ASCIIToUTF16(".stvproj")))
@@ -210,81 +262,94 @@ bool IsFolder(const FSCatalogInfo& info) {
 // The columns made from the catalogue record alone, other than the flags.
 struct RecordColumn {
     size_t column;
-    any_value_t (*make)(const FSCatalogInfo&);
+    std::string (*make)(const FSCatalogInfo&);
 };
 
 using Info = const FSCatalogInfo&;
 
 const RecordColumn kRecordColumns[] = {
     {3,
-     [](Info i) -> any_value_t {
+     [](Info i) -> std::string {
          std::string text;
          AppendTextEncodingName(text, i.textEncodingHint);
          return text;
      }},
-    {11, [](Info i) -> any_value_t { return FormatDecimal(i.volume); }},
-    {12, [](Info i) -> any_value_t { return FormatDecimal(i.parentDirID); }},
-    {13, [](Info i) -> any_value_t { return FormatDecimal(i.nodeID); }},
-    {14, [](Info i) -> any_value_t { return Dated(i.createDate); }},
-    {15, [](Info i) -> any_value_t { return Dated(i.contentModDate); }},
-    {16, [](Info i) -> any_value_t { return Dated(i.attributeModDate); }},
-    {17, [](Info i) -> any_value_t { return Dated(i.accessDate); }},
-    {18, [](Info i) -> any_value_t { return Dated(i.backupDate); }},
-    {19, [](Info i) -> any_value_t { return FormatDecimal(i.permissions.userID); }},
-    {20, [](Info i) -> any_value_t { return FormatDecimal(i.permissions.groupID); }},
-    {21, [](Info i) -> any_value_t { return FormatPosixFileType(i.permissions.mode & 0xF000); }},
-    {42, [](Info i) -> any_value_t { return FormatDecimal(i.finderInfo.location.h); }},
-    {43, [](Info i) -> any_value_t { return FormatDecimal(i.finderInfo.location.v); }},
-    {44, [](Info i) -> any_value_t { return FormatDecimal(i.finderInfo.finderFlags & 0x000E); }},
+    {11, [](Info i) -> std::string { return FormatDecimal(i.volume); }},
+    {12, [](Info i) -> std::string { return FormatDecimal(i.parentDirID); }},
+    {13, [](Info i) -> std::string { return FormatDecimal(i.nodeID); }},
+    {14, [](Info i) -> std::string { return Dated(i.createDate); }},
+    {15, [](Info i) -> std::string { return Dated(i.contentModDate); }},
+    {16, [](Info i) -> std::string { return Dated(i.attributeModDate); }},
+    {17, [](Info i) -> std::string { return Dated(i.accessDate); }},
+    {18, [](Info i) -> std::string { return Dated(i.backupDate); }},
+    {19, [](Info i) -> std::string { return FormatDecimal(i.permissions.userID); }},
+    {20, [](Info i) -> std::string { return FormatDecimal(i.permissions.groupID); }},
+    {21, [](Info i) -> std::string { return FormatPosixFileType(i.permissions.mode & 0xF000); }},
+    {42, [](Info i) -> std::string { return FormatDecimal(i.finderInfo.location.h); }},
+    {43, [](Info i) -> std::string { return FormatDecimal(i.finderInfo.location.v); }},
+    {44, [](Info i) -> std::string { return FormatDecimal(i.finderInfo.finderFlags & 0x000E); }},
     {55,
-     [](Info i) -> any_value_t {
+     [](Info i) -> std::string {
          return FormatOptionalShort(IsFolder(i), i.finderInfo.windowBounds.top);
      }},
     {56,
-     [](Info i) -> any_value_t {
+     [](Info i) -> std::string {
          return FormatOptionalShort(IsFolder(i), i.finderInfo.windowBounds.left);
      }},
     {57,
-     [](Info i) -> any_value_t {
+     [](Info i) -> std::string {
          return FormatOptionalShort(IsFolder(i), i.finderInfo.windowBounds.bottom);
      }},
     {58,
-     [](Info i) -> any_value_t {
+     [](Info i) -> std::string {
          return FormatOptionalShort(IsFolder(i), i.finderInfo.windowBounds.right);
      }},
     {59,
-     [](Info i) -> any_value_t {
+     [](Info i) -> std::string {
          return FormatOptionalOSType(!IsFolder(i), i.finderInfo.fileType);
      }},
     {60,
-     [](Info i) -> any_value_t {
+     [](Info i) -> std::string {
          return FormatOptionalOSType(!IsFolder(i), i.finderInfo.fileCreator);
      }},
     {61,
-     [](Info i) -> any_value_t {
+     [](Info i) -> std::string {
          return IsFolder(i) ? FormatDecimal(i.extFinderInfo.scrollPosition.h) : "0";
      }},
     {62,
-     [](Info i) -> any_value_t {
+     [](Info i) -> std::string {
          return IsFolder(i) ? FormatDecimal(i.extFinderInfo.scrollPosition.v) : "0";
      }},
-    {63, [](Info i) -> any_value_t { return FormatDecimal(i.extFinderInfo.putAwayFolderID); }},
-    {67, [](Info i) -> any_value_t { return FormatDecimal(i.valence); }},
-    {68, [](Info i) -> any_value_t { return Provider::ByteSize_t(i.dataLogicalSize); }},
-    {69, [](Info i) -> any_value_t { return Provider::ByteSize_t(i.dataPhysicalSize); }},
-    {70, [](Info i) -> any_value_t { return Provider::ByteSize_t(i.rsrcLogicalSize); }},
-    {71, [](Info i) -> any_value_t { return Provider::ByteSize_t(i.rsrcPhysicalSize); }},
+    {63, [](Info i) -> std::string { return FormatDecimal(i.extFinderInfo.putAwayFolderID); }},
+    {67, [](Info i) -> std::string { return FormatDecimal(i.valence); }},
 };
 
-void PutRecordColumns(RowWriter& out, const FSCatalogInfo& info) {
+// The size columns, byte counts rather than texts.
+struct SizeColumn {
+    size_t column;
+    uint64_t (*make)(const FSCatalogInfo&);
+};
+
+const SizeColumn kSizeColumns[] = {
+    {68, [](Info i) -> uint64_t { return i.dataLogicalSize; }},
+    {69, [](Info i) -> uint64_t { return i.dataPhysicalSize; }},
+    {70, [](Info i) -> uint64_t { return i.rsrcLogicalSize; }},
+    {71, [](Info i) -> uint64_t { return i.rsrcPhysicalSize; }},
+};
+
+template <class Row>
+void PutRecordColumns(RowWriter<Row>& out, const FSCatalogInfo& info) {
     for (const auto& flag : kFlagColumns) {
         if (!out.Wants(flag.column)) continue;
         const uint32_t value = FlagFieldValue(info, flag.field);
         const bool set = (value & flag.mask) == flag.mask && !(value & flag.unless);
-        out.Put(flag.column, std::string(set ? flag.set : flag.clear));
+        out.PutText(flag.column, set ? flag.set : flag.clear);
     }
     for (const auto& column : kRecordColumns)
-        if (out.Wants(column.column)) out.Put(column.column, column.make(info));
+        if (out.Wants(column.column)) out.PutText(column.column, column.make(info));
+    for (const auto& column : kSizeColumns)
+        if (out.Wants(column.column))
+            out.Put(column.column, Provider::ByteSize_t(column.make(info)));
 }
 
 }  // namespace
@@ -310,21 +375,39 @@ bool IsBundlePath(const std::string& path) {
     return oxucore::utility::FileUtils::IsBundleDirectory(UTF8to16(path));
 }
 
+namespace {
+
+template <class Row>
+bool BuildRow(const std::string& name, const MacDirectoryColumnSet& columns,
+              const std::string& folderPath, const FSCatalogInfo& info, Row& row,
+              XMPColumnCache& cache) {
+    const std::string fullPath = CatalogFullPath(folderPath, name);
+    if (fullPath.empty()) return false;
+    RowWriter<Row> out(columns, row);
+    if (out.Wants(kColumnName)) out.PutText(kColumnName, NameColumn(name, fullPath));
+    if (out.Wants(kColumnPath)) out.PutText(kColumnPath, fullPath);
+    PutRecordColumns(out, info);
+    if (out.Wants(kColumnBundle))
+        out.PutText(kColumnBundle, IsBundlePath(fullPath) ? "bundle" : "");
+    for (const auto& xmp : kXMPColumns)
+        if (out.Wants(xmp.column)) out.PutText(xmp.column, XMPColumnText(cache, fullPath, xmp));
+    if (out.Wants(kColumnProjectLocked))
+        out.PutValue(kColumnProjectLocked, ProjectLockColumn(fullPath));
+    return true;
+}
+
+}  // namespace
+
 bool BuildCatalogInfoRow(const std::string& name, const MacDirectoryColumnSet& columns,
                          const std::string& folderPath, const FSCatalogInfo& info,
                          ProviderValue& row, XMPColumnCache& cache) {
-    const std::string fullPath = CatalogFullPath(folderPath, name);
-    if (fullPath.empty()) return false;
-    RowWriter out(columns, row);
-    if (out.Wants(kColumnName)) out.Put(kColumnName, NameColumn(name, fullPath));
-    if (out.Wants(kColumnPath)) out.Put(kColumnPath, fullPath);
-    PutRecordColumns(out, info);
-    if (out.Wants(kColumnBundle))
-        out.Put(kColumnBundle, std::string(IsBundlePath(fullPath) ? "bundle" : ""));
-    for (const auto& xmp : kXMPColumns)
-        if (out.Wants(xmp.column)) out.Put(xmp.column, XMPColumnText(cache, fullPath, xmp));
-    if (out.Wants(kColumnProjectLocked)) out.Put(kColumnProjectLocked, ProjectLockColumn(fullPath));
-    return true;
+    return BuildRow(name, columns, folderPath, info, row, cache);
+}
+
+bool BuildCatalogInfoRow(const std::string& name, const MacDirectoryColumnSet& columns,
+                         const std::string& folderPath, const FSCatalogInfo& info, FieldMap& row,
+                         XMPColumnCache& cache) {
+    return BuildRow(name, columns, folderPath, info, row, cache);
 }
 
 }  // namespace Vyr

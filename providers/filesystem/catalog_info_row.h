@@ -24,6 +24,10 @@ namespace Vyr {
 bool BuildCatalogInfoRow(const std::string& name, const MacDirectoryColumnSet& columns,
                          const std::string& folderPath, const CoreServices::FSCatalogInfo& info,
                          ProviderValue& row, XMPColumnCache& cache);
+// The same row with 16-bit keys and texts, as the wrapper would convert it.
+bool BuildCatalogInfoRow(const std::string& name, const MacDirectoryColumnSet& columns,
+                         const std::string& folderPath, const CoreServices::FSCatalogInfo& info,
+                         FieldMap& row, XMPColumnCache& cache);
 
 // A listing's XMP cache, reading the eight properties of the catalogue's XMP
 // columns (description, tape names, timecodes, scene, shot name, log

@@ -37,18 +37,28 @@ void TraceReadError(const std::string& folderPath, OSErr status) {
         "listing ended early, error " + std::to_string(status) + ", for path: " + folderPath);
 }
 
-using Row = std::pair<std::string, ProviderValue>;
+// A listing's two forms: the provider's (UTF-8) and the delivered one
+// (16-bit keys and texts, see catalog_info_row.h).
+struct ProviderForm {
+    using Map = ProviderContentMap;
+    static std::string Key(const std::string& name) { return name; }
+};
+struct DeliveredForm {
+    using Map = ContentMap;
+    static UTF16String Key(const std::string& name) { return oxucore::string::UTF8to16(name); }
+};
 
 // The rows by name, a later row replacing an earlier one of the same name.
 // Sorting first fills the map in order, which a large folder's rows in
 // directory order would not; the rows' places are sorted, not the rows, so
 // that no row moves more than once.
-ProviderContentMap ContentMapOf(std::vector<Row> rows) {
+template <class Map, class Row = std::pair<typename Map::key_type, typename Map::mapped_type>>
+Map ContentMapOf(std::vector<Row> rows) {
     std::vector<uint32_t> order(rows.size());
     for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&](uint32_t a, uint32_t b) { return rows[a].first < rows[b].first; });
-    ProviderContentMap map;
+    Map map;
     for (const uint32_t place : order) {
         Row& row = rows[place];
         if (!map.empty() && std::prev(map.end())->first == row.first)
@@ -60,7 +70,11 @@ ProviderContentMap ContentMapOf(std::vector<Row> rows) {
 }
 
 // One listing's state: its iterator, its buffers (allocated once) and its rows.
+template <class Form>
 class Listing {
+    using Map = typename Form::Map;
+    using Row = std::pair<typename Map::key_type, typename Map::mapped_type>;
+
   public:
     Listing(const std::string& folderPath, const std::set<std::string>& fields,
             const std::function<bool()>& aborted)
@@ -77,7 +91,7 @@ class Listing {
             if (columns_[column]) which_ |= kFSCatInfoUserAccess;
     }
 
-    ProviderContentMap Run() {
+    Map Run() {
         bool isDirectory = false;
         if (FSPathMakeRef(folderPath_, &ref_, &isDirectory) != noErr || !isDirectory) return {};
         if (FSOpenIterator(ref_, kFSIterateFlat, &iterator_) != noErr) return {};
@@ -85,7 +99,7 @@ class Listing {
         FSCloseIterator(iterator_);
         if (status == userCanceledErr) return {};
         if (status != noErr) TraceReadError(folderPath_, status);
-        return ContentMapOf(std::move(rows_));
+        return ContentMapOf<Map>(std::move(rows_));
     }
 
   private:
@@ -122,9 +136,9 @@ class Listing {
         const std::string name = EntryName(hfsName);
         if (name.empty() || name[0] == '.') return;
         if (rootLike_ && IsHiddenSystemEntry(name)) return;
-        ProviderValue row;
+        typename Map::mapped_type row;
         if (BuildCatalogInfoRow(name, columns_, folderPath_, info, row, cache_))
-            rows_.emplace_back(name, std::move(row));
+            rows_.emplace_back(Form::Key(name), std::move(row));
         // Each entry's XMP is asked for by its own row alone: keeping it for
         // the rest of the listing would only hold memory.
         cache_.entries.clear();
@@ -161,7 +175,13 @@ bool IsHiddenSystemEntry(const std::string& name) {
 ProviderContentMap ListCatalogFolder(const std::string& folderPath,
                                      const std::set<std::string>& fields,
                                      const std::function<bool()>& aborted) {
-    return Listing(folderPath, fields, aborted).Run();
+    return Listing<ProviderForm>(folderPath, fields, aborted).Run();
+}
+
+ContentMap ListCatalogFolderInDeliveredForm(const std::string& folderPath,
+                                            const std::set<std::string>& fields,
+                                            const std::function<bool()>& aborted) {
+    return Listing<DeliveredForm>(folderPath, fields, aborted).Run();
 }
 
 }  // namespace Vyr

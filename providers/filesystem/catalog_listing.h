@@ -25,6 +25,11 @@ constexpr unsigned kListingBatchSize = 64;
 ProviderContentMap ListCatalogFolder(const std::string& folderPath,
                                      const std::set<std::string>& fields,
                                      const std::function<bool()>& aborted);
+// The same listing with 16-bit keys and texts, equal to the wrapper's
+// conversion of ListCatalogFolder's, each row made once.
+ContentMap ListCatalogFolderInDeliveredForm(const std::string& folderPath,
+                                            const std::set<std::string>& fields,
+                                            const std::function<bool()>& aborted);
 
 // Entries a root-like folder ("/" or a volume's root "/Volumes/Name") never
 // shows: the system's own folders.

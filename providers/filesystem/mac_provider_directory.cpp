@@ -44,6 +44,13 @@ Provider::ContentMap MacProviderDirectory::GetContent(const Path_t& path, const 
                              [request] { return IsRequestAborted(request); });
 }
 
+Vyr::ContentMap MacProviderDirectory::GetContentInDeliveredForm(
+    const Path_t& path, const any_value_t&, const std::set<std::string>& wantedFields,
+    ProviderRequest* request) const {
+    return ListCatalogFolderInDeliveredForm(WithoutTrailingSeparators(path), wantedFields,
+                                            [request] { return IsRequestAborted(request); });
+}
+
 std::set<std::string> MacProviderDirectory::GetFieldList() const {
     std::set<std::string> keys;
     for (const auto& column : kMacDirectoryColumns) keys.insert(column.key);

@@ -6,15 +6,19 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <future>
 #include <string>
 #include <vector>
 
+#include "framework/provider_wrapper.h"
 #include "platform/oxucore/trace.h"
 #include "providers/filesystem/mac_directory_columns.h"
 #include "tests/support/catalogue_tree.h"
 #include "tests/support/content_rows.h"
 #include "tests/support/scripted_catalog.h"
+#include "tests/support/xerces_session.h"
+#include "tests/support/xmp_packets.h"
 
 namespace {
 
@@ -22,7 +26,9 @@ using CoreServices::afpAccessDenied;
 using CoreServices::errFSNoMoreItems;
 using CoreServices::ioErr;
 using Vyr::ListCatalogFolder;
+using Vyr::ListCatalogFolderInDeliveredForm;
 using Vyr::ProviderContentMap;
+using Vyr::ProviderWrapper;
 using vyrtest::ScriptedBatch;
 using vyrtest::ScriptedCatalog;
 
@@ -83,6 +89,16 @@ TEST(CatalogListingTest, AnEntryReadTwiceKeepsItsLaterRow) {
     ASSERT_EQ(KeysOf(rows), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(rows.at("a").at("Directory").get<std::string>(), "directory");
     EXPECT_EQ(rows.at("b").at("Directory").get<std::string>(), "");
+}
+
+TEST(CatalogListingTest, TheDeliveredFormOfAnEntryReadTwiceKeepsItsLaterRowToo) {
+    ScriptedBatch first{{{u"b"}, {u"a"}}};
+    ScriptedBatch second{{{u"a", CoreServices::kFSNodeIsDirectoryMask}}, errFSNoMoreItems};
+    ScriptedCatalog catalog({{first, second}, {first, second}});
+    const auto provided = ListCatalogFolder("/m", {"Name", "Directory"}, {});
+    const auto delivered = ListCatalogFolderInDeliveredForm("/m", {"Name", "Directory"}, {});
+    EXPECT_EQ(delivered, ProviderWrapper::ConvertContentsToUTF16(provided));
+    EXPECT_EQ(delivered.at(u"a").at(u"Directory"), any_value_t(UTF16String(u"directory")));
 }
 
 TEST(CatalogListingTest, AFailedReopeningGivesAnEmptyListing) {
@@ -195,6 +211,38 @@ TEST(CatalogListingTest, AccessColumnsShowWhatTheKernelAllows) {
         EXPECT_EQ(row.at("28").get<std::string>(), allowed(X_OK) ? "execute" : "");
         EXPECT_EQ(row.at("76").get<std::string>(), allowed(W_OK) ? "" : "no-make-changes");
     }
+}
+
+// Rows built in the delivered form are the wrapper's conversion of the
+// provider's rows, key for key and value for value (types included), for
+// every column of a tree with odd names, special files, a sidecar and a
+// locked project.
+TEST(CatalogListingTest, TheDeliveredFormIsTheConvertedProviderListingForEveryColumn) {
+    vyrtest::XercesSession xerces;
+    vyrtest::CatalogueTree tree;
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(tree / name, std::ios::binary) << text;
+    };
+    write("clip.xmp", vyrtest::XMPPacket("", "xmpDM:scene=\"S\" xmpDM:tapeName=\"T\""));
+    write("Edit.stvproj", "");
+    write("Edit.stvlock", "ana@edit-1");
+    std::set<std::string> all;
+    for (const auto& column : Vyr::kMacDirectoryColumns) all.insert(column.key);
+    // The first listing reads every file, which may move its access date.
+    ListCatalogFolder(tree.path(), all, {});
+    const auto delivered = ListCatalogFolderInDeliveredForm(tree.path(), all, {});
+    const auto converted =
+        ProviderWrapper::ConvertContentsToUTF16(ListCatalogFolder(tree.path(), all, {}));
+    ASSERT_EQ(delivered.size(), converted.size());
+    for (const auto& [key, row] : converted) {
+        SCOPED_TRACE(oxucore::string::UTF16to8(key));
+        ASSERT_EQ(delivered.count(key), 1u);
+        EXPECT_EQ(delivered.at(key), row);
+    }
+    EXPECT_EQ(delivered.at(u"clip.mov").at(u"81"), any_value_t(UTF16String(u"S")));
+    EXPECT_EQ(delivered.at(u"clip.mov").at(u"79"), any_value_t(UTF16String(u"T")));
+    EXPECT_EQ(delivered.at(u"Edit.stvproj").at(u"84"),
+              any_value_t(UTF16String(u"Locked by ana@edit-1")));
 }
 
 TEST(CatalogListingTest, NoFolderAndNoPathGiveEmptyListings) {

@@ -5,9 +5,12 @@
 // reports its time, the plain loop's, their ratio, and the bytes the
 // delivered listing holds per entry (the heap in use with the listing, less
 // the heap in use before it). Provider choice with the standard set is timed
-// the same way against one plain read of the folder.
+// the same way against one plain read of the folder. The catalogue and
+// every-column listings are also set beside a peer asking the kernel the
+// same questions the catalogue does (rights and folder sizes too).
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -92,10 +95,36 @@ size_t PlainListing(const std::string& path, unsigned mask) {
     });
 }
 
+// The peer that asks the kernel every question the catalogue columns ask:
+// the record, the effective rights (three faccessat calls, as the access
+// columns need) and, for a folder, its entry count.
+size_t SameQuestionsListing(const std::string& path) {
+    return vyrbench::PlainListing(path, [](int folder, const char* name) {
+        if (name[0] == '.') return false;
+        struct statx st;
+        if (syscall(SYS_statx, folder, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                    STATX_BASIC_STATS | STATX_BTIME, &st) != 0)
+            return false;
+        for (const int mode : {R_OK, W_OK, X_OK})
+            benchmark::DoNotOptimize(faccessat(folder, name, mode, AT_EACCESS));
+        if (S_ISDIR(st.stx_mode)) {
+            const int inner = openat(folder, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (inner >= 0) {
+                alignas(vyrbench::LinuxDirent) char buffer[4096];
+                while (syscall(SYS_getdents64, inner, buffer, sizeof buffer) > 0) {
+                }
+                close(inner);
+            }
+        }
+        return true;
+    });
+}
+
 constexpr unsigned kTypeOnly = STATX_TYPE;
 constexpr unsigned kEveryRecordField = STATX_BASIC_STATS | STATX_BTIME;
 
-void RunListing(benchmark::State& state, const Vyr::FieldSet& fields, unsigned mask) {
+void RunListing(benchmark::State& state, const Vyr::FieldSet& fields, unsigned mask,
+                bool sameQuestions = false) {
     Host& host = Host::Get();
     const auto& folder = GeneratedFolder::OfSize(static_cast<int>(state.range(0)));
     const UTF16String path = oxucore::string::UTF8to16(folder.path());
@@ -121,6 +150,12 @@ void RunListing(benchmark::State& state, const Vyr::FieldSet& fields, unsigned m
     vyrbench::ReportAgainstPlain(state, plain, ours / double(state.iterations()));
     state.counters["us_per_entry"] =
         ours / double(state.iterations()) / double(state.range(0)) * 1e6;
+    if (sameQuestions) {
+        const double same =
+            vyrbench::PlainSecondsPerListing([&] { return SameQuestionsListing(folder.path()); });
+        state.counters["same_questions_ms"] = same * 1e3;
+        state.counters["ratio_to_same_questions"] = ours / double(state.iterations()) / same;
+    }
 }
 
 Vyr::FieldSet RecordFields() {
@@ -136,12 +171,12 @@ void BM_RequestDefaultColumns(benchmark::State& state) {
 }
 
 void BM_RequestCatalogueColumns(benchmark::State& state) {
-    RunListing(state, RecordFields(), kEveryRecordField);
+    RunListing(state, RecordFields(), kEveryRecordField, true);
 }
 
 // The XMP and project-lock columns too, which look for each entry's sidecars.
 void BM_RequestAllColumns(benchmark::State& state) {
-    RunListing(state, Host::Get().directory->GetFieldList(), kEveryRecordField);
+    RunListing(state, Host::Get().directory->GetFieldList(), kEveryRecordField, true);
 }
 
 // Provider choice with the standard set, against one plain read of the folder.

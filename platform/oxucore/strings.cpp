@@ -64,6 +64,14 @@ std::basic_string<Char> MapEach(std::basic_string_view<Char> s, F f) {
 
 UTF16String UTF8to16(std::string_view s) {
     UTF16String out;
+    // Most texts are ASCII: those widen unit by unit.
+    size_t ascii = 0;
+    while (ascii < s.size() && static_cast<unsigned char>(s[ascii]) < 0x80) ++ascii;
+    if (ascii == s.size()) {
+        out.resize(s.size());
+        for (size_t i = 0; i < s.size(); ++i) out[i] = static_cast<char16_t>(s[i]);
+        return out;
+    }
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
         char32_t cp;

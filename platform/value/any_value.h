@@ -6,6 +6,7 @@
 // header. A type may give itself a stable name for the value library with
 // VYR_VALUE_TYPE_NAME; otherwise its name is the compiler's type name.
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -43,27 +44,42 @@ class bad_value_cast : public std::bad_cast {
 class any_value_t {
   public:
     any_value_t() = default;
-    any_value_t(const any_value_t& other)
-        : holder_(other.holder_ ? other.holder_->Clone() : nullptr) {}
-    any_value_t(any_value_t&&) noexcept = default;
+    any_value_t(const any_value_t& other) : bits_(CopyOf(other.bits_)) {}
+    any_value_t(any_value_t&& other) noexcept : bits_(std::exchange(other.bits_, 0)) {}
     any_value_t& operator=(const any_value_t& other) {
-        if (this != &other) holder_ = other.holder_ ? other.holder_->Clone() : nullptr;
+        if (this != &other) Reset(CopyOf(other.bits_));
         return *this;
     }
-    any_value_t& operator=(any_value_t&&) noexcept = default;
+    any_value_t& operator=(any_value_t&& other) noexcept {
+        if (this != &other) Reset(std::exchange(other.bits_, 0));
+        return *this;
+    }
+    ~any_value_t() { Reset(0); }
 
     template <class T, class D = std::decay_t<T>,
               class = std::enable_if_t<!std::is_same_v<D, any_value_t>>>
-    any_value_t(T&& value) : holder_(std::make_unique<Holder<Stored<D>>>(std::forward<T>(value))) {}
+    any_value_t(T&& value)
+        : bits_(reinterpret_cast<uintptr_t>(new Holder<Stored<D>>(std::forward<T>(value)))) {}
 
-    bool empty() const { return holder_ == nullptr; }
-    void clear() { holder_.reset(); }
-    const std::type_info& type() const { return holder_ ? holder_->Type() : typeid(void); }
-    std::string type_name() const { return holder_ ? holder_->Name() : "empty"; }
+    // A value made once and kept for the life of the process, which every
+    // copy shares instead of copying: for the few values a listing repeats
+    // in every row. Shared values are never changed: typed access for
+    // writing gives the copy a value of its own first.
+    template <class T>
+    static any_value_t Constant(T&& value) {
+        any_value_t made(std::forward<T>(value));
+        made.bits_ |= kConstantBit;
+        return made;
+    }
+
+    bool empty() const { return bits_ == 0; }
+    void clear() { Reset(0); }
+    const std::type_info& type() const { return holder() ? holder()->Type() : typeid(void); }
+    std::string type_name() const { return holder() ? holder()->Name() : "empty"; }
 
     template <class T>
     bool is() const {
-        return holder_ && holder_->Type() == typeid(Stored<T>);
+        return holder() && holder()->Type() == typeid(Stored<T>);
     }
     // Typed access; throws oxucore::value::bad_value_cast on another type.
     template <class T>
@@ -71,20 +87,24 @@ class any_value_t {
         if (!is<T>())
             throw oxucore::value::bad_value_cast(oxucore::value::TypeName<Stored<T>>::Get(),
                                                  type_name());
-        return static_cast<const Holder<Stored<T>>&>(*holder_).value;
+        return static_cast<const Holder<Stored<T>>&>(*holder()).value;
     }
     template <class T>
     T& get() {
-        return const_cast<T&>(std::as_const(*this).get<T>());
+        (void)std::as_const(*this).get<T>();
+        if (bits_ & kConstantBit) Reset(reinterpret_cast<uintptr_t>(holder()->Clone()));
+        return static_cast<Holder<Stored<T>>&>(*holder()).value;
     }
     template <class T>
     const T* get_if() const {
-        return is<T>() ? &static_cast<const Holder<Stored<T>>&>(*holder_).value : nullptr;
+        return is<T>() ? &static_cast<const Holder<Stored<T>>&>(*holder()).value : nullptr;
     }
 
     friend bool operator==(const any_value_t& a, const any_value_t& b) {
-        if (!a.holder_ || !b.holder_) return !a.holder_ && !b.holder_;
-        return a.holder_->Type() == b.holder_->Type() && a.holder_->Equals(*b.holder_);
+        const HolderBase* x = a.holder();
+        const HolderBase* y = b.holder();
+        if (!x || !y) return !x && !y;
+        return x == y || (x->Type() == y->Type() && x->Equals(*y));
     }
 
   private:
@@ -95,7 +115,7 @@ class any_value_t {
 
     struct HolderBase {
         virtual ~HolderBase() = default;
-        virtual std::unique_ptr<HolderBase> Clone() const = 0;
+        virtual HolderBase* Clone() const = 0;
         virtual bool Equals(const HolderBase& other) const = 0;
         virtual const std::type_info& Type() const = 0;
         virtual std::string Name() const = 0;
@@ -104,9 +124,7 @@ class any_value_t {
     struct Holder final : HolderBase {
         template <class U>
         explicit Holder(U&& v) : value(std::forward<U>(v)) {}
-        std::unique_ptr<HolderBase> Clone() const override {
-            return std::make_unique<Holder>(value);
-        }
+        HolderBase* Clone() const override { return new Holder(value); }
         bool Equals(const HolderBase& other) const override {
             return value == static_cast<const Holder&>(other).value;
         }
@@ -115,7 +133,21 @@ class any_value_t {
         T value;
     };
 
-    std::unique_ptr<HolderBase> holder_;
+    // The holder's address, its lowest bit set for a shared constant (holders
+    // are aligned to at least two bytes, so the bit is free).
+    static constexpr uintptr_t kConstantBit = 1;
+
+    HolderBase* holder() const { return reinterpret_cast<HolderBase*>(bits_ & ~kConstantBit); }
+    static uintptr_t CopyOf(uintptr_t bits) {
+        if (bits == 0 || (bits & kConstantBit)) return bits;
+        return reinterpret_cast<uintptr_t>(reinterpret_cast<HolderBase*>(bits)->Clone());
+    }
+    void Reset(uintptr_t bits) {
+        const uintptr_t old = std::exchange(bits_, bits);
+        if (old != 0 && !(old & kConstantBit)) delete reinterpret_cast<HolderBase*>(old);
+    }
+
+    uintptr_t bits_ = 0;
 };
 
 // A list of values (for example the paths of one item).

@@ -1,9 +1,12 @@
 #include "providers/filesystem/catalog_info_row.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "framework/provider.h"
@@ -162,6 +165,9 @@ template <>
 struct RowForm<ProviderValue> {
     static const std::string& Key(size_t column) { return ColumnKeys()[column]; }
     static any_value_t Text(std::string&& text) { return std::move(text); }
+    static any_value_t Constant(std::string_view text) {
+        return any_value_t::Constant(std::string(text));
+    }
     static any_value_t Value(any_value_t&& value) { return std::move(value); }
 
   private:
@@ -179,6 +185,9 @@ template <>
 struct RowForm<FieldMap> {
     static const UTF16String& Key(size_t column) { return ColumnKeys()[column]; }
     static any_value_t Text(const std::string& text) { return UTF8to16(text); }
+    static any_value_t Constant(std::string_view text) {
+        return any_value_t::Constant(UTF8to16(text));
+    }
     static any_value_t Value(any_value_t&& value) {
         return ProviderWrapper::ConvertValueToUTF16(value);
     }
@@ -194,18 +203,88 @@ struct RowForm<FieldMap> {
     }
 };
 
+// The texts most cells of a listing hold, made once per form and shared by
+// every row: the empty text, each one-character ASCII text, and the two
+// texts of each flag column.
+template <class Row>
+class SharedTexts {
+  public:
+    static const SharedTexts& Get() {
+        static const SharedTexts texts;
+        return texts;
+    }
+
+    // The shared value of `text`, or null when it has none.
+    const any_value_t* Find(std::string_view text) const {
+        if (text.size() > 1) return nullptr;
+        const unsigned char c = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+        return c < kShortTexts ? &short_[c] : nullptr;
+    }
+    const any_value_t& Flag(size_t flag, bool set) const { return flags_[flag][set ? 1 : 0]; }
+
+  private:
+    static constexpr unsigned kShortTexts = 0x80;
+
+    SharedTexts() {
+        short_.push_back(RowForm<Row>::Constant(""));
+        for (unsigned c = 1; c < kShortTexts; ++c)
+            short_.push_back(RowForm<Row>::Constant(std::string(1, static_cast<char>(c))));
+        for (const auto& flag : kFlagColumns)
+            flags_.push_back(
+                {RowForm<Row>::Constant(flag.clear), RowForm<Row>::Constant(flag.set)});
+    }
+
+    std::vector<any_value_t> short_;
+    std::vector<std::array<any_value_t, 2>> flags_;
+};
+
+// The columns in the order of their keys, so that a row's cells go into its
+// map each at the end, with no search.
+const std::array<uint8_t, kMacDirectoryColumnCount>& ColumnsInKeyOrder() {
+    static const auto order = [] {
+        std::array<uint8_t, kMacDirectoryColumnCount> made;
+        for (size_t i = 0; i < made.size(); ++i) made[i] = static_cast<uint8_t>(i);
+        std::sort(made.begin(), made.end(), [](uint8_t a, uint8_t b) {
+            return std::string_view(kMacDirectoryColumns[a].key) <
+                   std::string_view(kMacDirectoryColumns[b].key);
+        });
+        return made;
+    }();
+    return order;
+}
+
+// Collects a row's cells by column, then writes them into the row in key
+// order when it goes out of scope.
 template <class Row>
 class RowWriter {
   public:
     RowWriter(const MacDirectoryColumnSet& columns, Row& row) : columns_(columns), row_(row) {}
+    ~RowWriter() {
+        auto at = row_.begin();
+        for (const uint8_t column : ColumnsInKeyOrder()) {
+            if (!filled_.test(column)) continue;
+            at = std::next(
+                row_.insert_or_assign(at, RowForm<Row>::Key(column), std::move(cells_[column])));
+        }
+    }
+    RowWriter(const RowWriter&) = delete;
+    RowWriter& operator=(const RowWriter&) = delete;
 
     bool Wants(size_t column) const { return columns_.test(column); }
 
     void Put(size_t column, any_value_t value) {
-        row_.insert_or_assign(RowForm<Row>::Key(column), std::move(value));
+        cells_[column] = std::move(value);
+        filled_.set(column);
     }
     void PutText(size_t column, std::string text) {
-        Put(column, RowForm<Row>::Text(std::move(text)));
+        if (const any_value_t* shared = SharedTexts<Row>::Get().Find(text))
+            Put(column, *shared);
+        else
+            Put(column, RowForm<Row>::Text(std::move(text)));
+    }
+    // The text of kFlagColumns[flag] for a set or clear flag.
+    void PutFlag(size_t flag, bool set) {
+        Put(kFlagColumns[flag].column, SharedTexts<Row>::Get().Flag(flag, set));
     }
     // A value of any type, its UTF-8 texts made 16-bit in that form.
     void PutValue(size_t column, any_value_t value) {
@@ -215,6 +294,8 @@ class RowWriter {
   private:
     const MacDirectoryColumnSet& columns_;
     Row& row_;
+    std::array<any_value_t, kMacDirectoryColumnCount> cells_;
+    MacDirectoryColumnSet filled_;
 };
 
 std::string NameColumn(const std::string& name, const std::string& fullPath) {
@@ -339,11 +420,11 @@ const SizeColumn kSizeColumns[] = {
 
 template <class Row>
 void PutRecordColumns(RowWriter<Row>& out, const FSCatalogInfo& info) {
-    for (const auto& flag : kFlagColumns) {
+    for (size_t i = 0; i < std::size(kFlagColumns); ++i) {
+        const FlagColumn& flag = kFlagColumns[i];
         if (!out.Wants(flag.column)) continue;
         const uint32_t value = FlagFieldValue(info, flag.field);
-        const bool set = (value & flag.mask) == flag.mask && !(value & flag.unless);
-        out.PutText(flag.column, set ? flag.set : flag.clear);
+        out.PutFlag(i, (value & flag.mask) == flag.mask && !(value & flag.unless));
     }
     for (const auto& column : kRecordColumns)
         if (out.Wants(column.column)) out.PutText(column.column, column.make(info));

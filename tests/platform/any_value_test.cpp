@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <utility>
+#include <vector>
+
 namespace {
 
 struct Counted {
@@ -30,6 +34,24 @@ TEST(AnyValueTest, CopiesAreIndependent) {
     EXPECT_EQ(b.get<std::string>(), "y");
 }
 
+TEST(AnyValueTest, CopiesOfAConstantShareItUntilOneIsWritten) {
+    static const any_value_t shared = any_value_t::Constant(std::string("read"));
+    any_value_t a = shared;
+    const any_value_t b = a;
+    EXPECT_EQ(&std::as_const(a).get<std::string>(), &shared.get<std::string>());
+    EXPECT_EQ(&b.get<std::string>(), &shared.get<std::string>());
+    EXPECT_EQ(a, any_value_t("read"));
+    a.get<std::string>() = "write";
+    EXPECT_EQ(a.get<std::string>(), "write");
+    EXPECT_EQ(b.get<std::string>(), "read");
+    EXPECT_EQ(shared.get<std::string>(), "read");
+    EXPECT_THROW(any_value_t(shared).get<std::u16string>(), oxucore::value::bad_value_cast);
+    any_value_t moved = std::move(a);
+    moved = shared;
+    moved.clear();
+    EXPECT_EQ(shared.get<std::string>(), "read") << "dropping a copy leaves the constant";
+}
+
 TEST(AnyValueTest, WrongTypeThrowsBadCast) {
     const any_value_t v = std::string("x");
     EXPECT_THROW(v.get<std::u16string>(), std::bad_cast);
@@ -42,6 +64,28 @@ TEST(AnyValueTest, ArraysCompareElementWise) {
     EXPECT_EQ(any_value_t(a), any_value_t(array_t{any_value_t("p1"), any_value_t("p2")}));
     EXPECT_NE(any_value_t(a), any_value_t(array_t{any_value_t("p1")}));
     EXPECT_EQ(any_value_t(a).type_name(), "array");
+}
+
+}  // namespace
+
+namespace {
+
+// Listings on several workers copy the same constants into their rows and
+// drop them; none may write or free what they share.
+TEST(AnyValueConcurrencyTest, ThreadsCopyingAndDroppingAConstantLeaveItWhole) {
+    static const any_value_t shared = any_value_t::Constant(std::u16string(u"directory"));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([] {
+            for (int i = 0; i < 10'000; ++i) {
+                std::vector<any_value_t> row(8, shared);
+                any_value_t own = row.back();
+                own.get<std::u16string>() += u"!";
+                if (row.front() != any_value_t(std::u16string(u"directory"))) std::abort();
+            }
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(shared.get<std::u16string>(), u"directory");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/framewick/kpix.h"
 #include "platform/framewick/kpix_video_frame.h"
 #include "platform/oxucore/file_system.h"
+#include "platform/xmp/rdf_parser.h"
 
 namespace Vyr {
 namespace {
@@ -56,8 +57,10 @@ ContentMap ProviderWrapper::GetContent(const UTF16String& path, const any_value_
     for (const auto& field : fields) wanted.insert(UTF16to8(field));
     Provider::ContentMap contents;
     {
-        // Look-ups of derived names (sidecars, card files) read each folder once.
+        // Look-ups of derived names (sidecars, card files) read each folder
+        // once, and the listing's XMP packets share one XML reader.
         oxucore::filesupport::FolderReadScope oneRead;
+        RDFParser::ReaderScope oneReader;
         if (const auto* delivered = dynamic_cast<const DeliveredFormContent*>(provider_.get()))
             return delivered->GetContentInDeliveredForm(UTF16to8(path), state, wanted, request);
         contents = provider_->GetContent(UTF16to8(path), state, wanted, request);

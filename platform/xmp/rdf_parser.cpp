@@ -102,33 +102,67 @@ class TreeBuilder : public xc::DefaultHandler {
     std::size_t elements_ = 0;
 };
 
+// A reader set up for packets: namespaces on, no validation, no DTD, no
+// external or custom entities, entity expansion bounded.
+struct PacketReader {
+    PacketReader() : reader(xc::XMLReaderFactory::createXMLReader()) {
+        reader->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, true);
+        reader->setFeature(xc::XMLUni::fgSAX2CoreNameSpacePrefixes, false);
+        reader->setFeature(xc::XMLUni::fgSAX2CoreValidation, false);
+        reader->setFeature(xc::XMLUni::fgXercesSchema, false);
+        reader->setFeature(xc::XMLUni::fgXercesLoadSchema, false);
+        reader->setFeature(xc::XMLUni::fgXercesLoadExternalDTD, false);
+        reader->setFeature(xc::XMLUni::fgXercesSkipDTDValidation, true);
+        reader->setFeature(xc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
+        security.setEntityExpansionLimit(16);
+        reader->setProperty(xc::XMLUni::fgXercesSecurityManager, &security);
+    }
+
+    // Declared first so that it outlives the reader that points at it.
+    xc::SecurityManager security;
+    std::unique_ptr<xc::SAX2XMLReader> reader;
+};
+
+// The thread's shared reader while a ReaderScope lives: the scope's depth,
+// and the reader once a parse has made it.
+struct SharedReader {
+    int scopes = 0;
+    std::unique_ptr<PacketReader> reader;
+};
+thread_local SharedReader tSharedReader;
+
 // forceUTF8: the packet was transcoded to UTF-8, whatever its XML declaration
 // still says.
 XmlElement ReadXml(std::string_view packet, bool forceUTF8) {
     if (!xc::XMLPlatformUtils::fgMemoryManager)
         throw XMPError(kXMPErr_Unavailable, "Xerces-C is not initialised");
-    std::unique_ptr<xc::SAX2XMLReader> reader(xc::XMLReaderFactory::createXMLReader());
-    reader->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, true);
-    reader->setFeature(xc::XMLUni::fgSAX2CoreNameSpacePrefixes, false);
-    reader->setFeature(xc::XMLUni::fgSAX2CoreValidation, false);
-    reader->setFeature(xc::XMLUni::fgXercesSchema, false);
-    reader->setFeature(xc::XMLUni::fgXercesLoadSchema, false);
-    reader->setFeature(xc::XMLUni::fgXercesLoadExternalDTD, false);
-    reader->setFeature(xc::XMLUni::fgXercesSkipDTDValidation, true);
-    reader->setFeature(xc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
-    xc::SecurityManager security;
-    security.setEntityExpansionLimit(16);
-    reader->setProperty(xc::XMLUni::fgXercesSecurityManager, &security);
+    std::unique_ptr<PacketReader> own;
+    const bool shared = tSharedReader.scopes > 0;
+    if (shared && !tSharedReader.reader) tSharedReader.reader = std::make_unique<PacketReader>();
+    if (!shared) own = std::make_unique<PacketReader>();
+    xc::SAX2XMLReader& reader = *(shared ? tSharedReader.reader : own)->reader;
 
     TreeBuilder builder;
-    reader->setContentHandler(&builder);
-    reader->setErrorHandler(&builder);
-    reader->setLexicalHandler(&builder);
+    reader.setContentHandler(&builder);
+    reader.setErrorHandler(&builder);
+    reader.setLexicalHandler(&builder);
+    // A reader a parse left half-way is not used again.
+    struct Release {
+        xc::SAX2XMLReader& reader;
+        bool shared;
+        bool done = false;
+        ~Release() {
+            reader.setContentHandler(nullptr);
+            reader.setErrorHandler(nullptr);
+            reader.setLexicalHandler(nullptr);
+            if (shared && !done) tSharedReader.reader.reset();
+        }
+    } release{reader, shared};
     xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(packet.data()), packet.size(),
                                  "xmp-packet", false);
     if (forceUTF8) source.setEncoding(xc::XMLUni::fgUTF8EncodingString);
     try {
-        reader->parse(source);
+        reader.parse(source);
     } catch (const Refused& e) {
         throw XMPError(kXMPErr_BadXML, "XML parsing failure: " + e.reason);
     } catch (const xc::SAXParseException& e) {
@@ -143,6 +177,7 @@ XmlElement ReadXml(std::string_view packet, bool forceUTF8) {
         // Xerces-C throws bare error codes from a few paths.
         throw XMPError(kXMPErr_BadXML, "XML parsing failure");
     }
+    release.done = true;
     return builder.TakeDocument();
 }
 
@@ -347,6 +382,13 @@ void Parse(std::string_view packet, XMPMeta& meta) {
                 NormalizeDublinCore(property);
                 meta.AddProperty(std::move(property));
             });
+}
+
+ReaderScope::ReaderScope() : outermost_(tSharedReader.scopes++ == 0) {}
+
+ReaderScope::~ReaderScope() {
+    --tSharedReader.scopes;
+    if (outermost_) tSharedReader.reader.reset();
 }
 
 }  // namespace RDFParser

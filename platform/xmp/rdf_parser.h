@@ -24,4 +24,20 @@ namespace RDFParser {
 
 void Parse(std::string_view packet, XMPMeta& meta);
 
+// While one lives on a thread, that thread's parses share one XML reader,
+// made at the first parse, instead of making one per packet (a reader costs
+// more than reading a small packet). A parse that fails drops the shared
+// reader, so the next one starts afresh. Scopes nest; the outermost owns
+// the reader, and must end before Xerces-C is terminated.
+class ReaderScope {
+  public:
+    ReaderScope();
+    ~ReaderScope();
+    ReaderScope(const ReaderScope&) = delete;
+    ReaderScope& operator=(const ReaderScope&) = delete;
+
+  private:
+    const bool outermost_;
+};
+
 }  // namespace RDFParser

@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/xmp/rdf_parser.h"
 #include "platform/xmp/xmp_namespaces.h"
 #include "tests/support/xerces_session.h"
 #include "tests/support/xmp_packets.h"
@@ -312,7 +314,12 @@ std::string Repeat(const std::string& s, int n) {
     return out;
 }
 
-TEST_F(XMPMetaTest, HostileOrMalformedPacketsThrowBadXML) {
+struct HostileCase {
+    const char* name;
+    std::string packet;
+};
+
+std::vector<HostileCase> HostileOrMalformedPackets() {
     const std::string laughs =
         "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\">"
         "<!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">"
@@ -322,11 +329,7 @@ TEST_F(XMPMetaTest, HostileOrMalformedPacketsThrowBadXML) {
     const std::string externalEntity =
         "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
         "<x>&e;</x>";
-    struct Case {
-        const char* name;
-        std::string packet;
-    };
-    const Case cases[] = {
+    return {
         {"entity expansion", laughs},
         {"external entity", externalEntity},
         {"external DTD", "<!DOCTYPE x SYSTEM \"http://example.invalid/x.dtd\"><x/>"},
@@ -352,7 +355,30 @@ TEST_F(XMPMetaTest, HostileOrMalformedPacketsThrowBadXML) {
         {"empty", ""},
         {"blank", "   \n  "},
     };
-    for (const Case& c : cases) EXPECT_EQ(ParseError(c.packet), kXMPErr_BadXML) << c.name;
+}
+
+TEST_F(XMPMetaTest, HostileOrMalformedPacketsThrowBadXML) {
+    for (const HostileCase& c : HostileOrMalformedPackets())
+        EXPECT_EQ(ParseError(c.packet), kXMPErr_BadXML) << c.name;
+}
+
+// With one reader shared by a thread's parses, every packet reads as it would
+// alone: the bounds and refusals hold, and neither a failed parse nor a
+// packet read as transcoded UTF-8 leaves anything behind for the next one.
+TEST_F(XMPMetaTest, PacketsSharingOneReaderReadAsTheyWouldAlone) {
+    const std::string good = XMPPacket("<xmpDM:scene>Scene 4</xmpDM:scene>");
+    const std::string wide = vyrtest::Reencoded(XMPPacket("", "xmp:Label=\"wide\""),
+                                                XMPEncoding::Encoding::kUTF16LE, true);
+    RDFParser::ReaderScope shared;
+    for (const HostileCase& c : HostileOrMalformedPackets()) {
+        EXPECT_EQ(ParseError(c.packet), kXMPErr_BadXML) << c.name;
+        EXPECT_EQ(Property(Parse(good), kDynamicMedia, "scene"), "Scene 4") << "after " << c.name;
+        EXPECT_EQ(Property(Parse(wide), kXMP, "Label"), "wide") << "after " << c.name;
+        const std::string latin = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" +
+                                  XMPPacket("<xmpDM:scene>caf\xE9</xmpDM:scene>");
+        EXPECT_EQ(Property(Parse(latin), kDynamicMedia, "scene"), "caf\xC3\xA9")
+            << "after " << c.name;
+    }
 }
 
 TEST_F(XMPMetaTest, FailedParseLeavesTheObjectEmpty) {

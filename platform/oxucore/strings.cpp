@@ -95,6 +95,13 @@ UTF16String UTF8to16(std::string_view s) {
 
 std::string UTF16to8(std::u16string_view s) {
     std::string out;
+    size_t ascii = 0;
+    while (ascii < s.size() && s[ascii] < 0x80) ++ascii;
+    if (ascii == s.size()) {
+        out.resize(s.size());
+        for (size_t i = 0; i < s.size(); ++i) out[i] = static_cast<char>(s[i]);
+        return out;
+    }
     out.reserve(s.size());
     for (size_t i = 0; i < s.size(); ++i) {
         const char16_t c = s[i];

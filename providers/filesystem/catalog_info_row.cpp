@@ -4,7 +4,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -238,43 +237,54 @@ class SharedTexts {
     std::vector<std::array<any_value_t, 2>> flags_;
 };
 
-// The columns in the order of their keys, so that a row's cells go into its
-// map each at the end, with no search.
-const std::array<uint8_t, kMacDirectoryColumnCount>& ColumnsInKeyOrder() {
-    static const auto order = [] {
-        std::array<uint8_t, kMacDirectoryColumnCount> made;
-        for (size_t i = 0; i < made.size(); ++i) made[i] = static_cast<uint8_t>(i);
-        std::sort(made.begin(), made.end(), [](uint8_t a, uint8_t b) {
+// Each column's place in the order of the keys, so that a row's cells go
+// into its map each at the end, with no search.
+struct KeyOrder {
+    KeyOrder() {
+        std::array<uint8_t, kMacDirectoryColumnCount> columns;
+        for (size_t i = 0; i < columns.size(); ++i) columns[i] = static_cast<uint8_t>(i);
+        std::sort(columns.begin(), columns.end(), [](uint8_t a, uint8_t b) {
             return std::string_view(kMacDirectoryColumns[a].key) <
                    std::string_view(kMacDirectoryColumns[b].key);
         });
-        return made;
-    }();
-    return order;
-}
+        for (size_t place = 0; place < columns.size(); ++place) {
+            placeOf[columns[place]] = static_cast<uint8_t>(place);
+            columnAt[place] = columns[place];
+        }
+    }
+    static const KeyOrder& Get() {
+        static const KeyOrder order;
+        return order;
+    }
 
-// Collects a row's cells by column, then writes them into the row in key
-// order when it goes out of scope.
+    std::array<uint8_t, kMacDirectoryColumnCount> placeOf;
+    std::array<uint8_t, kMacDirectoryColumnCount> columnAt;
+};
+
+// Collects a row's cells by their keys' places, then writes them into the
+// row in key order when it goes out of scope.
 template <class Row>
 class RowWriter {
   public:
     RowWriter(const MacDirectoryColumnSet& columns, Row& row) : columns_(columns), row_(row) {}
     ~RowWriter() {
-        auto at = row_.begin();
-        for (const uint8_t column : ColumnsInKeyOrder()) {
-            if (!filled_.test(column)) continue;
-            at = std::next(
-                row_.insert_or_assign(at, RowForm<Row>::Key(column), std::move(cells_[column])));
-        }
+        const KeyOrder& order = KeyOrder::Get();
+        for (size_t place = filled_._Find_first(); place < filled_.size();
+             place = filled_._Find_next(place))
+            row_.insert_or_assign(row_.end(), RowForm<Row>::Key(order.columnAt[place]),
+                                  std::move(cells_[place]));
     }
     RowWriter(const RowWriter&) = delete;
     RowWriter& operator=(const RowWriter&) = delete;
 
+    // Whether any of `group` is requested.
+    bool WantsAny(const MacDirectoryColumnSet& group) const { return (columns_ & group).any(); }
     bool Wants(size_t column) const { return columns_.test(column); }
 
     void Put(size_t column, any_value_t value) {
-        cells_[column] = std::move(value);
-        filled_.set(column);
+        const size_t place = KeyOrder::Get().placeOf[column];
+        cells_[place] = std::move(value);
+        filled_.set(place);
     }
     void PutText(size_t column, std::string text) {
         if (const any_value_t* shared = SharedTexts<Row>::Get().Find(text))
@@ -418,8 +428,19 @@ const SizeColumn kSizeColumns[] = {
     {71, [](Info i) -> uint64_t { return i.rsrcPhysicalSize; }},
 };
 
+// The columns of a table, to skip the whole table when none is requested.
+template <class Table>
+MacDirectoryColumnSet ColumnsOf(const Table& table) {
+    MacDirectoryColumnSet columns;
+    for (const auto& entry : table) columns.set(entry.column);
+    return columns;
+}
+
 template <class Row>
 void PutRecordColumns(RowWriter<Row>& out, const FSCatalogInfo& info) {
+    static const MacDirectoryColumnSet kRecordGroup =
+        ColumnsOf(kFlagColumns) | ColumnsOf(kRecordColumns) | ColumnsOf(kSizeColumns);
+    if (!out.WantsAny(kRecordGroup)) return;
     for (size_t i = 0; i < std::size(kFlagColumns); ++i) {
         const FlagColumn& flag = kFlagColumns[i];
         if (!out.Wants(flag.column)) continue;
@@ -470,8 +491,10 @@ bool BuildRow(const std::string& name, const MacDirectoryColumnSet& columns,
     PutRecordColumns(out, info);
     if (out.Wants(kColumnBundle))
         out.PutText(kColumnBundle, IsBundlePath(fullPath) ? "bundle" : "");
-    for (const auto& xmp : kXMPColumns)
-        if (out.Wants(xmp.column)) out.PutText(xmp.column, XMPColumnText(cache, fullPath, xmp));
+    static const MacDirectoryColumnSet kXMPGroup = ColumnsOf(kXMPColumns);
+    if (out.WantsAny(kXMPGroup))
+        for (const auto& xmp : kXMPColumns)
+            if (out.Wants(xmp.column)) out.PutText(xmp.column, XMPColumnText(cache, fullPath, xmp));
     if (out.Wants(kColumnProjectLocked))
         out.PutValue(kColumnProjectLocked, ProjectLockColumn(fullPath));
     return true;

@@ -317,11 +317,18 @@ class LinuxCatalogIterator final : public CatalogIterator {
 
     // The caller's effective rights on the entry, as the kernel decides them
     // (links followed, as opening the entry would).
+    // The kernel grants a combined question only when it grants each part,
+    // so the usual answers (a folder's rwx, a file's rw-) take one or two
+    // questions instead of three.
     uint8_t Access(const char* name) const {
+        const auto allowed = [&](int mode) { return faccessat(fd_, name, mode, AT_EACCESS) == 0; };
+        constexpr uint8_t kReadWrite = kUserAccessRead | kUserAccessWrite;
+        if (allowed(R_OK | W_OK | X_OK)) return kReadWrite | kUserAccessExecute;
+        if (allowed(R_OK | W_OK)) return kReadWrite;  // so execution is what was refused
         uint8_t access = 0;
-        if (faccessat(fd_, name, R_OK, AT_EACCESS) == 0) access |= kUserAccessRead;
-        if (faccessat(fd_, name, W_OK, AT_EACCESS) == 0) access |= kUserAccessWrite;
-        if (faccessat(fd_, name, X_OK, AT_EACCESS) == 0) access |= kUserAccessExecute;
+        if (allowed(R_OK)) access |= kUserAccessRead;
+        if (allowed(W_OK)) access |= kUserAccessWrite;
+        if (allowed(X_OK)) access |= kUserAccessExecute;
         return access;
     }
 

@@ -168,6 +168,26 @@ TEST(CatalogReaderTest, EffectiveRightsAreTheKernelsAnswer) {
         EXPECT_EQ(info.permissions.userAccess, 0) << name;
 }
 
+// The rights are asked for together where the kernel's answer allows: every
+// combination of mode bits must still read as the three separate answers.
+TEST(CatalogReaderTest, EffectiveRightsOfEveryModeAreTheThreeSeparateAnswers) {
+    vyrtest::TempDir dir;
+    for (const mode_t mode : {0000, 0100, 0200, 0300, 0400, 0500, 0600, 0700, 0444, 0644, 0755})
+        for (const bool folder : {false, true}) {
+            const std::string name = (folder ? "d" : "f") + std::to_string(mode);
+            if (folder)
+                dir.MakeDir(name);
+            else
+                dir.WriteFile(name, "x");
+            ASSERT_EQ(chmod((dir / name).c_str(), mode), 0);
+        }
+    const Listing listing = ListFolder(dir.path(), kAllInfo);
+    ASSERT_EQ(listing.entries.size(), 22u);
+    for (const auto& [name, info] : listing.entries)
+        EXPECT_EQ(info.permissions.userAccess, KernelAccess(dir / name)) << name;
+    for (const auto& [name, info] : listing.entries) chmod((dir / name).c_str(), 0700);
+}
+
 // Mode bits say anyone with write permission may change an immutable file;
 // the kernel says nobody may, the superuser included.
 TEST(CatalogReaderTest, RegressionAnImmutableFileIsNotWritable) {

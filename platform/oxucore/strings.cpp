@@ -67,11 +67,7 @@ UTF16String UTF8to16(std::string_view s) {
     // Most texts are ASCII: those widen unit by unit.
     size_t ascii = 0;
     while (ascii < s.size() && static_cast<unsigned char>(s[ascii]) < 0x80) ++ascii;
-    if (ascii == s.size()) {
-        out.resize(s.size());
-        for (size_t i = 0; i < s.size(); ++i) out[i] = static_cast<char16_t>(s[i]);
-        return out;
-    }
+    if (ascii == s.size()) return UTF16String(s.begin(), s.end());
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
         char32_t cp;
@@ -97,11 +93,7 @@ std::string UTF16to8(std::u16string_view s) {
     std::string out;
     size_t ascii = 0;
     while (ascii < s.size() && s[ascii] < 0x80) ++ascii;
-    if (ascii == s.size()) {
-        out.resize(s.size());
-        for (size_t i = 0; i < s.size(); ++i) out[i] = static_cast<char>(s[i]);
-        return out;
-    }
+    if (ascii == s.size()) return std::string(s.begin(), s.end());
     out.reserve(s.size());
     for (size_t i = 0; i < s.size(); ++i) {
         const char16_t c = s[i];

@@ -41,30 +41,35 @@ void TraceReadError(const std::string& folderPath, OSErr status) {
 // (16-bit keys and texts, see catalog_info_row.h).
 struct ProviderForm {
     using Map = ProviderContentMap;
-    static std::string Key(const std::string& name) { return name; }
+    static std::string Key(std::string&& name) { return std::move(name); }
 };
 struct DeliveredForm {
     using Map = ContentMap;
     static UTF16String Key(const std::string& name) { return oxucore::string::UTF8to16(name); }
 };
 
+// A row as read: the entry's name and its fields.
+template <class Map>
+using Row = std::pair<std::string, typename Map::mapped_type>;
+
 // The rows by name, a later row replacing an earlier one of the same name.
-// Sorting first fills the map in order, which a large folder's rows in
+// Sorting first fills the map nearly in order, which a large folder's rows in
 // directory order would not; the rows' places are sorted, not the rows, so
-// that no row moves more than once.
-template <class Map, class Row = std::pair<typename Map::key_type, typename Map::mapped_type>>
-Map ContentMapOf(std::vector<Row> rows) {
+// that no row moves more than once. They are sorted by their names' bytes,
+// which is quick to compare and the order of the 16-bit keys for all but
+// rare names (those still go to their place, only less quickly); equal names
+// are equal keys and lie side by side in it, the later one last.
+template <class Form, class Map = typename Form::Map>
+Map ContentMapOf(std::vector<Row<Map>> rows) {
     std::vector<uint32_t> order(rows.size());
     for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&](uint32_t a, uint32_t b) { return rows[a].first < rows[b].first; });
     Map map;
-    for (const uint32_t place : order) {
-        Row& row = rows[place];
-        if (!map.empty() && std::prev(map.end())->first == row.first)
-            std::prev(map.end())->second = std::move(row.second);
-        else
-            map.emplace_hint(map.end(), std::move(row.first), std::move(row.second));
+    for (size_t i = 0; i < order.size(); ++i) {
+        Row<Map>& row = rows[order[i]];
+        if (i + 1 < order.size() && rows[order[i + 1]].first == row.first) continue;
+        map.emplace_hint(map.end(), Form::Key(std::move(row.first)), std::move(row.second));
     }
     return map;
 }
@@ -73,7 +78,6 @@ Map ContentMapOf(std::vector<Row> rows) {
 template <class Form>
 class Listing {
     using Map = typename Form::Map;
-    using Row = std::pair<typename Map::key_type, typename Map::mapped_type>;
 
   public:
     Listing(const std::string& folderPath, const std::set<std::string>& fields,
@@ -99,7 +103,7 @@ class Listing {
         FSCloseIterator(iterator_);
         if (status == userCanceledErr) return {};
         if (status != noErr) TraceReadError(folderPath_, status);
-        return ContentMapOf<Map>(std::move(rows_));
+        return ContentMapOf<Form>(std::move(rows_));
     }
 
   private:
@@ -138,7 +142,7 @@ class Listing {
         if (rootLike_ && IsHiddenSystemEntry(name)) return;
         typename Map::mapped_type row;
         if (BuildCatalogInfoRow(name, columns_, folderPath_, info, row, cache_))
-            rows_.emplace_back(Form::Key(name), std::move(row));
+            rows_.emplace_back(name, std::move(row));
         // Each entry's XMP is asked for by its own row alone: keeping it for
         // the rest of the listing would only hold memory.
         cache_.entries.clear();
@@ -154,7 +158,7 @@ class Listing {
     std::vector<HFSUniStr255> names_;
     FSRef ref_;
     FSIterator iterator_;
-    std::vector<Row> rows_;
+    std::vector<Row<Map>> rows_;
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "tools/vyr-browse/browse_command.h"
 
 int main(int argc, char** argv) {
-    return vyrbrowse::RunBrowse(argc, argv);
+    return vyrbrowse::RunBrowse(argc, argv, /*exiting=*/true);
 }

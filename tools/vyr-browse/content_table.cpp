@@ -1,6 +1,8 @@
 #include "tools/vyr-browse/content_table.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 
 #include "framework/provider_constants.h"
 #include "tools/vyr-browse/field_value.h"
@@ -10,7 +12,7 @@ namespace vyrbrowse {
 namespace {
 
 // Every cell of the table, the header's first, in line order: their bytes
-// one after another in one buffer, and where each ends and how wide it is.
+// one after another in one buffer, and how long and how wide each is.
 // Each cell is converted once; the table is then laid out from these bytes
 // when the column widths are known.
 class Cells {
@@ -18,10 +20,13 @@ class Cells {
     explicit Cells(size_t columns) : widths_(columns, 0) {}
 
     void Add(std::u16string_view text) {
+        const size_t start = bytes_.size();
         const size_t width = AppendTerminalText(bytes_, text);
+        // One field's text; its width is never more than its bytes.
+        if (bytes_.size() - start > UINT32_MAX) throw std::length_error("a table cell of 4 GiB");
         widths_[column_] = std::max(widths_[column_], width);
         if (column_ + 1 < widths_.size()) paddedCellWidths_ += width;
-        spans_.push_back(Span{bytes_.size(), width});
+        spans_.push_back(Span{uint32_t(bytes_.size() - start), uint32_t(width)});
         ++column_;
     }
 
@@ -60,8 +65,8 @@ class Cells {
             for (size_t i = 0; i < columns; ++i, ++cell) {
                 if (i > 0) out.append(2, ' ');
                 const Span& span = spans_[cell];
-                out.append(bytes_, start, span.end - start);
-                start = span.end;
+                out.append(bytes_, start, span.size);
+                start += span.size;
                 if (i + 1 < columns) out.append(widths_[i] - span.width, ' ');
             }
             out += '\n';
@@ -70,9 +75,11 @@ class Cells {
     }
 
   private:
+    // Half the size of two size_t: a table of many columns holds a great
+    // many of these.
     struct Span {
-        size_t end;
-        size_t width;
+        uint32_t size;
+        uint32_t width;
     };
 
     void AppendRule(std::string& out) const {

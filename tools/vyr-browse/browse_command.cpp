@@ -63,7 +63,16 @@ std::map<UTF16String, UTF16String> Labels(const Vyr::ProviderWrapper& wrapper) {
     return labels;
 }
 
-int Browse(const BrowseOptions& options) {
+// Taking a listing of many items apart, item by item, costs a process about
+// to exit a noticeable share of its time, while the exit takes its pages back
+// at once. It is kept reachable from here, so that a leak checker does not
+// count it as lost.
+void LeaveForTheExit(Vyr::ContentMap&& contents) {
+    static auto* const left = new std::vector<Vyr::ContentMap>;
+    left->push_back(std::move(contents));
+}
+
+int Browse(const BrowseOptions& options, bool exiting) {
     ListingSummary summary;
     summary.path = oxucore::string::UTF8to16(
         ListingPath(options.path, std::filesystem::current_path().string()));
@@ -130,12 +139,13 @@ int Browse(const BrowseOptions& options) {
     std::string out = options.json ? FormatListingJSON(summary) : FormatListingText(summary);
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
+    if (exiting) LeaveForTheExit(std::move(summary.contents));
     return status;
 }
 
 }  // namespace
 
-int RunBrowse(int argc, const char* const* argv) {
+int RunBrowse(int argc, const char* const* argv, bool exiting) {
     try {
         std::vector<std::string_view> args(argv + 1, argv + argc);
         BrowseOptions options = ParseBrowseOptions(args);
@@ -147,7 +157,7 @@ int RunBrowse(int argc, const char* const* argv) {
         if (!options.thumbnailDir.empty()) PrepareThumbnailFolder(options.thumbnailDir);
         CatchInterrupt();
         HostSession session;
-        return Browse(options);
+        return Browse(options, exiting);
     } catch (const UsageError& error) {
         PrintError(error.what());
         std::fputs("run vyr-browse --help for the options\n", stderr);

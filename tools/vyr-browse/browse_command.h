@@ -12,6 +12,8 @@ inline constexpr int kExitListed = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
-int RunBrowse(int argc, const char* const* argv);
+// `exiting`: the process ends once this returns (vyr-browse's own main), so
+// the listing is left for the exit to take back instead of being destroyed.
+int RunBrowse(int argc, const char* const* argv, bool exiting = false);
 
 }  // namespace vyrbrowse

@@ -12,6 +12,11 @@
 
 namespace vyrbrowse {
 
+// The same table appended to `out`.
+void AppendContentTable(std::string& out, const Vyr::ContentMap& contents,
+                        const std::vector<UTF16String>& columns,
+                        const std::vector<UTF16String>& headers);
+
 std::string FormatContentTable(const Vyr::ContentMap& contents,
                                const std::vector<UTF16String>& columns,
                                const std::vector<UTF16String>& headers);

@@ -37,7 +37,7 @@ std::string FormatListingText(const ListingSummary& summary) {
         auto label = summary.labels.find(column);
         headers.push_back(label == summary.labels.end() ? column : label->second);
     }
-    out += FormatContentTable(summary.contents, summary.columns, headers);
+    AppendContentTable(out, summary.contents, summary.columns, headers);
     size_t count = summary.contents.size();
     out += "\n" + std::to_string(count) + (count == 1 ? " item" : " items");
     if (summary.hiddenLeftOut > 0)

@@ -59,33 +59,44 @@ size_t ColumnsOf(char32_t c) {
 
 }  // namespace
 
-TerminalText ToTerminalText(std::u16string_view text) {
-    TerminalText out;
-    out.bytes.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        size_t units = 1;
-        char32_t c = text[i];
-        // Printable ASCII, nearly every character of a listing, goes as it is.
-        if (c >= 0x20 && c < 0x7F) {
-            out.bytes.push_back(char(c));
-            ++out.width;
+size_t AppendTerminalText(std::string& out, std::u16string_view text) {
+    size_t width = 0;
+    for (size_t i = 0; i < text.size();) {
+        // Printable ASCII, nearly every character of a listing, goes as it
+        // is, a run at a time.
+        size_t run = i;
+        while (run < text.size() && text[run] >= 0x20 && text[run] < 0x7F) ++run;
+        if (run > i) {
+            const size_t start = out.size();
+            width += run - i;
+            out.resize(start + (run - i));
+            for (char* to = out.data() + start; i < run; ++i) *to++ = char(text[i]);
             continue;
         }
+        size_t units = 1;
+        char32_t c = text[i];
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
             text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             units = 2;
         }
         if (IsControl(c)) {
-            std::string escape = ControlEscape(c);
-            out.width += escape.size();
-            out.bytes += escape;
+            const std::string escape = ControlEscape(c);
+            width += escape.size();
+            out += escape;
         } else {
-            out.bytes += oxucore::string::UTF16to8(text.substr(i, units));
-            out.width += (c >= 0xD800 && c <= 0xDFFF) ? 1 : ColumnsOf(c);
+            out += oxucore::string::UTF16to8(text.substr(i, units));
+            width += (c >= 0xD800 && c <= 0xDFFF) ? 1 : ColumnsOf(c);
         }
-        i += units - 1;
+        i += units;
     }
+    return width;
+}
+
+TerminalText ToTerminalText(std::u16string_view text) {
+    TerminalText out;
+    out.bytes.reserve(text.size());
+    out.width = AppendTerminalText(out.bytes, text);
     return out;
 }
 

@@ -22,4 +22,8 @@ struct TerminalText {
 
 TerminalText ToTerminalText(std::u16string_view text);
 
+// The same text appended to `out`, for a caller that writes many cells into
+// one buffer; returns its width.
+size_t AppendTerminalText(std::string& out, std::u16string_view text);
+
 }  // namespace vyrbrowse

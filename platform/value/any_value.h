@@ -54,7 +54,11 @@ class any_value_t {
         if (this != &other) Reset(std::exchange(other.bits_, 0));
         return *this;
     }
-    ~any_value_t() { Reset(0); }
+    // A constant's holder is never freed; its address stays where it was,
+    // so that a constant in static storage still holds it after exit.
+    ~any_value_t() {
+        if (bits_ != 0 && !(bits_ & kConstantBit)) delete holder();
+    }
 
     template <class T, class D = std::decay_t<T>,
               class = std::enable_if_t<!std::is_same_v<D, any_value_t>>>

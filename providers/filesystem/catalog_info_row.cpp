@@ -208,9 +208,11 @@ struct RowForm<FieldMap> {
 template <class Row>
 class SharedTexts {
   public:
+    // Never taken apart: rows made on any thread may hold its values until
+    // the process ends.
     static const SharedTexts& Get() {
-        static const SharedTexts texts;
-        return texts;
+        static const SharedTexts* const texts = new SharedTexts;
+        return *texts;
     }
 
     // The shared value of `text`, or null when it has none.

@@ -73,6 +73,15 @@ class PosixFileSystem final : public IFileSystem {
     }
 
     int OpenForReading(const std::string& path, int& fd) override {
+        FileStatus unused;
+        const int error = OpenForReadingWithStatus(path, fd, unused);
+        // Regular files never block; drop the flag so reads behave as usual.
+        if (error == 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return error;
+    }
+
+    int OpenForReadingWithStatus(const std::string& path, int& fd, FileStatus& status) override {
+        // O_NONBLOCK keeps the open from waiting for a FIFO's writer.
         const int opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (opened < 0) return errno;
         struct stat st {};
@@ -80,9 +89,8 @@ class PosixFileSystem final : public IFileSystem {
             ::close(opened);
             return EINVAL;
         }
-        // Regular files never block; drop the flag so reads behave as usual.
-        ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK);
         fd = opened;
+        status = StatusOf(st);
         return 0;
     }
 
@@ -360,6 +368,20 @@ std::optional<std::string> Resolve(const std::string& path, bool caseSensitive,
 }
 
 }  // namespace
+
+int IFileSystem::OpenForReadingWithStatus(const std::string& path, int& fd, FileStatus& status) {
+    int opened = -1;
+    if (const int error = OpenForReading(path, opened)) return error;
+    struct stat st {};
+    if (::fstat(opened, &st) != 0) {
+        const int error = errno;
+        ::close(opened);
+        return error;
+    }
+    fd = opened;
+    status = StatusOf(st);
+    return 0;
+}
 
 std::shared_ptr<IFileSystem> FileSystem() {
     std::lock_guard lock(Backend().mutex);

@@ -47,6 +47,11 @@ class IFileSystem {
     // Opens a regular file for reading (never a FIFO or device: EINVAL);
     // the caller owns and closes the descriptor.
     virtual int OpenForReading(const std::string& path, int& fd) = 0;
+    // The same, with the opened file's status. The descriptor may be left
+    // non-blocking, which a regular file's reads ignore. By default
+    // OpenForReading and a status of the descriptor; a backend that reads the
+    // status while it opens hands that out instead.
+    virtual int OpenForReadingWithStatus(const std::string& path, int& fd, FileStatus& status);
     // Whether the process may read the entry (access(2) with R_OK).
     virtual int CheckReadAccess(const std::string& path) = 0;
     // Whether the process may search the folder: open the entries inside
@@ -69,6 +74,8 @@ std::shared_ptr<IFileSystem> MakePosixFileSystem();
 
 // Hands every call to another backend (POSIX by default); a replacement
 // derives from it and overrides only the calls it changes.
+// OpenForReadingWithStatus goes through this object's OpenForReading, so that
+// a replacement that changes OpenForReading sees every open.
 class ForwardingFileSystem : public IFileSystem {
   public:
     explicit ForwardingFileSystem(std::shared_ptr<IFileSystem> next = MakePosixFileSystem())

@@ -1,8 +1,9 @@
 #include "platform/xmp/xmp_file.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/oxucore/file_system.h"
@@ -17,26 +18,54 @@ class ReadOnlyFile {
   public:
     // The backend opens regular files only, and never waits on a FIFO.
     explicit ReadOnlyFile(const std::string& path) {
-        if (oxucore::filesupport::FileSystem()->OpenForReading(path, fd_) != 0) fd_ = -1;
-        struct stat info {};
-        if (fd_ >= 0 && ::fstat(fd_, &info) != 0) Close();
-        if (fd_ >= 0) size_ = static_cast<std::uint64_t>(info.st_size);
+        oxucore::filesupport::FileStatus status;
+        if (oxucore::filesupport::FileSystem()->OpenForReadingWithStatus(path, fd_, status) != 0)
+            fd_ = -1;
+        else
+            size_ = status.size;
     }
-    ~ReadOnlyFile() { Close(); }
+    ~ReadOnlyFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
     ReadOnlyFile(const ReadOnlyFile&) = delete;
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
     bool IsOpen() const { return fd_ >= 0; }
     std::uint64_t Size() const { return size_; }
 
-    std::string ReadAt(std::uint64_t offset, std::size_t size) const {
+    // The format checks and the packet scan ask for the file's first bytes
+    // several times over: they are read once, and the whole of a small file
+    // with them.
+    std::string ReadAt(std::uint64_t offset, std::size_t size) {
         if (offset >= size_) return {};
-        std::string bytes(std::min<std::uint64_t>(size, size_ - offset), '\0');
+        const std::uint64_t wanted = std::min<std::uint64_t>(size, size_ - offset);
+        if (!headRead_) {
+            head_ = ReadFromDisk(0, static_cast<std::size_t>(std::min(kHeadBytes, size_)));
+            headRead_ = true;
+        }
+        if (offset + wanted <= head_.size()) return head_.substr(offset, wanted);
+        std::string bytes = offset < head_.size() ? head_.substr(offset) : std::string();
+        bytes += ReadFromDisk(offset + bytes.size(), wanted - bytes.size());
+        return bytes;
+    }
+
+  private:
+    static constexpr std::uint64_t kHeadBytes = 64u << 10;
+
+    std::string ReadFromDisk(std::uint64_t offset, std::size_t size) {
+        std::string bytes(size, '\0');
         std::size_t done = 0;
+        bool blocking = false;
         while (done < bytes.size()) {
             const ssize_t n = ::pread(fd_, bytes.data() + done, bytes.size() - done,
                                       static_cast<off_t>(offset + done));
             if (n < 0 && errno == EINTR) continue;
+            // The descriptor was opened non-blocking; a file system that
+            // honours that for a regular file gets a blocking one.
+            if (n < 0 && errno == EAGAIN && !blocking) {
+                blocking = true;
+                if (::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK) == 0) continue;
+            }
             if (n < 0) throw XMPError(kXMPErr_ReadError, "Read failure");
             if (n == 0) break;
             done += static_cast<std::size_t>(n);
@@ -45,14 +74,10 @@ class ReadOnlyFile {
         return bytes;
     }
 
-  private:
-    void Close() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-
     int fd_ = -1;
     std::uint64_t size_ = 0;
+    bool headRead_ = false;
+    std::string head_;
 };
 
 std::optional<std::string> ReadSidecar(const std::string& path) {

@@ -271,6 +271,19 @@ TEST_F(XMPFileTest, CorruptFormatStructuresNeverHangOrReadWildly) {
     }
 }
 
+// A file's first 64 KiB are read once and answer the reads that fall within
+// them; a read that runs past them is completed from the disk.
+TEST_F(XMPFileTest, PacketsAcrossTheFirstBytesReadAreReadWhole) {
+    const std::string packet = Packet("across");
+    for (const std::size_t at :
+         {std::size_t(65536 - 100), std::size_t(65535), std::size_t(65536), std::size_t(65537)}) {
+        const std::string bytes = std::string(at, '\x55') + packet + std::string(1000, '\x55');
+        EXPECT_EQ(SceneOf(dir_.WriteFile("across.bin", bytes)), "across") << at;
+        const std::string tiff = TIFFWithXMP(true, BarePacket("tag"), at - 38, 10);
+        EXPECT_EQ(SceneOf(dir_.WriteFile("across.tif", tiff)), "tag") << at;
+    }
+}
+
 TEST_F(XMPFileTest, FileWithoutXMPOpensAndHasNone) {
     EXPECT_EQ(SceneOf(dir_.WriteFile("empty.mov", "")), std::nullopt);
     EXPECT_EQ(SceneOf(dir_.WriteFile("plain.txt", "no metadata here")), std::nullopt);

@@ -97,19 +97,28 @@ std::string WithoutExtension(const std::string& path) {
 // The common spellings are tried as written first; only then is the folder
 // searched for a name that differs in letter case.
 std::optional<std::string> FindSidecar(const std::string& path) {
+    namespace fsys = oxucore::filesupport;
     const std::string stem = WithoutExtension(path);
     const std::string names[] = {stem + ".xmp", stem + ".XMP", path + ".xmp", path + ".XMP"};
-    // Most media have no sidecar: when no spelling of either name is in the
-    // folder (one look-up in its name index each), nothing below can find one.
-    if (!oxucore::filesupport::ResolveOnDisk(names[0]) &&
-        !oxucore::filesupport::ResolveOnDisk(names[2]))
+    // Most media have no sidecar. The folder's name index tells, without a
+    // call per name, which of the two names has some spelling in the folder:
+    // the spellings of the other are not looked for.
+    const fsys::LeafMatch matches[] = {fsys::LeafInFolder(names[0]), fsys::LeafInFolder(names[2])};
+    auto mayExist = [&](std::size_t name) { return matches[name / 2] != fsys::LeafMatch::kNone; };
+    // The usual sidecar, spelled as looked for: whatever else is there, it wins.
+    if (matches[0] == fsys::LeafMatch::kExact)
+        if (auto packet = ReadSidecar(names[0])) return packet;
+    if (!(mayExist(0) && fsys::ResolveOnDisk(names[0])) &&
+        !(mayExist(2) && fsys::ResolveOnDisk(names[2])))
         return std::nullopt;
-    for (const std::string& name : names) {
-        if (auto packet = ReadSidecar(name)) return packet;
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        if (!mayExist(i)) continue;
+        if (auto packet = ReadSidecar(names[i])) return packet;
     }
-    for (const std::string& name : {names[0], names[2]}) {
-        const auto onDisk = oxucore::filesupport::ResolveOnDisk(name);
-        if (onDisk && *onDisk != name) {
+    for (const std::size_t i : {0u, 2u}) {
+        if (!mayExist(i)) continue;
+        const auto onDisk = fsys::ResolveOnDisk(names[i]);
+        if (onDisk && *onDisk != names[i]) {
             if (auto packet = ReadSidecar(*onDisk)) return packet;
         }
     }

@@ -80,8 +80,7 @@ class ReadOnlyFile {
     std::string head_;
 };
 
-std::optional<std::string> ReadSidecar(const std::string& path) {
-    ReadOnlyFile file(path);
+std::optional<std::string> ReadWhole(ReadOnlyFile& file) {
     if (!file.IsOpen() || file.Size() > XMPMeta::kMaxPacketBytes) return std::nullopt;
     return file.ReadAt(0, file.Size());
 }
@@ -96,8 +95,14 @@ std::string WithoutExtension(const std::string& path) {
 
 // The common spellings are tried as written first; only then is the folder
 // searched for a name that differs in letter case.
-std::optional<std::string> FindSidecar(const std::string& path) {
+std::optional<std::string> FindSidecar(const std::string& path, ReadOnlyFile& file) {
     namespace fsys = oxucore::filesupport;
+    // An XMP file listed with its media is its own sidecar: it is open already.
+    auto readSidecar = [&](const std::string& name) {
+        if (name == path) return ReadWhole(file);
+        ReadOnlyFile sidecar(name);
+        return ReadWhole(sidecar);
+    };
     const std::string stem = WithoutExtension(path);
     const std::string names[] = {stem + ".xmp", stem + ".XMP", path + ".xmp", path + ".XMP"};
     // Most media have no sidecar. The folder's name index tells, without a
@@ -107,19 +112,19 @@ std::optional<std::string> FindSidecar(const std::string& path) {
     auto mayExist = [&](std::size_t name) { return matches[name / 2] != fsys::LeafMatch::kNone; };
     // The usual sidecar, spelled as looked for: whatever else is there, it wins.
     if (matches[0] == fsys::LeafMatch::kExact)
-        if (auto packet = ReadSidecar(names[0])) return packet;
+        if (auto packet = readSidecar(names[0])) return packet;
     if (!(mayExist(0) && fsys::ResolveOnDisk(names[0])) &&
         !(mayExist(2) && fsys::ResolveOnDisk(names[2])))
         return std::nullopt;
     for (std::size_t i = 0; i < std::size(names); ++i) {
         if (!mayExist(i)) continue;
-        if (auto packet = ReadSidecar(names[i])) return packet;
+        if (auto packet = readSidecar(names[i])) return packet;
     }
     for (const std::size_t i : {0u, 2u}) {
         if (!mayExist(i)) continue;
         const auto onDisk = fsys::ResolveOnDisk(names[i]);
         if (onDisk && *onDisk != names[i]) {
-            if (auto packet = ReadSidecar(*onDisk)) return packet;
+            if (auto packet = readSidecar(*onDisk)) return packet;
         }
     }
     return std::nullopt;
@@ -134,7 +139,7 @@ bool XMPFile::OpenFile(const std::string& path, std::uint32_t, std::uint32_t ope
         throw XMPError(kXMPErr_Unimplemented, "Files are opened for reading only");
     ReadOnlyFile file(path);
     if (!file.IsOpen()) return false;
-    packet_ = FindSidecar(path);
+    packet_ = FindSidecar(path, file);
     if (!packet_) {
         packet_ = XMPPacketScanner::FindPacket(
             [&](std::uint64_t offset, std::size_t size) { return file.ReadAt(offset, size); },

@@ -350,6 +350,15 @@ TEST_F(XMPFileTest, SidecarsThatAreNoRegularFiles) {
     }
 }
 
+// An XMP file listed beside its media is its own sidecar, however its
+// extension is spelled: its whole content is the packet.
+TEST_F(XMPFileTest, AnXMPFileIsItsOwnSidecar) {
+    for (const char* name : {"a/clip.xmp", "b/CLIP.XMP", "c/clip.Xmp"}) {
+        dir_.WriteFile(std::string(name, 2) + "clip.mov", Packet("media"));
+        EXPECT_EQ(SceneOf(dir_.WriteFile(name, BarePacket("own"))), "own") << name;
+    }
+}
+
 TEST_F(XMPFileTest, OnlyRegularFilesOpen) {
     const std::string fifo = dir_ / "pipe.mov";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

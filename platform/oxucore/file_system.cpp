@@ -73,6 +73,15 @@ class PosixFileSystem final : public IFileSystem {
     }
 
     int OpenForReading(const std::string& path, int& fd) override {
+        FileStatus unused;
+        const int error = OpenForReadingWithStatus(path, fd, unused);
+        // Regular files never block; drop the flag so reads behave as usual.
+        if (error == 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return error;
+    }
+
+    int OpenForReadingWithStatus(const std::string& path, int& fd, FileStatus& status) override {
+        // O_NONBLOCK keeps the open from waiting for a FIFO's writer.
         const int opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (opened < 0) return errno;
         struct stat st {};
@@ -80,9 +89,8 @@ class PosixFileSystem final : public IFileSystem {
             ::close(opened);
             return EINVAL;
         }
-        // Regular files never block; drop the flag so reads behave as usual.
-        ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK);
         fd = opened;
+        status = StatusOf(st);
         return 0;
     }
 
@@ -224,6 +232,19 @@ struct FoldedNames {
         }
         return nullptr;
     }
+
+    LeafMatch Match(const std::string& name) const {
+        const UTF16String folded = string::FoldCase(string::UTF8to16(name));
+        const uint64_t hash = HashOf(folded);
+        LeafMatch match = LeafMatch::kNone;
+        for (auto it = std::lower_bound(byHash.begin(), byHash.end(), std::pair(hash, 0u));
+             it != byHash.end() && it->first == hash; ++it) {
+            const std::string& entry = (*entries)[it->second].name;
+            if (entry == name) return LeafMatch::kExact;
+            if (string::FoldCase(string::UTF8to16(entry)) == folded) match = LeafMatch::kOtherCase;
+        }
+        return match;
+    }
 };
 
 // The last few folders searched ignoring case, kept across calls. A folder's
@@ -285,9 +306,34 @@ KeptFolder* Kept(const IFileSystem& fs, const std::string& folder, const FileSta
     return &it->second;
 }
 
-std::shared_ptr<const FoldedNames> IndexFolder(IFileSystem& fs, const std::string& folder) {
+// A folder whose status the thread's FolderStatusHold keeps once read.
+struct HeldFolder {
+    std::string folder;
+    const IFileSystem* fs = nullptr;  // null until read
+    int error = 0;
     FileStatus status;
-    if (fs.Status(folder, status) != 0 || status.type != EntryType::kDirectory) return nullptr;
+};
+
+thread_local std::vector<HeldFolder> tHeldFolders;
+
+// The folder's status, as its hold keeps it or else from the disk.
+int FolderStatus(IFileSystem& fs, const std::string& folder, FileStatus& status) {
+    for (auto held = tHeldFolders.rbegin(); held != tHeldFolders.rend(); ++held) {
+        if (held->folder != folder) continue;
+        if (!held->fs) {
+            held->error = fs.Status(folder, held->status);
+            held->fs = &fs;
+        }
+        if (held->fs != &fs) break;  // a backend swapped meanwhile
+        status = held->status;
+        return held->error;
+    }
+    return fs.Status(folder, status);
+}
+
+// The name index of the folder, whose status the caller has just read (a folder's).
+std::shared_ptr<const FoldedNames> IndexFolder(IFileSystem& fs, const std::string& folder,
+                                               const FileStatus& status) {
     KeptFolder* kept = Kept(fs, folder, status);
     if (kept && kept->folded) return kept->folded;
     if (!kept)
@@ -301,13 +347,42 @@ std::shared_ptr<const FoldedNames> IndexFolder(IFileSystem& fs, const std::strin
     return names;
 }
 
-// The entry of `folder` whose name equals `name` ignoring case.
-std::optional<std::string> FindIgnoringCase(IFileSystem& fs, const std::string& folder,
-                                            const std::string& name) {
-    const auto names = IndexFolder(fs, folder);
+// The name index of the folder, its status read first.
+std::shared_ptr<const FoldedNames> IndexFolder(IFileSystem& fs, const std::string& folder) {
+    FileStatus status;
+    if (FolderStatus(fs, folder, status) != 0 || status.type != EntryType::kDirectory)
+        return nullptr;
+    return IndexFolder(fs, folder, status);
+}
+
+// The entry of the index whose name equals `name` ignoring case.
+std::optional<std::string> FindIgnoringCase(const FoldedNames* names, const std::string& name) {
     if (!names) return std::nullopt;
     const std::string* found = names->Find(string::FoldCase(string::UTF8to16(name)));
     return found ? std::optional<std::string>(*found) : std::nullopt;
+}
+
+struct FolderAndLeaf {
+    std::string folder;
+    std::string leaf;
+};
+
+// The existing folder of a path and its last component, when the folder is in
+// the form the walk from the root builds (so that a search in that folder alone
+// answers the same text as the walk), and its status.
+std::optional<FolderAndLeaf> SplitAtExistingFolder(IFileSystem& fs, const std::string& path,
+                                                   FileStatus& folderStatus) {
+    const size_t slash = path.rfind('/');
+    if (slash == 0 || slash == std::string::npos || slash + 1 == path.size()) return std::nullopt;
+    FolderAndLeaf parts{path.substr(0, slash), path.substr(slash + 1)};
+    const std::string& folder = parts.folder;
+    if (parts.leaf == "." || parts.leaf == ".." || FolderKey(folder) != folder ||
+        folder.find("/./") != std::string::npos || folder.find("/../") != std::string::npos ||
+        folder.ends_with("/.") || folder.ends_with("/.."))
+        return std::nullopt;
+    if (FolderStatus(fs, folder, folderStatus) != 0 || folderStatus.type != EntryType::kDirectory)
+        return std::nullopt;
+    return parts;
 }
 
 // A name looked up in a folder that exists as written (a sidecar, a card's
@@ -318,21 +393,13 @@ std::optional<std::string> FindIgnoringCase(IFileSystem& fs, const std::string& 
 std::optional<std::optional<std::string>> ResolveInExistingFolder(IFileSystem& fs,
                                                                   const std::string& path,
                                                                   FileStatus& status) {
-    const size_t slash = path.rfind('/');
-    if (slash == 0 || slash == std::string::npos || slash + 1 == path.size()) return std::nullopt;
-    const std::string folder = path.substr(0, slash);
-    const std::string leaf = path.substr(slash + 1);
-    // Only a folder in the form the walk builds, so that both answer the same text.
-    if (leaf == "." || leaf == ".." || FolderKey(folder) != folder ||
-        folder.find("/./") != std::string::npos || folder.find("/../") != std::string::npos ||
-        folder.ends_with("/.") || folder.ends_with("/.."))
-        return std::nullopt;
     FileStatus folderStatus;
-    if (fs.Status(folder, folderStatus) != 0 || folderStatus.type != EntryType::kDirectory)
-        return std::nullopt;
-    const auto match = FindIgnoringCase(fs, folder, leaf);
+    const auto parts = SplitAtExistingFolder(fs, path, folderStatus);
+    if (!parts) return std::nullopt;
+    const auto match =
+        FindIgnoringCase(IndexFolder(fs, parts->folder, folderStatus).get(), parts->leaf);
     if (!match) return std::optional<std::string>();
-    std::string resolved = Join(folder, *match);
+    std::string resolved = Join(parts->folder, *match);
     if (fs.Status(resolved, status) != 0) return std::optional<std::string>();
     return std::optional<std::string>(std::move(resolved));
 }
@@ -348,7 +415,7 @@ std::optional<std::string> Resolve(const std::string& path, bool caseSensitive,
     for (const std::string& part : Components(path)) {
         std::string next = Join(resolved, part);
         if (part != "." && part != ".." && fs->Status(next, status) != 0) {
-            const auto match = FindIgnoringCase(*fs, resolved, part);
+            const auto match = FindIgnoringCase(IndexFolder(*fs, resolved).get(), part);
             if (!match) return std::nullopt;
             next = Join(resolved, *match);
         }
@@ -360,6 +427,20 @@ std::optional<std::string> Resolve(const std::string& path, bool caseSensitive,
 }
 
 }  // namespace
+
+int IFileSystem::OpenForReadingWithStatus(const std::string& path, int& fd, FileStatus& status) {
+    int opened = -1;
+    if (const int error = OpenForReading(path, opened)) return error;
+    struct stat st {};
+    if (::fstat(opened, &st) != 0) {
+        const int error = errno;
+        ::close(opened);
+        return error;
+    }
+    fd = opened;
+    status = StatusOf(st);
+    return 0;
+}
 
 std::shared_ptr<IFileSystem> FileSystem() {
     std::lock_guard lock(Backend().mutex);
@@ -406,6 +487,14 @@ std::shared_ptr<const std::vector<DirectoryEntry>> ReadFolder(IFileSystem& fs,
     return entries;
 }
 
+FolderStatusHold::FolderStatusHold(const std::string& folder) {
+    tHeldFolders.emplace_back().folder = FolderKey(folder);
+}
+
+FolderStatusHold::~FolderStatusHold() {
+    tHeldFolders.pop_back();
+}
+
 bool IsDiskPath(const std::string& path) {
     return !path.empty() && path.front() == '/' && path.size() < PATH_MAX &&
            path.find('\0') == std::string::npos;
@@ -422,6 +511,16 @@ std::optional<FileStatus> StatusOnDisk(const std::string& path, std::string* onD
     if (!resolved) return std::nullopt;
     if (onDiskPath) *onDiskPath = *resolved;
     return status;
+}
+
+LeafMatch LeafInFolder(const std::string& path) {
+    if (!IsDiskPath(path)) return LeafMatch::kNone;
+    const auto fs = FileSystem();
+    FileStatus folderStatus;
+    const auto parts = SplitAtExistingFolder(*fs, path, folderStatus);
+    if (!parts) return LeafMatch::kUnknown;
+    const auto names = IndexFolder(*fs, parts->folder, folderStatus);
+    return names ? names->Match(parts->leaf) : LeafMatch::kUnknown;
 }
 
 }  // namespace oxucore::filesupport

@@ -47,6 +47,11 @@ class IFileSystem {
     // Opens a regular file for reading (never a FIFO or device: EINVAL);
     // the caller owns and closes the descriptor.
     virtual int OpenForReading(const std::string& path, int& fd) = 0;
+    // The same, with the opened file's status. The descriptor may be left
+    // non-blocking, which a regular file's reads ignore. By default
+    // OpenForReading and a status of the descriptor; a backend that reads the
+    // status while it opens hands that out instead.
+    virtual int OpenForReadingWithStatus(const std::string& path, int& fd, FileStatus& status);
     // Whether the process may read the entry (access(2) with R_OK).
     virtual int CheckReadAccess(const std::string& path) = 0;
     // Whether the process may search the folder: open the entries inside
@@ -69,6 +74,8 @@ std::shared_ptr<IFileSystem> MakePosixFileSystem();
 
 // Hands every call to another backend (POSIX by default); a replacement
 // derives from it and overrides only the calls it changes.
+// OpenForReadingWithStatus goes through this object's OpenForReading, so that
+// a replacement that changes OpenForReading sees every open.
 class ForwardingFileSystem : public IFileSystem {
   public:
     explicit ForwardingFileSystem(std::shared_ptr<IFileSystem> next = MakePosixFileSystem())
@@ -119,6 +126,23 @@ class FolderReadScope {
     const bool outermost_;
 };
 
+// While one lives on a thread, the status of `folder` is read at most once:
+// the look-ups of names in it below (ResolveOnDisk, StatusOnDisk,
+// LeafInFolder) take the status that the first of them read as the folder's,
+// and so the scope's index of that state, instead of asking again for each
+// name. A listing holds one for each batch of rows whose derived names
+// (sidecars) it looks up in its folder: a change to the folder during a batch
+// is seen from the next batch on. `folder` is a path without doubled or
+// trailing separators, as the look-ups build their folders. Holds nest (the
+// innermost one of a folder counts); per thread, as FolderReadScope.
+class FolderStatusHold {
+  public:
+    explicit FolderStatusHold(const std::string& folder);
+    ~FolderStatusHold();
+    FolderStatusHold(const FolderStatusHold&) = delete;
+    FolderStatusHold& operator=(const FolderStatusHold&) = delete;
+};
+
 // The entries of `folder`, whose status the caller has just read, as
 // IFileSystem::List gives them; from the thread's scope when it holds that
 // state of the folder, else listed through `fs` (and kept by the scope unless
@@ -143,5 +167,16 @@ std::optional<std::string> ResolveOnDisk(const std::string& path, bool caseSensi
 
 // Status of the entry that ResolveOnDisk finds (case ignored), with its path.
 std::optional<FileStatus> StatusOnDisk(const std::string& path, std::string* onDiskPath = nullptr);
+
+// How the last component of `path` is among the entries of its folder, from
+// the folder's name index (one read of the folder per FolderReadScope, and a
+// status read per look-up unless a FolderStatusHold holds it), without
+// asking the disk about the name itself: kExact when an entry has that name,
+// kOtherCase when entries have it only in other letter cases, kNone when
+// ResolveOnDisk could find nothing there (also for a path that is no disk
+// path), kUnknown when the index cannot tell (the folder is not in the form
+// the look-ups build or cannot be read): ask ResolveOnDisk then.
+enum class LeafMatch { kUnknown, kNone, kExact, kOtherCase };
+LeafMatch LeafInFolder(const std::string& path);
 
 }  // namespace oxucore::filesupport

@@ -1,8 +1,9 @@
 #include "platform/xmp/xmp_file.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/oxucore/file_system.h"
@@ -17,26 +18,54 @@ class ReadOnlyFile {
   public:
     // The backend opens regular files only, and never waits on a FIFO.
     explicit ReadOnlyFile(const std::string& path) {
-        if (oxucore::filesupport::FileSystem()->OpenForReading(path, fd_) != 0) fd_ = -1;
-        struct stat info {};
-        if (fd_ >= 0 && ::fstat(fd_, &info) != 0) Close();
-        if (fd_ >= 0) size_ = static_cast<std::uint64_t>(info.st_size);
+        oxucore::filesupport::FileStatus status;
+        if (oxucore::filesupport::FileSystem()->OpenForReadingWithStatus(path, fd_, status) != 0)
+            fd_ = -1;
+        else
+            size_ = status.size;
     }
-    ~ReadOnlyFile() { Close(); }
+    ~ReadOnlyFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
     ReadOnlyFile(const ReadOnlyFile&) = delete;
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
     bool IsOpen() const { return fd_ >= 0; }
     std::uint64_t Size() const { return size_; }
 
-    std::string ReadAt(std::uint64_t offset, std::size_t size) const {
+    // The format checks and the packet scan ask for the file's first bytes
+    // several times over: they are read once, and the whole of a small file
+    // with them.
+    std::string ReadAt(std::uint64_t offset, std::size_t size) {
         if (offset >= size_) return {};
-        std::string bytes(std::min<std::uint64_t>(size, size_ - offset), '\0');
+        const std::uint64_t wanted = std::min<std::uint64_t>(size, size_ - offset);
+        if (!headRead_) {
+            head_ = ReadFromDisk(0, static_cast<std::size_t>(std::min(kHeadBytes, size_)));
+            headRead_ = true;
+        }
+        if (offset + wanted <= head_.size()) return head_.substr(offset, wanted);
+        std::string bytes = offset < head_.size() ? head_.substr(offset) : std::string();
+        bytes += ReadFromDisk(offset + bytes.size(), wanted - bytes.size());
+        return bytes;
+    }
+
+  private:
+    static constexpr std::uint64_t kHeadBytes = 64u << 10;
+
+    std::string ReadFromDisk(std::uint64_t offset, std::size_t size) {
+        std::string bytes(size, '\0');
         std::size_t done = 0;
+        bool blocking = false;
         while (done < bytes.size()) {
             const ssize_t n = ::pread(fd_, bytes.data() + done, bytes.size() - done,
                                       static_cast<off_t>(offset + done));
             if (n < 0 && errno == EINTR) continue;
+            // The descriptor was opened non-blocking; a file system that
+            // honours that for a regular file gets a blocking one.
+            if (n < 0 && errno == EAGAIN && !blocking) {
+                blocking = true;
+                if (::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK) == 0) continue;
+            }
             if (n < 0) throw XMPError(kXMPErr_ReadError, "Read failure");
             if (n == 0) break;
             done += static_cast<std::size_t>(n);
@@ -45,18 +74,13 @@ class ReadOnlyFile {
         return bytes;
     }
 
-  private:
-    void Close() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-
     int fd_ = -1;
     std::uint64_t size_ = 0;
+    bool headRead_ = false;
+    std::string head_;
 };
 
-std::optional<std::string> ReadSidecar(const std::string& path) {
-    ReadOnlyFile file(path);
+std::optional<std::string> ReadWhole(ReadOnlyFile& file) {
     if (!file.IsOpen() || file.Size() > XMPMeta::kMaxPacketBytes) return std::nullopt;
     return file.ReadAt(0, file.Size());
 }
@@ -71,21 +95,36 @@ std::string WithoutExtension(const std::string& path) {
 
 // The common spellings are tried as written first; only then is the folder
 // searched for a name that differs in letter case.
-std::optional<std::string> FindSidecar(const std::string& path) {
+std::optional<std::string> FindSidecar(const std::string& path, ReadOnlyFile& file) {
+    namespace fsys = oxucore::filesupport;
+    // An XMP file listed with its media is its own sidecar: it is open already.
+    auto readSidecar = [&](const std::string& name) {
+        if (name == path) return ReadWhole(file);
+        ReadOnlyFile sidecar(name);
+        return ReadWhole(sidecar);
+    };
     const std::string stem = WithoutExtension(path);
     const std::string names[] = {stem + ".xmp", stem + ".XMP", path + ".xmp", path + ".XMP"};
-    // Most media have no sidecar: when no spelling of either name is in the
-    // folder (one look-up in its name index each), nothing below can find one.
-    if (!oxucore::filesupport::ResolveOnDisk(names[0]) &&
-        !oxucore::filesupport::ResolveOnDisk(names[2]))
+    // Most media have no sidecar. The folder's name index tells, without a
+    // call per name, which of the two names has some spelling in the folder:
+    // the spellings of the other are not looked for.
+    const fsys::LeafMatch matches[] = {fsys::LeafInFolder(names[0]), fsys::LeafInFolder(names[2])};
+    auto mayExist = [&](std::size_t name) { return matches[name / 2] != fsys::LeafMatch::kNone; };
+    // The usual sidecar, spelled as looked for: whatever else is there, it wins.
+    if (matches[0] == fsys::LeafMatch::kExact)
+        if (auto packet = readSidecar(names[0])) return packet;
+    if (!(mayExist(0) && fsys::ResolveOnDisk(names[0])) &&
+        !(mayExist(2) && fsys::ResolveOnDisk(names[2])))
         return std::nullopt;
-    for (const std::string& name : names) {
-        if (auto packet = ReadSidecar(name)) return packet;
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        if (!mayExist(i)) continue;
+        if (auto packet = readSidecar(names[i])) return packet;
     }
-    for (const std::string& name : {names[0], names[2]}) {
-        const auto onDisk = oxucore::filesupport::ResolveOnDisk(name);
-        if (onDisk && *onDisk != name) {
-            if (auto packet = ReadSidecar(*onDisk)) return packet;
+    for (const std::size_t i : {0u, 2u}) {
+        if (!mayExist(i)) continue;
+        const auto onDisk = fsys::ResolveOnDisk(names[i]);
+        if (onDisk && *onDisk != names[i]) {
+            if (auto packet = readSidecar(*onDisk)) return packet;
         }
     }
     return std::nullopt;
@@ -100,7 +139,7 @@ bool XMPFile::OpenFile(const std::string& path, std::uint32_t, std::uint32_t ope
         throw XMPError(kXMPErr_Unimplemented, "Files are opened for reading only");
     ReadOnlyFile file(path);
     if (!file.IsOpen()) return false;
-    packet_ = FindSidecar(path);
+    packet_ = FindSidecar(path, file);
     if (!packet_) {
         packet_ = XMPPacketScanner::FindPacket(
             [&](std::uint64_t offset, std::size_t size) { return file.ReadAt(offset, size); },

@@ -320,10 +320,24 @@ std::string NameColumn(const std::string& name, const std::string& fullPath) {
     return UTF16to8(Kel::PathUtils::GetFullFilePart(Kel::PathUtils::RemoveTrailingSlash(path)));
 }
 
+constexpr std::string_view kProjectExtension = ".stvproj";
+
+// Whether the path ends in the project extension in some ASCII letter case,
+// which its UTF-16 form must for FileHasExtension to hold: every other entry
+// is passed over without converting its path.
+bool EndsLikeAProject(const std::string& fullPath) {
+    if (fullPath.size() < kProjectExtension.size()) return false;
+    const auto tail = fullPath.end() - static_cast<std::ptrdiff_t>(kProjectExtension.size());
+    return std::equal(kProjectExtension.begin(), kProjectExtension.end(), tail, [](char a, char b) {
+        return a == (b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b);
+    });
+}
+
 // The lock's description (16-bit text), or the empty UTF-8 text.
 any_value_t ProjectLockColumn(const std::string& fullPath) {
+    if (!EndsLikeAProject(fullPath)) return std::string();
     const UTF16String path = UTF8to16(fullPath);
-    if (!Kel::PathUtils::FileHasExtension(path, oxucore::string::ASCIIToUTF16(".stvproj")))
+    if (!Kel::PathUtils::FileHasExtension(path, oxucore::string::ASCIIToUTF16(kProjectExtension)))
         return std::string();
     const auto lock = HK::ReadProjectLockFile(path, UTF16String(), UTF16String());
     if (!lock) return std::string();

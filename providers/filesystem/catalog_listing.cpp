@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/coreservices/catalog_reader.h"
+#include "platform/oxucore/file_system.h"
 #include "platform/oxucore/trace.h"
 #include "providers/filesystem/catalog_info_row.h"
 #include "providers/filesystem/mac_directory_columns.h"
@@ -128,6 +129,10 @@ class Listing {
                 if (FSOpenIterator(ref_, kFSIterateFlat, &iterator_) != noErr) return ioErr;
                 continue;
             }
+            // The rows of a batch look their sidecars up in the folder as it was at
+            // the batch's first look-up: a change to the folder shows from the next
+            // batch on, and the catalogue's change check restarts the listing then.
+            oxucore::filesupport::FolderStatusHold batchFolder(folderPath_);
             for (ItemCount i = 0; i < count; ++i) {
                 if (Aborted()) return userCanceledErr;
                 AddRow(names_[i], infos_[i]);

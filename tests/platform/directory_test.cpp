@@ -379,6 +379,92 @@ TEST_F(DirectoryTest, WithinAScopeAChangedFolderIsReadAgain) {
     EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/INDEX.BDM"))));
 }
 
+// Counts how often one folder's status is asked and how often it is listed.
+class CountingFolderFileSystem : public fsys::ForwardingFileSystem {
+  public:
+    explicit CountingFolderFileSystem(std::string folder) : folder_(std::move(folder)) {}
+    int Status(const std::string& p, fsys::FileStatus& s) override {
+        if (p == folder_) ++statuses;
+        return ForwardingFileSystem::Status(p, s);
+    }
+    int List(const std::string& p, std::vector<fsys::DirectoryEntry>& e,
+             const std::function<bool()>& c) override {
+        if (p == folder_) ++listings;
+        return ForwardingFileSystem::List(p, e, c);
+    }
+
+    int statuses = 0;
+    int listings = 0;
+
+  private:
+    const std::string folder_;
+};
+
+// A folder's time set far back, so that any change to it moves the time
+// whatever the grain of the clock.
+void MakeOld(const std::string& folder) {
+    std::filesystem::last_write_time(folder, std::filesystem::file_time_type());
+}
+
+TEST_F(DirectoryTest, LeafInFolderTellsWhatALookUpCouldFind) {
+    dir_.WriteFile("card/CLIP.MXF");
+    dir_.WriteFile("card/clip.xmp");
+    std::filesystem::create_symlink("nowhere", Path("card/gone.xmp"));
+    using fsys::LeafMatch;
+    const std::pair<std::string, LeafMatch> cases[] = {
+        {Path("card/CLIP.MXF"), LeafMatch::kExact},
+        {Path("card/clip.mxf"), LeafMatch::kOtherCase},
+        {Path("card/Clip.Xmp"), LeafMatch::kOtherCase},
+        {Path("card/clip.xmp"), LeafMatch::kExact},
+        {Path("card/clip.mxf.xmp"), LeafMatch::kNone},
+        {Path("card/gone.xmp"), LeafMatch::kExact},  // listed, though nothing opens
+        {Path("fifo"), LeafMatch::kExact},
+        {"card/clip.xmp", LeafMatch::kNone},  // no disk path: nothing is found
+        {Path("card//clip.xmp"), LeafMatch::kUnknown},
+        {Path("card/./clip.xmp"), LeafMatch::kUnknown},
+        {Path("missing/clip.xmp"), LeafMatch::kUnknown},
+        {Path("b.mov/clip.xmp"), LeafMatch::kUnknown},
+    };
+    for (const auto& [path, match] : cases) EXPECT_EQ(fsys::LeafInFolder(path), match) << path;
+}
+
+// Within a hold the look-ups of names in the folder ask its status once and
+// answer from the folder's one read; a name added meanwhile shows in the next
+// hold, and without a hold every look-up asks the folder's status again.
+TEST_F(DirectoryTest, AFolderStatusHoldReadsTheFolderOnceAndAChangeShowsInTheNext) {
+    dir_.WriteFile("card/CLIP1.MXF");
+    const std::string card = Path("card");
+    MakeOld(card);
+    const auto disk = std::make_shared<CountingFolderFileSystem>(card);
+    fsys::SetFileSystem(disk);
+    fsys::FolderReadScope scope;
+    {
+        fsys::FolderStatusHold batch(card + "/");
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(fsys::LeafInFolder(card + "/clip1.mxf"), fsys::LeafMatch::kOtherCase);
+            EXPECT_EQ(fsys::LeafInFolder(card + "/clip1.xmp"), fsys::LeafMatch::kNone);
+            EXPECT_EQ(fsys::ResolveOnDisk(card + "/Clip1.mxf"), card + "/CLIP1.MXF");
+        }
+        EXPECT_EQ(disk->statuses, 1);
+        EXPECT_EQ(disk->listings, 1);
+        dir_.WriteFile("card/clip1.xmp");
+        EXPECT_EQ(fsys::LeafInFolder(card + "/clip1.xmp"), fsys::LeafMatch::kNone)
+            << "the folder as the hold first read it";
+    }
+    {
+        fsys::FolderStatusHold batch(card);
+        EXPECT_EQ(fsys::LeafInFolder(card + "/clip1.xmp"), fsys::LeafMatch::kExact);
+        EXPECT_EQ(fsys::LeafInFolder(card + "/CLIP1.XMP"), fsys::LeafMatch::kOtherCase);
+    }
+    EXPECT_EQ(disk->statuses, 2);
+    EXPECT_EQ(disk->listings, 2);
+    EXPECT_EQ(fsys::LeafInFolder(card + "/clip1.xmp"), fsys::LeafMatch::kExact);
+    EXPECT_EQ(fsys::LeafInFolder(card + "/clip1.mxf"), fsys::LeafMatch::kOtherCase);
+    EXPECT_EQ(disk->statuses, 4);
+    EXPECT_EQ(disk->listings, 2) << "the scope keeps the folder's unchanged state";
+    fsys::ResetFileSystem();
+}
+
 TEST_F(DirectoryTest, AListingCutShortIsNotKeptForLaterLookUps) {
     dir_.MakeDir("card/Contents");
     fsys::FolderReadScope scope;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -271,6 +272,19 @@ TEST_F(XMPFileTest, CorruptFormatStructuresNeverHangOrReadWildly) {
     }
 }
 
+// A file's first 64 KiB are read once and answer the reads that fall within
+// them; a read that runs past them is completed from the disk.
+TEST_F(XMPFileTest, PacketsAcrossTheFirstBytesReadAreReadWhole) {
+    const std::string packet = Packet("across");
+    for (const std::size_t at :
+         {std::size_t(65536 - 100), std::size_t(65535), std::size_t(65536), std::size_t(65537)}) {
+        const std::string bytes = std::string(at, '\x55') + packet + std::string(1000, '\x55');
+        EXPECT_EQ(SceneOf(dir_.WriteFile("across.bin", bytes)), "across") << at;
+        const std::string tiff = TIFFWithXMP(true, BarePacket("tag"), at - 38, 10);
+        EXPECT_EQ(SceneOf(dir_.WriteFile("across.tif", tiff)), "tag") << at;
+    }
+}
+
 TEST_F(XMPFileTest, FileWithoutXMPOpensAndHasNone) {
     EXPECT_EQ(SceneOf(dir_.WriteFile("empty.mov", "")), std::nullopt);
     EXPECT_EQ(SceneOf(dir_.WriteFile("plain.txt", "no metadata here")), std::nullopt);
@@ -300,6 +314,49 @@ TEST_F(XMPFileTest, SidecarsBesideTheFileWinOverEmbeddedXMP) {
     const std::string lone = dir_.WriteFile("g/clip.MXF", Packet("embedded"));
     dir_.WriteFile("g/other.xmp", BarePacket("sidecar of another file"));
     EXPECT_EQ(SceneOf(lone), "embedded");
+}
+
+// What stands under a sidecar's name is read only when it is a regular file,
+// wherever a link to it leads; anything else leaves the file's own XMP, and a
+// sidecar spelled as looked for shadows one in another letter case.
+TEST_F(XMPFileTest, SidecarsThatAreNoRegularFiles) {
+    const std::string outside = dir_.WriteFile("elsewhere/shared.xmp", BarePacket("outside"));
+    auto fifo = [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; };
+    auto link = [](const std::string& to) {
+        return [to](const std::string& path) { return ::symlink(to.c_str(), path.c_str()) == 0; };
+    };
+    struct Case {
+        const char* folder;
+        // Makes the folder's clip.xmp; answers whether it could.
+        std::function<bool(const std::string& sidecar)> make;
+        const char* other;  // another sidecar beside it, holding the scene "other"
+        const char* scene;
+    };
+    const Case cases[] = {
+        {"fifo", fifo, nullptr, "embedded"},
+        {"folder", [](const std::string& p) { return ::mkdir(p.c_str(), 0700) == 0; }, nullptr,
+         "embedded"},
+        {"dangling", link("nowhere.xmp"), nullptr, "embedded"},
+        {"link out of the folder", link(outside), nullptr, "outside"},
+        {"fifo shadows another case", fifo, "CLIP.XMP", "embedded"},
+        {"fifo beside the whole name's", fifo, "clip.mxf.xmp", "other"},
+    };
+    for (const Case& c : cases) {
+        const std::string media =
+            dir_.WriteFile(std::string(c.folder) + "/clip.mxf", Packet("embedded"));
+        ASSERT_TRUE(c.make(dir_ / (std::string(c.folder) + "/clip.xmp"))) << c.folder;
+        if (c.other) dir_.WriteFile(std::string(c.folder) + "/" + c.other, BarePacket("other"));
+        EXPECT_EQ(SceneOf(media), c.scene) << c.folder;
+    }
+}
+
+// An XMP file listed beside its media is its own sidecar, however its
+// extension is spelled: its whole content is the packet.
+TEST_F(XMPFileTest, AnXMPFileIsItsOwnSidecar) {
+    for (const char* name : {"a/clip.xmp", "b/CLIP.XMP", "c/clip.Xmp"}) {
+        dir_.WriteFile(std::string(name, 2) + "clip.mov", Packet("media"));
+        EXPECT_EQ(SceneOf(dir_.WriteFile(name, BarePacket("own"))), "own") << name;
+    }
 }
 
 TEST_F(XMPFileTest, OnlyRegularFilesOpen) {

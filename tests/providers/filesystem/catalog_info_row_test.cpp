@@ -425,6 +425,15 @@ TEST(CatalogInfoRowTest, ProjectLockIsReadOnlyForHostProjects) {
     EXPECT_EQ(locked.at("84"), any_value_t(UTF16String(u"Locked by ana@edit-1")));
     EXPECT_EQ(TextOf(RowOf({"84"}, info, dir.path(), "Free.stvproj"), "84"), "");
     EXPECT_EQ(TextOf(RowOf({"84"}, info, dir.path(), "Other.txt"), "84"), "");
+    // The extension in any ASCII letter case; only as the whole extension.
+    dir.WriteFile("Cut.STVPROJ");
+    dir.WriteFile("Cut.stvlock", "cy");
+    dir.WriteFile("Cut.stvproj.bak");
+    dir.WriteFile("Cutstvproj");
+    EXPECT_EQ(RowOf({"84"}, info, dir.path(), "Cut.STVPROJ").at("84"),
+              any_value_t(UTF16String(u"Locked by cy")));
+    EXPECT_EQ(TextOf(RowOf({"84"}, info, dir.path(), "Cut.stvproj.bak"), "84"), "");
+    EXPECT_EQ(TextOf(RowOf({"84"}, info, dir.path(), "Cutstvproj"), "84"), "");
 }
 
 }  // namespace

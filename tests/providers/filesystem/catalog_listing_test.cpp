@@ -6,17 +6,22 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/provider_wrapper.h"
+#include "platform/oxucore/file_system.h"
 #include "platform/oxucore/trace.h"
+#include "platform/xmp/xmp_testing.h"
 #include "providers/filesystem/mac_directory_columns.h"
 #include "tests/support/catalogue_tree.h"
 #include "tests/support/content_rows.h"
 #include "tests/support/scripted_catalog.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/xerces_session.h"
 #include "tests/support/xmp_packets.h"
 
@@ -266,6 +271,34 @@ TEST(CatalogListingTest, AllColumnsOfATreeWithAFifoNeverBlock) {
     const auto rows = listing.get();
     ASSERT_EQ(rows.count("pipe"), 1u);
     EXPECT_EQ(rows.at("pipe").size(), all.size() - 1) << "every column but ExtraPath";
+}
+
+// The rows of a listing describe one state of the folder: a sidecar written
+// while the folder is read (after the folder's names were read for the first
+// rows' sidecars) restarts the listing, whose rows then show it, whether or
+// not the caller keeps one read of each folder.
+TEST(CatalogListingTest, ASidecarWrittenWhileAFolderIsListedShowsInItsRow) {
+    vyrtest::XercesSession xerces;
+    for (const bool scoped : {true, false}) {
+        vyrtest::TempDir dir;
+        for (int i = 100; i < 300; ++i)
+            dir.WriteFile("clip" + std::to_string(i) + ".mov", "frames");
+        std::filesystem::last_write_time(dir.path(), std::filesystem::file_time_type());
+        int opened = 0;
+        XMPTesting::SetReadHook(
+            [&](std::string_view operation, std::string_view, std::string_view) {
+                if (operation == "OpenFile" && ++opened == 2)
+                    dir.WriteFile("clip250.xmp", vyrtest::XMPPacket("", "xmpDM:scene=\"late\""));
+            });
+        std::optional<oxucore::filesupport::FolderReadScope> scope;
+        if (scoped) scope.emplace();
+        const auto rows = ListCatalogFolder(dir.path(), {"Name", "81"}, {});
+        XMPTesting::SetReadHook({});
+        EXPECT_EQ(rows.size(), 201u) << scoped;
+        ASSERT_EQ(rows.count("clip250.mov"), 1u) << scoped;
+        EXPECT_EQ(rows.at("clip250.mov").at("81").get<std::string>(), "late") << scoped;
+        EXPECT_EQ(rows.at("clip100.mov").at("81").get<std::string>(), "") << scoped;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <deque>
 #include <mutex>
@@ -182,48 +183,116 @@ bool SameState(const FileStatus& a, const FileStatus& b) {
            a.modificationTimeNs == b.modificationTimeNs;
 }
 
+constexpr uint64_t kHashStart = 14695981039346656037ull;
+constexpr uint64_t kHashFactor = 1099511628211ull;
+
 uint64_t HashOf(std::u16string_view text) {
-    uint64_t hash = 14695981039346656037ull;
+    uint64_t hash = kHashStart;
     for (const char16_t unit : text) {
-        hash = (hash ^ uint64_t(unit & 0xFF)) * 1099511628211ull;
-        hash = (hash ^ uint64_t(unit >> 8)) * 1099511628211ull;
+        hash = (hash ^ uint64_t(unit & 0xFF)) * kHashFactor;
+        hash = (hash ^ uint64_t(unit >> 8)) * kHashFactor;
     }
     return hash;
 }
 
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+}
+
+// The hash of a name's folded form. An ASCII name is its own UTF-16 form
+// unit for unit, so its hash is taken from the bytes without converting.
+uint64_t FoldedHashOf(const std::string& name) {
+    uint64_t hash = kHashStart;
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return HashOf(string::FoldCase(string::UTF8to16(name)));
+        hash = (hash ^ uint64_t(static_cast<unsigned char>(LowerAscii(c)))) * kHashFactor;
+        hash *= kHashFactor;  // the high byte of an ASCII unit is 0
+    }
+    return hash;
+}
+
+// Whether `name` folds to `folded`. A non-ASCII letter never folds to an
+// ASCII one and the UTF-16 form is never longer than the bytes, so an ASCII
+// `folded` (`asciiFolded`) is matched by an ASCII name of its length alone,
+// compared byte for byte.
+bool FoldsTo(const std::string& name, const UTF16String& folded, bool asciiFolded) {
+    if (name.size() < folded.size()) return false;
+    if (name.size() == folded.size()) {
+        size_t i = 0;
+        while (i < name.size() && static_cast<unsigned char>(name[i]) < 0x80 &&
+               char16_t(LowerAscii(name[i])) == folded[i])
+            ++i;
+        if (i == name.size()) return true;
+        if (asciiFolded || (static_cast<unsigned char>(name[i]) < 0x80 && folded[i] < 0x80))
+            return false;
+    } else if (asciiFolded) {
+        return false;
+    }
+    return string::FoldCase(string::UTF8to16(name)) == folded;
+}
+
+bool IsAscii(const UTF16String& text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x80; });
+}
+
 // A folder's names searchable by their case-folded form, as of one state of
 // the folder. Only a hash and an index are kept per name (the names are the
-// listing's own), so even a huge folder's index stays small.
-struct FoldedNames {
-    std::string folder;
-    FileStatus status;
-    std::shared_ptr<const Entries> entries;
-    // (hash of the folded name, index of the entry): ordered, so the entries
-    // of one hash come in name order.
-    std::vector<std::pair<uint64_t, uint32_t>> byHash;
-
+// listing's own), so even a huge folder's index stays small. The index is
+// made only once a folder has been searched several times: a provider choice
+// asks a few names of a folder, a listing one or more per entry, and a few
+// walks over the names cost less than folding and sorting every one of them.
+// Safe for several threads at once (kept folders are shared through the
+// cache).
+class FoldedNames {
+  public:
     FoldedNames(std::string path, const FileStatus& s, std::shared_ptr<const Entries> listed)
-        : folder(std::move(path)), status(s), entries(std::move(listed)) {
-        byHash.reserve(entries->size());
-        for (uint32_t i = 0; i < entries->size(); ++i)
-            byHash.emplace_back(HashOf(string::FoldCase(string::UTF8to16((*entries)[i].name))), i);
-        std::sort(byHash.begin(), byHash.end());
-    }
+        : folder_(std::move(path)), status_(s), entries_(std::move(listed)) {}
 
     bool Describes(const std::string& path, const FileStatus& s) const {
-        return folder == path && SameState(status, s);
+        return folder_ == path && SameState(status_, s);
     }
+    size_t size() const { return entries_->size(); }
 
     // The smallest name whose folded form is `folded`, or null.
     const std::string* Find(const UTF16String& folded) const {
+        // An ASCII name needs no conversion to be compared, so the first
+        // searches walk the names (in name order: the first match is the
+        // smallest name) and only the later ones pay for the index.
+        const bool ascii = IsAscii(folded);
+        if (ascii && searches_.fetch_add(1, std::memory_order_relaxed) < kWalks) {
+            for (const DirectoryEntry& entry : *entries_)
+                if (FoldsTo(entry.name, folded, true)) return &entry.name;
+            return nullptr;
+        }
+        std::call_once(indexed_, [this] { Index(); });
         const uint64_t hash = HashOf(folded);
-        for (auto it = std::lower_bound(byHash.begin(), byHash.end(), std::pair(hash, 0u));
-             it != byHash.end() && it->first == hash; ++it) {
-            const std::string& name = (*entries)[it->second].name;
-            if (string::FoldCase(string::UTF8to16(name)) == folded) return &name;
+        for (auto it = std::lower_bound(byHash_.begin(), byHash_.end(), std::pair(hash, 0u));
+             it != byHash_.end() && it->first == hash; ++it) {
+            const std::string& name = (*entries_)[it->second].name;
+            if (FoldsTo(name, folded, ascii)) return &name;
         }
         return nullptr;
     }
+
+  private:
+    static constexpr uint32_t kWalks = 16;
+
+    void Index() const {
+        byHash_.reserve(entries_->size());
+        for (uint32_t i = 0; i < entries_->size(); ++i)
+            byHash_.emplace_back(FoldedHashOf((*entries_)[i].name), i);
+        std::sort(byHash_.begin(), byHash_.end());
+    }
+
+    const std::string folder_;
+    const FileStatus status_;
+    const std::shared_ptr<const Entries> entries_;
+    mutable std::atomic<uint32_t> searches_{0};
+    mutable std::once_flag indexed_;
+    // (hash of the folded name, index of the entry): ordered, so the entries
+    // of one hash come in name order.
+    mutable std::vector<std::pair<uint64_t, uint32_t>> byHash_;
 };
 
 // The last few folders searched ignoring case, kept across calls. A folder's
@@ -241,7 +310,7 @@ class FoldedNameCache {
     }
     void Add(std::shared_ptr<const FoldedNames> names) {
         // A huge folder outlives no scope: the memory kept between calls stays bounded.
-        if (names->entries->size() > kMaxNamesKept) return;
+        if (names->size() > kMaxNamesKept) return;
         std::lock_guard lock(mutex_);
         recent_.push_front(std::move(names));
         if (recent_.size() > kFolders) recent_.pop_back();

@@ -1,59 +1,125 @@
 #include "framework/directory_contents.h"
 
+#include <algorithm>
+
 #include "platform/kel/path_utils.h"
 
 namespace Vyr {
+
+namespace fs = oxucore::filesupport;
+
+void NameList::Append(const std::string& name) {
+    // An ASCII name is its own UTF-16 form; only others are converted.
+    const bool ascii = std::all_of(name.begin(), name.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        buffer_.append(name.begin(), name.end());
+    else
+        buffer_ += oxucore::string::UTF8to16(name);
+    ends_.push_back(buffer_.size());
+}
 
 DirectoryContents::DirectoryContents(const UTF16String& path)
     : pathIsValid(Kel::PathUtils::IsValidPath(path)),
       isDirectory(pathIsValid && Kel::PathUtils::IsDirectoryAsTyped(path)),
       path_(path) {}
 
+bool DirectoryContents::IsListedFile(const fs::DirectoryEntry& entry) {
+    // Hidden files are left out, as Kel::PathUtils::FilterHiddenFiles does.
+    return entry.type == fs::EntryType::kFile && !entry.name.starts_with('.');
+}
+
+bool DirectoryContents::IsListedDirectory(const fs::DirectoryEntry& entry) {
+    return entry.type == fs::EntryType::kDirectory;
+}
+
 void DirectoryContents::GatherPaths(const boost::function<bool()>& abort) {
     if (gathered_) return;
     // Asked again rather than trusting the flag: the directory may have gone
-    // since construction.
+    // since construction. Read as Kel::Directory reads one level of a
+    // folder, but the listing is kept as read: the lists are made from it
+    // when asked.
+    Listing listing;
+    UTF16String folder;
     if (Kel::PathUtils::IsDirectoryAsTyped(path_)) {
-        const Kel::Directory directory = Kel::Directory::ConstructDirectory(path_);
-        std::vector<UTF16String> files;
-        std::vector<Kel::Directory> directories;
-        directory.GetContainedFileAndDirectoryPaths(files, directories, false, 0xFFFFFFFF, abort);
-        Kel::PathUtils::FilterHiddenFiles(files);
-        files_ = std::move(files);
-        directories_ = std::move(directories);
+        std::string onDisk;
+        const auto status = fs::StatusOnDisk(oxucore::string::UTF16to8(path_), &onDisk);
+        if (status && status->type == fs::EntryType::kDirectory && !(abort && abort())) {
+            const auto backend = fs::FileSystem();
+            const std::function<bool()> poll = [&abort] { return abort(); };
+            listing = fs::ReadFolder(*backend, onDisk, *status, abort ? poll : nullptr);
+            if (onDisk.back() != '/') onDisk.push_back('/');
+            folder = oxucore::string::UTF8to16(onDisk);
+        }
     }
     // Only now: a listing that threw leaves the object to be listed again.
+    folder_ = std::move(folder);
+    listing_ = std::move(listing);
     gathered_ = true;
-}
-
-void DirectoryContents::GetFileList(std::vector<UTF16String>& out,
-                                    const boost::function<bool()>& abort) {
-    GatherPaths(abort);
-    if (&out != &files_) out = files_;
-}
-
-void DirectoryContents::GetDirectoryList(std::vector<Kel::Directory>& out,
-                                         const boost::function<bool()>& abort) {
-    GatherPaths(abort);
-    if (&out != &directories_) out = directories_;
 }
 
 const std::vector<UTF16String>& DirectoryContents::Files(const boost::function<bool()>& abort) {
     GatherPaths(abort);
+    if (!filesMade_ && listing_) {
+        for (const fs::DirectoryEntry& entry : *listing_)
+            if (IsListedFile(entry))
+                files_.push_back(PathOf(oxucore::string::UTF8to16(entry.name)));
+    }
+    filesMade_ = true;
     return files_;
 }
 
 const std::vector<Kel::Directory>& DirectoryContents::Directories(
     const boost::function<bool()>& abort) {
     GatherPaths(abort);
+    if (!directoriesMade_ && listing_) {
+        for (const fs::DirectoryEntry& entry : *listing_)
+            if (IsListedDirectory(entry))
+                directories_.push_back(Kel::Directory::ConstructDirectory(
+                    PathOf(oxucore::string::UTF8to16(entry.name))));
+    }
+    directoriesMade_ = true;
     return directories_;
+}
+
+const NameList& DirectoryContents::FileNames(const boost::function<bool()>& abort) {
+    GatherPaths(abort);
+    if (!fileNamesMade_ && listing_) {
+        for (const fs::DirectoryEntry& entry : *listing_)
+            if (IsListedFile(entry)) fileNames_.Append(entry.name);
+    }
+    fileNamesMade_ = true;
+    return fileNames_;
+}
+
+const NameList& DirectoryContents::DirectoryNames(const boost::function<bool()>& abort) {
+    GatherPaths(abort);
+    if (!directoryNamesMade_ && listing_) {
+        for (const fs::DirectoryEntry& entry : *listing_)
+            if (IsListedDirectory(entry)) directoryNames_.Append(entry.name);
+    }
+    directoryNamesMade_ = true;
+    return directoryNames_;
+}
+
+void DirectoryContents::GetFileList(std::vector<UTF16String>& out,
+                                    const boost::function<bool()>& abort) {
+    const std::vector<UTF16String>& files = Files(abort);
+    if (&out != &files) out = files;
+}
+
+void DirectoryContents::GetDirectoryList(std::vector<Kel::Directory>& out,
+                                         const boost::function<bool()>& abort) {
+    const std::vector<Kel::Directory>& directories = Directories(abort);
+    if (&out != &directories) out = directories;
 }
 
 void DirectoryContents::GetPathList(std::vector<UTF16String>& out,
                                     const boost::function<bool()>& abort) {
-    GatherPaths(abort);
-    out.insert(out.end(), files_.begin(), files_.end());
-    for (const auto& directory : directories_) out.push_back(directory.GetPath());
+    const std::vector<UTF16String>& files = Files(abort);
+    const std::vector<Kel::Directory>& directories = Directories(abort);
+    out.insert(out.end(), files.begin(), files.end());
+    for (const auto& directory : directories) out.push_back(directory.GetPath());
 }
 
 }  // namespace Vyr

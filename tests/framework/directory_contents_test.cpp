@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kel/path_utils.h"
 #include "tests/support/scripted_file_system.h"
 #include "tests/support/temp_dir.h"
 
@@ -197,3 +198,34 @@ TEST(DirectoryContentsTest, AbortedListingKeepsWhatItHadAndIsNotRepeated) {
 }
 
 }  // namespace
+
+// The names and the paths are made at different times from the one listing:
+// they must agree entry for entry, also when the folder changed in between
+// and for names that are not ASCII or not even UTF-8.
+TEST(DirectoryContentsTest, NamesAreThePathsLastComponentsFromTheSameListing) {
+    TempDir dir;
+    for (const char* name : {"b.mov", "a.mov", ".hidden", "\xC3\xA9t\xC3\xA9.mov", "bad\xFF.mov"})
+        dir.WriteFile(name);
+    for (const char* name : {"c", ".d", "\xC3\x89"}) dir.MakeDir(name);
+    DirectoryContents contents(UTF8to16(dir.path()));
+    const Vyr::NameList& fileNames = contents.FileNames(kNoAbort);
+    dir.WriteFile("late.mov");
+    dir.MakeDir("late");
+    const Vyr::NameList& directoryNames = contents.DirectoryNames(kNoAbort);
+    const std::vector<UTF16String>& files = contents.Files(kNoAbort);
+    const std::vector<Kel::Directory>& directories = contents.Directories(kNoAbort);
+
+    EXPECT_EQ(Sorted(files), (std::vector<std::string>{dir.path() + "/a.mov", dir.path() + "/b.mov",
+                                                       dir.path() + "/bad\xFF.mov",
+                                                       dir.path() + "/\xC3\xA9t\xC3\xA9.mov"}));
+    ASSERT_EQ(fileNames.size(), files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(Kel::PathUtils::GetFullFilePart(files[i]), fileNames[i]);
+        EXPECT_EQ(contents.PathOf(fileNames[i]), files[i]);
+    }
+    EXPECT_EQ(Sorted(directories), (std::vector<std::string>{dir.path() + "/.d", dir.path() + "/c",
+                                                             dir.path() + "/\xC3\x89"}));
+    ASSERT_EQ(directoryNames.size(), directories.size());
+    for (size_t i = 0; i < directories.size(); ++i)
+        EXPECT_EQ(contents.PathOf(directoryNames[i]), directories[i].GetPath());
+}

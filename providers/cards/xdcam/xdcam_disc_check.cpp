@@ -37,28 +37,40 @@ const LayoutEntry kProavEntries[] = {
 };
 const Layout kProavLayout = {4, kProavEntries, 0x42A0};
 
-const LayoutEntry* FindEntry(const Layout& layout, const UTF16String& name) {
+const LayoutEntry* FindEntry(const Layout& layout, std::u16string_view name) {
     for (const LayoutEntry& entry : layout.entries)
         if (entry.name == name) return &entry;
     return nullptr;
 }
 
+bool IsHiddenName(std::u16string_view name) {
+    return !name.empty() && name.front() == u'.';
+}
+
+// Judged on the entries' names alone, the files' and then the folders'.
 int Judge(const Layout& layout, DirectoryContents& contents, const boost::function<bool()>& abort) {
-    std::vector<UTF16String> paths;
-    contents.GetPathList(paths, abort);
+    const NameList& files = contents.FileNames(abort);
+    const NameList& folders = contents.DirectoryNames(abort);
     // The listing keeps hidden folders; a disc is judged on what a user sees.
-    Kel::PathUtils::FilterHiddenFiles(paths);
-    if (paths.size() < layout.minimumEntries) return 0;
+    std::size_t visibleFolders = 0;
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        if (!IsHiddenName(folders[i])) ++visibleFolders;
+    if (files.size() + visibleFolders < layout.minimumEntries) return 0;
     std::uint16_t mask = 0;
     bool foreign = false;
-    for (const UTF16String& path : paths) {
-        if (const LayoutEntry* entry = FindEntry(layout, LeafName(path))) {
+    // Whether the walk may stop: every required entry is known and so is a foreign one.
+    const auto see = [&](std::u16string_view name) {
+        if (const LayoutEntry* entry = FindEntry(layout, name)) {
             mask |= entry->bit;
-        } else {
-            foreign = true;
-            if (mask == layout.required) break;
+            return false;
         }
-    }
+        foreign = true;
+        return mask == layout.required;
+    };
+    bool stopped = false;
+    for (std::size_t i = 0; i < files.size() && !stopped; ++i) stopped = see(files[i]);
+    for (std::size_t i = 0; i < folders.size() && !stopped; ++i)
+        if (!IsHiddenName(folders[i])) stopped = see(folders[i]);
     if (mask != layout.required) return 0;
     return foreign ? 40 : 100;
 }

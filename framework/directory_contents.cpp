@@ -12,9 +12,11 @@ void NameList::Append(const std::string& name) {
     // An ASCII name is its own UTF-16 form; only others are converted.
     const bool ascii = std::all_of(name.begin(), name.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii)
-        buffer_.append(name.begin(), name.end());
-    else
+    if (ascii) {
+        const size_t start = buffer_.size();
+        buffer_.resize(start + name.size());
+        std::copy(name.begin(), name.end(), buffer_.begin() + ptrdiff_t(start));
+    } else
         buffer_ += oxucore::string::UTF8to16(name);
     ends_.push_back(buffer_.size());
 }

@@ -67,9 +67,7 @@ class PosixFileSystem final : public IFileSystem {
             found.push_back({std::string(name), TypeOfEntry(fd, *e)});
         }
         ::closedir(dir);
-        std::sort(found.begin(), found.end(),
-                  [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
-        entries = std::move(found);
+        entries = SortedByName(std::move(found));
         return 0;
     }
 
@@ -123,6 +121,35 @@ class PosixFileSystem final : public IFileSystem {
     }
 
   private:
+    // The entries in name (byte) order. Sorted as small keys, the first
+    // bytes of each name with the entry's place, so that a large folder
+    // moves no string while it is sorted and compares whole names only
+    // where the first bytes tie.
+    static std::vector<DirectoryEntry> SortedByName(std::vector<DirectoryEntry> found) {
+        struct Key {
+            uint64_t head;  // the first 8 bytes, big-endian: compares as the bytes do
+            uint32_t index;
+        };
+        std::vector<Key> keys(found.size());
+        for (uint32_t i = 0; i < found.size(); ++i) {
+            const std::string& name = found[i].name;
+            uint64_t head = 0;
+            for (size_t b = 0; b < 8; ++b)
+                head = (head << 8) | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0);
+            keys[i] = {head, i};
+        }
+        // A name holds no NUL byte, so a shorter name padded with zeros
+        // still comes before every longer one it begins.
+        std::sort(keys.begin(), keys.end(), [&found](const Key& a, const Key& b) {
+            if (a.head != b.head) return a.head < b.head;
+            return found[a.index].name < found[b.index].name;
+        });
+        std::vector<DirectoryEntry> sorted;
+        sorted.reserve(found.size());
+        for (const Key& key : keys) sorted.push_back(std::move(found[key.index]));
+        return sorted;
+    }
+
     // d_type where the file system gives it; links and unknown types are
     // asked with fstatat, which follows links and does not open the entry.
     static EntryType TypeOfEntry(int folderFd, const struct dirent& e) {

@@ -8,16 +8,26 @@ namespace Vyr {
 
 namespace fs = oxucore::filesupport;
 
+void NameList::Reserve(const std::vector<fs::DirectoryEntry>& entries) {
+    size_t units = 0;
+    for (const fs::DirectoryEntry& entry : entries) units += entry.name.size();
+    buffer_.reserve(units);
+    ends_.reserve(entries.size());
+}
+
 void NameList::Append(const std::string& name) {
     // An ASCII name is its own UTF-16 form; only others are converted.
-    const bool ascii = std::all_of(name.begin(), name.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        const size_t start = buffer_.size();
-        buffer_.resize(start + name.size());
-        std::copy(name.begin(), name.end(), buffer_.begin() + ptrdiff_t(start));
-    } else
-        buffer_ += oxucore::string::UTF8to16(name);
+    const size_t start = buffer_.size();
+    buffer_.resize(start + name.size());
+    char16_t* out = buffer_.data() + start;
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            buffer_.resize(start);
+            buffer_ += oxucore::string::UTF8to16(name);
+            break;
+        }
+        *out++ = char16_t(c);
+    }
     ends_.push_back(buffer_.size());
 }
 
@@ -87,6 +97,7 @@ const std::vector<Kel::Directory>& DirectoryContents::Directories(
 const NameList& DirectoryContents::FileNames(const boost::function<bool()>& abort) {
     GatherPaths(abort);
     if (!fileNamesMade_ && listing_) {
+        fileNames_.Reserve(*listing_);
         for (const fs::DirectoryEntry& entry : *listing_)
             if (IsListedFile(entry)) fileNames_.Append(entry.name);
     }
@@ -102,6 +113,48 @@ const NameList& DirectoryContents::DirectoryNames(const boost::function<bool()>&
     }
     directoryNamesMade_ = true;
     return directoryNames_;
+}
+
+namespace {
+
+std::string LowerAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = char(c + 32);
+    return text;
+}
+
+}  // namespace
+
+bool DirectoryContents::HasFileWithExtension(const UTF16String& extension,
+                                             const boost::function<bool()>& abort) {
+    std::u16string_view wanted(extension);
+    if (!wanted.empty() && wanted.front() == u'.') wanted.remove_prefix(1);
+    const bool ascii =
+        std::all_of(wanted.begin(), wanted.end(), [](char16_t unit) { return unit < 0x80; });
+    if (!ascii) {
+        // Rare enough to be answered name by name.
+        const NameList& names = FileNames(abort);
+        UTF16String name;
+        for (size_t i = 0; i < names.size(); ++i) {
+            name.assign(names[i]);
+            if (Kel::PathUtils::FileHasExtension(name, extension)) return true;
+        }
+        return false;
+    }
+    GatherPaths(abort);
+    if (!extensionsMade_ && listing_) {
+        // A name's extension follows its last dot, unless the name begins
+        // with that dot. An ASCII extension asked for matches only an
+        // extension of the same ASCII bytes, so the bytes are kept as read.
+        for (const fs::DirectoryEntry& entry : *listing_) {
+            if (!IsListedFile(entry)) continue;
+            const size_t dot = entry.name.rfind('.');
+            if (dot == std::string::npos || dot == 0) continue;
+            extensions_.insert(LowerAscii(entry.name.substr(dot + 1)));
+        }
+    }
+    extensionsMade_ = true;
+    return extensions_.contains(LowerAscii(std::string(wanted.begin(), wanted.end())));
 }
 
 void DirectoryContents::GetFileList(std::vector<UTF16String>& out,

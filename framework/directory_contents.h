@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <boost/function.hpp>
@@ -43,6 +44,8 @@ class VYR_EXPORT NameList {
 
   private:
     friend class DirectoryContents;
+    // Room for all of `entries` (a UTF-16 name has no more units than bytes).
+    void Reserve(const std::vector<oxucore::filesupport::DirectoryEntry>& entries);
     void Append(const std::string& name);
 
     UTF16String buffer_;
@@ -73,6 +76,11 @@ class VYR_EXPORT DirectoryContents {
     // last component of Files()[i] or Directories()[i]. Valid as those are.
     const NameList& FileNames(const boost::function<bool()>& abort);
     const NameList& DirectoryNames(const boost::function<bool()>& abort);
+    // Whether a file of Files() has `extension` (with or without its dot) by
+    // Kel::PathUtils::FileHasExtension's rule. The files' extensions are
+    // gathered once, so several claims ask this of a large folder for the
+    // cost of one walk over its names.
+    bool HasFileWithExtension(const UTF16String& extension, const boost::function<bool()>& abort);
     // The path that FileNames or DirectoryNames entry `name` has in Files()
     // or Directories(): the folder as listed, a separator and the name. Known
     // once the folder has been listed (empty before, and when it was none).
@@ -102,10 +110,13 @@ class VYR_EXPORT DirectoryContents {
     bool directoriesMade_ = false;
     bool fileNamesMade_ = false;
     bool directoryNamesMade_ = false;
+    bool extensionsMade_ = false;
     std::vector<UTF16String> files_;
     std::vector<Kel::Directory> directories_;
     NameList fileNames_;
     NameList directoryNames_;
+    // The extensions of the files, ASCII letters in lower case.
+    std::unordered_set<std::string> extensions_;
 };
 
 }  // namespace Vyr

@@ -97,14 +97,21 @@ UTF16String GetExtensionPart(const UTF16String& path) {
 }
 
 bool FileHasExtension(const UTF16String& path, const UTF16String& extension) {
-    // Read in place: a sequence claim asks this of every file of a folder.
-    const size_t dot = ExtensionStart(path);
-    if (dot == UTF16String::npos) return false;
-    const std::u16string_view own = std::u16string_view(path).substr(dot);
     const std::u16string_view wanted = !extension.empty() && extension.front() == kDot
                                            ? std::u16string_view(extension).substr(1)
                                            : std::u16string_view(extension);
-    return oxucore::string::EqualIgnoringASCIICase(own.substr(1), wanted);
+    // Read from the end, in place: a sequence claim asks this of every file
+    // of a folder. The extension is what follows the leaf's last dot, so the
+    // dot must stand just before the wanted text, with no dot or separator
+    // after it and a leaf that does not begin with it.
+    if (path.size() < wanted.size() + 2) return false;
+    const size_t dot = path.size() - wanted.size() - 1;
+    if (path[dot] != kDot || path[dot - 1] == kSeparator) return false;
+    const std::u16string_view own = std::u16string_view(path).substr(dot + 1);
+    if (std::any_of(own.begin(), own.end(),
+                    [](char16_t c) { return c == kDot || c == kSeparator; }))
+        return false;
+    return oxucore::string::EqualIgnoringASCIICase(own, wanted);
 }
 
 UTF16String CombinePaths(const UTF16String& folder, const UTF16String& leaf) {

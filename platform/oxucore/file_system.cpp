@@ -59,7 +59,8 @@ class PosixFileSystem final : public IFileSystem {
             ::close(fd);
             return error;
         }
-        std::vector<DirectoryEntry> found;
+        // Gathered in blocks that never move, then placed once in name order.
+        std::deque<DirectoryEntry> found;
         for (struct dirent* e; (e = ::readdir(dir)) != nullptr;) {
             const std::string_view name = e->d_name;
             if (name == "." || name == "..") continue;
@@ -125,7 +126,7 @@ class PosixFileSystem final : public IFileSystem {
     // bytes of each name with the entry's place, so that a large folder
     // moves no string while it is sorted and compares whole names only
     // where the first bytes tie.
-    static std::vector<DirectoryEntry> SortedByName(std::vector<DirectoryEntry> found) {
+    static std::vector<DirectoryEntry> SortedByName(std::deque<DirectoryEntry> found) {
         struct Key {
             uint64_t head;  // the first 8 bytes, big-endian: compares as the bytes do
             uint32_t index;
@@ -139,8 +140,10 @@ class PosixFileSystem final : public IFileSystem {
             keys[i] = {head, i};
         }
         // A name holds no NUL byte, so a shorter name padded with zeros
-        // still comes before every longer one it begins.
-        std::sort(keys.begin(), keys.end(), [&found](const Key& a, const Key& b) {
+        // still comes before every longer one it begins. Names are unique,
+        // so any sort gives one order; a merge sort takes the long ordered
+        // runs a folder is often read in at their length.
+        std::stable_sort(keys.begin(), keys.end(), [&found](const Key& a, const Key& b) {
             if (a.head != b.head) return a.head < b.head;
             return found[a.index].name < found[b.index].name;
         });

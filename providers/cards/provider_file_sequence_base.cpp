@@ -71,6 +71,8 @@ bool ProviderFileSequenceBase::DirectoryHasSequenceFile(
     const UTF16String& folder, DirectoryContents& contents,
     const boost::function<bool()>& abort) const {
     if (!Kel::PathUtils::IsDirectory(folder)) return false;
+    const UTF16String extension = FrameExtension();
+    if (!extension.empty()) return contents.HasFileWithExtension(extension, abort);
     // The names alone, tried in one reused string: a folder of many
     // thousand files makes no path and no string of each.
     const NameList& names = contents.FileNames(abort);

@@ -229,3 +229,27 @@ TEST(DirectoryContentsTest, NamesAreThePathsLastComponentsFromTheSameListing) {
     for (size_t i = 0; i < directories.size(); ++i)
         EXPECT_EQ(contents.PathOf(directoryNames[i]), directories[i].GetPath());
 }
+
+// The extensions are gathered once for every claim that asks; each answer
+// must be the one a walk over Files() with FileHasExtension gives.
+TEST(DirectoryContentsTest, ExtensionAnswersAreThoseOfAWalkOverTheFiles) {
+    TempDir dir;
+    for (const char* name :
+         {"a.MOV", "b.dng", ".hidden.ari", "noext", "trail.", "x.tar.GZ", "\xC3\xBC.Rmf",
+          "bad\xFF.dpx", "e.\xC3\x89XT", "long.abcdefghijklmnopq"})
+        dir.WriteFile(name);
+    dir.MakeDir("folder.ari");
+    DirectoryContents contents(UTF8to16(dir.path()));
+    const std::vector<UTF16String> files = contents.Files(kNoAbort);
+    for (const char* asked :
+         {".mov", "mov", "MOV", ".ari", "", ".", ".gz", "tar.gz", ".rmf", ".dpx", ".\xC3\xA9xt",
+          ".\xC3\x89XT", ".ABCDEFGHIJKLMNOPQ", ".dn", "trail"}) {
+        const UTF16String extension = UTF8to16(asked);
+        const bool walked = std::any_of(files.begin(), files.end(), [&](const UTF16String& file) {
+            return Kel::PathUtils::FileHasExtension(file, extension);
+        });
+        EXPECT_EQ(contents.HasFileWithExtension(extension, kNoAbort), walked) << asked;
+    }
+    EXPECT_TRUE(contents.HasFileWithExtension(u".MoV", kNoAbort));
+    EXPECT_FALSE(contents.HasFileWithExtension(u".ari", kNoAbort));
+}

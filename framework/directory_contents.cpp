@@ -125,6 +125,34 @@ std::string LowerAscii(std::string text) {
 
 }  // namespace
 
+bool DirectoryContents::HoldsEntryNamed(std::u16string_view name,
+                                        const boost::function<bool()>& abort) {
+    GatherPaths(abort);
+    if (!listing_) return false;
+    // Only an ASCII name of the same bytes has an ASCII UTF-16 form.
+    const bool ascii =
+        std::all_of(name.begin(), name.end(), [](char16_t unit) { return unit < 0x80; });
+    for (const fs::DirectoryEntry& entry : *listing_) {
+        if (ascii && entry.name.size() != name.size()) continue;
+        const bool same =
+            ascii ? std::equal(entry.name.begin(), entry.name.end(), name.begin(),
+                               [](char c, char16_t unit) {
+                                   return char16_t(static_cast<unsigned char>(c)) == unit;
+                               })
+                  : oxucore::string::UTF8to16(entry.name) == name;
+        if (same) return IsListedFile(entry) || IsListedDirectory(entry);
+    }
+    return false;
+}
+
+size_t DirectoryContents::CountVisibleEntries(const boost::function<bool()>& abort) {
+    GatherPaths(abort);
+    if (!listing_) return 0;
+    return size_t(std::count_if(listing_->begin(), listing_->end(), [](const auto& entry) {
+        return (IsListedFile(entry) || IsListedDirectory(entry)) && !entry.name.starts_with('.');
+    }));
+}
+
 bool DirectoryContents::HasFileWithExtension(const UTF16String& extension,
                                              const boost::function<bool()>& abort) {
     std::u16string_view wanted(extension);

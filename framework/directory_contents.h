@@ -76,6 +76,11 @@ class VYR_EXPORT DirectoryContents {
     // last component of Files()[i] or Directories()[i]. Valid as those are.
     const NameList& FileNames(const boost::function<bool()>& abort);
     const NameList& DirectoryNames(const boost::function<bool()>& abort);
+    // Whether Files() or Directories() hold an entry named exactly `name`,
+    // and how many entries they hold that are not hidden: asked of the
+    // listing as read, with no list made.
+    bool HoldsEntryNamed(std::u16string_view name, const boost::function<bool()>& abort);
+    size_t CountVisibleEntries(const boost::function<bool()>& abort);
     // Whether a file of Files() has `extension` (with or without its dot) by
     // Kel::PathUtils::FileHasExtension's rule. The files' extensions are
     // gathered once, so several claims ask this of a large folder for the

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -252,4 +254,30 @@ TEST(DirectoryContentsTest, ExtensionAnswersAreThoseOfAWalkOverTheFiles) {
     }
     EXPECT_TRUE(contents.HasFileWithExtension(u".MoV", kNoAbort));
     EXPECT_FALSE(contents.HasFileWithExtension(u".ari", kNoAbort));
+}
+
+// Names looked up and counted in the listing as read must agree with the
+// lists made from it: hidden files and FIFOs are in neither, hidden folders
+// are listed but not counted as visible.
+TEST(DirectoryContentsTest, NamesLookedUpInTheListingAreThoseOfTheLists) {
+    TempDir dir;
+    for (const char* name : {"INDEX.XML", "clip.mov", ".hidden", "\xC3\xA9t\xC3\xA9", "bad\xFF"})
+        dir.WriteFile(name);
+    for (const char* name : {"Clip", ".folder"}) dir.MakeDir(name);
+    ASSERT_EQ(::mkfifo((dir.path() + "/pipe").c_str(), 0600), 0);
+    DirectoryContents contents(UTF8to16(dir.path()));
+    std::vector<UTF16String> names;
+    for (const UTF16String& file : contents.Files(kNoAbort))
+        names.push_back(Kel::PathUtils::GetFullFilePart(file));
+    for (const Kel::Directory& folder : contents.Directories(kNoAbort))
+        names.push_back(Kel::PathUtils::GetFullFilePart(folder.GetPath()));
+    for (const char* asked :
+         {"INDEX.XML", "index.xml", "clip.mov", ".hidden", "\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89",
+          "bad\xFF", "Clip", "CLIP", ".folder", "pipe", "clip", ""}) {
+        const UTF16String name = UTF8to16(asked);
+        EXPECT_EQ(contents.HoldsEntryNamed(name, kNoAbort),
+                  std::find(names.begin(), names.end(), name) != names.end())
+            << asked;
+    }
+    EXPECT_EQ(contents.CountVisibleEntries(kNoAbort), 5u);
 }

@@ -37,42 +37,24 @@ const LayoutEntry kProavEntries[] = {
 };
 const Layout kProavLayout = {4, kProavEntries, 0x42A0};
 
-const LayoutEntry* FindEntry(const Layout& layout, std::u16string_view name) {
-    for (const LayoutEntry& entry : layout.entries)
-        if (entry.name == name) return &entry;
-    return nullptr;
-}
-
-bool IsHiddenName(std::u16string_view name) {
-    return !name.empty() && name.front() == u'.';
-}
-
-// Judged on the entries' names alone, the files' and then the folders'.
+// Judged on the entries' names alone: each name of the layout is looked up
+// in the listing, no list is made.
 int Judge(const Layout& layout, DirectoryContents& contents, const boost::function<bool()>& abort) {
-    const NameList& files = contents.FileNames(abort);
-    const NameList& folders = contents.DirectoryNames(abort);
-    // The listing keeps hidden folders; a disc is judged on what a user sees.
-    std::size_t visibleFolders = 0;
-    for (std::size_t i = 0; i < folders.size(); ++i)
-        if (!IsHiddenName(folders[i])) ++visibleFolders;
-    if (files.size() + visibleFolders < layout.minimumEntries) return 0;
+    // A disc is judged on what a user sees: hidden entries are left out.
+    const std::size_t visible = contents.CountVisibleEntries(abort);
+    if (visible < layout.minimumEntries) return 0;
     std::uint16_t mask = 0;
-    bool foreign = false;
-    // Whether the walk may stop: every required entry is known and so is a foreign one.
-    const auto see = [&](std::u16string_view name) {
-        if (const LayoutEntry* entry = FindEntry(layout, name)) {
-            mask |= entry->bit;
-            return false;
-        }
-        foreign = true;
-        return mask == layout.required;
-    };
-    bool stopped = false;
-    for (std::size_t i = 0; i < files.size() && !stopped; ++i) stopped = see(files[i]);
-    for (std::size_t i = 0; i < folders.size() && !stopped; ++i)
-        if (!IsHiddenName(folders[i])) stopped = see(folders[i]);
+    std::size_t known = 0;
+    for (const LayoutEntry& entry : layout.entries) {
+        if (!contents.HoldsEntryNamed(entry.name, abort)) continue;
+        mask |= entry.bit;
+        ++known;
+    }
+    // Every bit an entry sets is a required one, so what is found does not
+    // depend on the order the entries are met in.
     if (mask != layout.required) return 0;
-    return foreign ? 40 : 100;
+    // Every entry not of the layout is foreign (a folder's names are unique).
+    return visible > known ? 40 : 100;
 }
 
 }  // namespace

@@ -34,22 +34,18 @@ bool IsCardName(std::u16string_view listed, std::u16string_view name) {
     return listed == name;
 }
 
-// The card folder among the card root's entries (its files and then its
-// folders, as listed); empty when there is none.
+// The card folder among the card root's entries; empty when there is none.
 UTF16String FindCardFolder(DirectoryContents& contents, const UTF16String& root,
                            const boost::function<bool()>& abort) {
-    // The path the card folder has under the root, matched against each
-    // entry's path without making it: the folder as listed, then the name.
-    const NameList& files = contents.FileNames(abort);
-    const NameList& folders = contents.DirectoryNames(abort);
+    // The path the card folder has under the root, matched against the
+    // entries' paths (the folder as listed, then the name) without making
+    // them; the names of a folder are unique, so at most one matches.
+    contents.GatherPaths(abort);
     const UTF16String wanted = Kel::PathUtils::AddTrailingSlash(root) + kCardFolder;
     const UTF16String folder = contents.PathOf(u"");
     if (!std::u16string_view(wanted).starts_with(folder)) return UTF16String();
     const std::u16string_view leaf = std::u16string_view(wanted).substr(folder.size());
-    for (const NameList* names : {&files, &folders})
-        for (std::size_t i = 0; i < names->size(); ++i)
-            if (IsCardName((*names)[i], leaf)) return wanted;
-    return UTF16String();
+    return contents.HoldsEntryNamed(leaf, abort) ? wanted : UTF16String();
 }
 
 // 100 for a card folder holding the card index, the clip folder and the take

@@ -59,8 +59,8 @@ class PosixFileSystem final : public IFileSystem {
             ::close(fd);
             return error;
         }
-        // Gathered in blocks that never move, then placed once in name order.
-        std::deque<DirectoryEntry> found;
+        std::vector<DirectoryEntry> found;
+        found.reserve(ExpectedEntries(fd));
         for (struct dirent* e; (e = ::readdir(dir)) != nullptr;) {
             const std::string_view name = e->d_name;
             if (name == "." || name == "..") continue;
@@ -68,7 +68,8 @@ class PosixFileSystem final : public IFileSystem {
             found.push_back({std::string(name), TypeOfEntry(fd, *e)});
         }
         ::closedir(dir);
-        entries = SortedByName(std::move(found));
+        SortByName(found);
+        entries = std::move(found);
         return 0;
     }
 
@@ -122,18 +123,30 @@ class PosixFileSystem final : public IFileSystem {
     }
 
   private:
-    // The entries in name (byte) order. Sorted as small keys, the first
+    // About as many entries as the folder holds, from the size the file
+    // system gives it (some 20 bytes or more per entry where it gives one),
+    // so that a large folder is gathered without moving; bounded, as the
+    // size is only a hint.
+    static size_t ExpectedEntries(int folderFd) {
+        constexpr size_t kBytesPerEntry = 20;
+        constexpr size_t kMostExpected = size_t(1) << 20;
+        struct stat st {};
+        if (::fstat(folderFd, &st) != 0 || st.st_size <= 0) return 0;
+        return std::min(size_t(st.st_size) / kBytesPerEntry, kMostExpected);
+    }
+
+    // Puts the entries in name (byte) order. Sorted as small keys, the first
     // bytes of each name with the entry's place, so that a large folder
     // moves no string while it is sorted and compares whole names only
-    // where the first bytes tie.
-    static std::vector<DirectoryEntry> SortedByName(std::deque<DirectoryEntry> found) {
+    // where the first bytes tie; then each entry is moved once to its place.
+    static void SortByName(std::vector<DirectoryEntry>& entries) {
         struct Key {
             uint64_t head;  // the first 8 bytes, big-endian: compares as the bytes do
             uint32_t index;
         };
-        std::vector<Key> keys(found.size());
-        for (uint32_t i = 0; i < found.size(); ++i) {
-            const std::string& name = found[i].name;
+        std::vector<Key> keys(entries.size());
+        for (uint32_t i = 0; i < entries.size(); ++i) {
+            const std::string& name = entries[i].name;
             uint64_t head = 0;
             for (size_t b = 0; b < 8; ++b)
                 head = (head << 8) | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0);
@@ -143,14 +156,25 @@ class PosixFileSystem final : public IFileSystem {
         // still comes before every longer one it begins. Names are unique,
         // so any sort gives one order; a merge sort takes the long ordered
         // runs a folder is often read in at their length.
-        std::stable_sort(keys.begin(), keys.end(), [&found](const Key& a, const Key& b) {
+        std::stable_sort(keys.begin(), keys.end(), [&entries](const Key& a, const Key& b) {
             if (a.head != b.head) return a.head < b.head;
-            return found[a.index].name < found[b.index].name;
+            return entries[a.index].name < entries[b.index].name;
         });
-        std::vector<DirectoryEntry> sorted;
-        sorted.reserve(found.size());
-        for (const Key& key : keys) sorted.push_back(std::move(found[key.index]));
-        return sorted;
+        // Place k takes the entry from keys[k].index; each cycle of that
+        // permutation is followed once, a place marked done when filled.
+        for (uint32_t start = 0; start < keys.size(); ++start) {
+            if (keys[start].index == start) continue;
+            DirectoryEntry held = std::move(entries[start]);
+            uint32_t place = start;
+            while (keys[place].index != start) {
+                const uint32_t from = keys[place].index;
+                entries[place] = std::move(entries[from]);
+                keys[place].index = place;
+                place = from;
+            }
+            entries[place] = std::move(held);
+            keys[place].index = place;
+        }
     }
 
     // d_type where the file system gives it; links and unknown types are

@@ -117,10 +117,9 @@ const NameList& DirectoryContents::DirectoryNames(const boost::function<bool()>&
 
 namespace {
 
-std::string LowerAscii(std::string text) {
+void LowerAscii(std::string& text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = char(c + 32);
-    return text;
 }
 
 }  // namespace
@@ -174,15 +173,20 @@ bool DirectoryContents::HasFileWithExtension(const UTF16String& extension,
         // A name's extension follows its last dot, unless the name begins
         // with that dot. An ASCII extension asked for matches only an
         // extension of the same ASCII bytes, so the bytes are kept as read.
+        std::string extension;  // reused: most names share a few extensions
         for (const fs::DirectoryEntry& entry : *listing_) {
             if (!IsListedFile(entry)) continue;
             const size_t dot = entry.name.rfind('.');
             if (dot == std::string::npos || dot == 0) continue;
-            extensions_.insert(LowerAscii(entry.name.substr(dot + 1)));
+            extension.assign(entry.name, dot + 1);
+            LowerAscii(extension);
+            if (!extensions_.contains(extension)) extensions_.insert(extension);
         }
     }
     extensionsMade_ = true;
-    return extensions_.contains(LowerAscii(std::string(wanted.begin(), wanted.end())));
+    std::string asked(wanted.begin(), wanted.end());
+    LowerAscii(asked);
+    return extensions_.contains(asked);
 }
 
 void DirectoryContents::GetFileList(std::vector<UTF16String>& out,

@@ -316,7 +316,8 @@ class FoldedNames {
         const bool ascii = IsAscii(folded);
         if (ascii && searches_.fetch_add(1, std::memory_order_relaxed) < kWalks) {
             for (const DirectoryEntry& entry : *entries_)
-                if (FoldsTo(entry.name, folded, true)) return &entry.name;
+                if (entry.name.size() == folded.size() && FoldsTo(entry.name, folded, true))
+                    return &entry.name;
             return nullptr;
         }
         std::call_once(indexed_, [this] { Index(); });

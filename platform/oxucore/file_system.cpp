@@ -315,9 +315,13 @@ class FoldedNames {
         // smallest name) and only the later ones pay for the index.
         const bool ascii = IsAscii(folded);
         if (ascii && searches_.fetch_add(1, std::memory_order_relaxed) < kWalks) {
-            for (const DirectoryEntry& entry : *entries_)
-                if (entry.name.size() == folded.size() && FoldsTo(entry.name, folded, true))
-                    return &entry.name;
+            // Only names of the folded form's length can match it.
+            std::call_once(grouped_, [this] { GroupByLength(); });
+            const size_t group = GroupOf(folded.size());
+            for (uint32_t k = groupStart_[group]; k < groupStart_[group + 1]; ++k) {
+                const std::string& name = (*entries_)[byLength_[k]].name;
+                if (FoldsTo(name, folded, true)) return &name;
+            }
             return nullptr;
         }
         std::call_once(indexed_, [this] { Index(); });
@@ -332,6 +336,25 @@ class FoldedNames {
 
   private:
     static constexpr uint32_t kWalks = 16;
+    // Names of this many bytes or more share the last group (no file system
+    // here gives longer names than 255 bytes).
+    static constexpr size_t kLongName = 256;
+
+    static size_t GroupOf(size_t length) { return std::min(length, kLongName); }
+
+    // The entries grouped by the length of their names, each group in name
+    // order: a walk for a name reads only the names that may match it, and
+    // a folder of many thousand long names is not read through for a short
+    // one.
+    void GroupByLength() const {
+        groupStart_.assign(kLongName + 2, 0);
+        for (const DirectoryEntry& entry : *entries_) ++groupStart_[GroupOf(entry.name.size()) + 1];
+        for (size_t g = 1; g < groupStart_.size(); ++g) groupStart_[g] += groupStart_[g - 1];
+        std::vector<uint32_t> next(groupStart_.begin(), groupStart_.end() - 1);
+        byLength_.resize(entries_->size());
+        for (uint32_t i = 0; i < entries_->size(); ++i)
+            byLength_[next[GroupOf((*entries_)[i].name.size())]++] = i;
+    }
 
     void Index() const {
         byHash_.reserve(entries_->size());
@@ -344,6 +367,10 @@ class FoldedNames {
     const FileStatus status_;
     const std::shared_ptr<const Entries> entries_;
     mutable std::atomic<uint32_t> searches_{0};
+    mutable std::once_flag grouped_;
+    // Indices of the entries by name length; group g starts at groupStart_[g].
+    mutable std::vector<uint32_t> byLength_;
+    mutable std::vector<uint32_t> groupStart_;
     mutable std::once_flag indexed_;
     // (hash of the folded name, index of the entry): ordered, so the entries
     // of one hash come in name order.

@@ -126,22 +126,33 @@ void LowerAscii(std::string& text) {
 
 bool DirectoryContents::HoldsEntryNamed(std::u16string_view name,
                                         const boost::function<bool()>& abort) {
+    return HoldsEntriesNamed({&name, 1}, abort).front();
+}
+
+std::vector<bool> DirectoryContents::HoldsEntriesNamed(std::span<const std::u16string_view> names,
+                                                       const boost::function<bool()>& abort) {
     GatherPaths(abort);
-    if (!listing_) return false;
+    std::vector<bool> held(names.size(), false);
+    if (!listing_) return held;
     // Only an ASCII name of the same bytes has an ASCII UTF-16 form.
-    const bool ascii =
-        std::all_of(name.begin(), name.end(), [](char16_t unit) { return unit < 0x80; });
-    for (const fs::DirectoryEntry& entry : *listing_) {
-        if (ascii && entry.name.size() != name.size()) continue;
-        const bool same =
-            ascii ? std::equal(entry.name.begin(), entry.name.end(), name.begin(),
-                               [](char c, char16_t unit) {
-                                   return char16_t(static_cast<unsigned char>(c)) == unit;
-                               })
-                  : oxucore::string::UTF8to16(entry.name) == name;
-        if (same) return IsListedFile(entry) || IsListedDirectory(entry);
-    }
-    return false;
+    std::vector<bool> ascii(names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        ascii[i] = std::all_of(names[i].begin(), names[i].end(),
+                               [](char16_t unit) { return unit < 0x80; });
+    const auto same = [](const std::string& listed, std::u16string_view name, bool asciiName) {
+        if (!asciiName) return oxucore::string::UTF8to16(listed) == name;
+        return listed.size() == name.size() &&
+               std::equal(listed.begin(), listed.end(), name.begin(), [](char c, char16_t unit) {
+                   return char16_t(static_cast<unsigned char>(c)) == unit;
+               });
+    };
+    // One walk for all the names; a folder's names are unique, so the one
+    // entry of a name decides for it.
+    for (const fs::DirectoryEntry& entry : *listing_)
+        for (size_t i = 0; i < names.size(); ++i)
+            if (same(entry.name, names[i], ascii[i]))
+                held[i] = IsListedFile(entry) || IsListedDirectory(entry);
+    return held;
 }
 
 size_t DirectoryContents::CountVisibleEntries(const boost::function<bool()>& abort) {

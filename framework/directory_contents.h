@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -80,6 +81,9 @@ class VYR_EXPORT DirectoryContents {
     // and how many entries they hold that are not hidden: asked of the
     // listing as read, with no list made.
     bool HoldsEntryNamed(std::u16string_view name, const boost::function<bool()>& abort);
+    // The same for each of `names`, in one walk over the listing.
+    std::vector<bool> HoldsEntriesNamed(std::span<const std::u16string_view> names,
+                                        const boost::function<bool()>& abort);
     size_t CountVisibleEntries(const boost::function<bool()>& abort);
     // Whether a file of Files() has `extension` (with or without its dot) by
     // Kel::PathUtils::FileHasExtension's rule. The files' extensions are

@@ -279,5 +279,12 @@ TEST(DirectoryContentsTest, NamesLookedUpInTheListingAreThoseOfTheLists) {
                   std::find(names.begin(), names.end(), name) != names.end())
             << asked;
     }
+    // Asked all at once, as a layout asks its names, the answers are the same.
+    std::vector<UTF16String> asked;
+    for (const char* name : {"INDEX.XML", "pipe", "\xC3\xA9t\xC3\xA9", "CLIP", "Clip", ".hidden"})
+        asked.push_back(UTF8to16(name));
+    const std::vector<std::u16string_view> views(asked.begin(), asked.end());
+    EXPECT_EQ(contents.HoldsEntriesNamed(views, kNoAbort),
+              (std::vector<bool>{true, false, true, false, true, false}));
     EXPECT_EQ(contents.CountVisibleEntries(kNoAbort), 5u);
 }

@@ -43,11 +43,14 @@ int Judge(const Layout& layout, DirectoryContents& contents, const boost::functi
     // A disc is judged on what a user sees: hidden entries are left out.
     const std::size_t visible = contents.CountVisibleEntries(abort);
     if (visible < layout.minimumEntries) return 0;
+    std::vector<std::u16string_view> names;
+    for (const LayoutEntry& entry : layout.entries) names.push_back(entry.name);
+    const std::vector<bool> held = contents.HoldsEntriesNamed(names, abort);
     std::uint16_t mask = 0;
     std::size_t known = 0;
-    for (const LayoutEntry& entry : layout.entries) {
-        if (!contents.HoldsEntryNamed(entry.name, abort)) continue;
-        mask |= entry.bit;
+    for (std::size_t i = 0; i < layout.entries.size(); ++i) {
+        if (!held[i]) continue;
+        mask |= layout.entries[i].bit;
         ++known;
     }
     // Every bit an entry sets is a required one, so what is found does not

@@ -1,59 +1,223 @@
 #include "framework/directory_contents.h"
 
+#include <algorithm>
+
 #include "platform/kel/path_utils.h"
 
 namespace Vyr {
+
+namespace fs = oxucore::filesupport;
+
+void NameList::Reserve(const std::vector<fs::DirectoryEntry>& entries) {
+    size_t units = 0;
+    for (const fs::DirectoryEntry& entry : entries) units += entry.name.size();
+    buffer_.reserve(units);
+    ends_.reserve(entries.size());
+}
+
+void NameList::Append(const std::string& name) {
+    // An ASCII name is its own UTF-16 form; only others are converted.
+    const size_t start = buffer_.size();
+    buffer_.resize(start + name.size());
+    char16_t* out = buffer_.data() + start;
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            buffer_.resize(start);
+            buffer_ += oxucore::string::UTF8to16(name);
+            break;
+        }
+        *out++ = char16_t(c);
+    }
+    ends_.push_back(buffer_.size());
+}
 
 DirectoryContents::DirectoryContents(const UTF16String& path)
     : pathIsValid(Kel::PathUtils::IsValidPath(path)),
       isDirectory(pathIsValid && Kel::PathUtils::IsDirectoryAsTyped(path)),
       path_(path) {}
 
+bool DirectoryContents::IsListedFile(const fs::DirectoryEntry& entry) {
+    // Hidden files are left out, as Kel::PathUtils::FilterHiddenFiles does.
+    return entry.type == fs::EntryType::kFile && !entry.name.starts_with('.');
+}
+
+bool DirectoryContents::IsListedDirectory(const fs::DirectoryEntry& entry) {
+    return entry.type == fs::EntryType::kDirectory;
+}
+
 void DirectoryContents::GatherPaths(const boost::function<bool()>& abort) {
     if (gathered_) return;
     // Asked again rather than trusting the flag: the directory may have gone
-    // since construction.
+    // since construction. Read as Kel::Directory reads one level of a
+    // folder, but the listing is kept as read: the lists are made from it
+    // when asked.
+    Listing listing;
+    UTF16String folder;
     if (Kel::PathUtils::IsDirectoryAsTyped(path_)) {
-        const Kel::Directory directory = Kel::Directory::ConstructDirectory(path_);
-        std::vector<UTF16String> files;
-        std::vector<Kel::Directory> directories;
-        directory.GetContainedFileAndDirectoryPaths(files, directories, false, 0xFFFFFFFF, abort);
-        Kel::PathUtils::FilterHiddenFiles(files);
-        files_ = std::move(files);
-        directories_ = std::move(directories);
+        std::string onDisk;
+        const auto status = fs::StatusOnDisk(oxucore::string::UTF16to8(path_), &onDisk);
+        if (status && status->type == fs::EntryType::kDirectory && !(abort && abort())) {
+            const auto backend = fs::FileSystem();
+            const std::function<bool()> poll = [&abort] { return abort(); };
+            listing = fs::ReadFolder(*backend, onDisk, *status, abort ? poll : nullptr);
+            if (onDisk.back() != '/') onDisk.push_back('/');
+            folder = oxucore::string::UTF8to16(onDisk);
+        }
     }
     // Only now: a listing that threw leaves the object to be listed again.
+    folder_ = std::move(folder);
+    listing_ = std::move(listing);
     gathered_ = true;
-}
-
-void DirectoryContents::GetFileList(std::vector<UTF16String>& out,
-                                    const boost::function<bool()>& abort) {
-    GatherPaths(abort);
-    if (&out != &files_) out = files_;
-}
-
-void DirectoryContents::GetDirectoryList(std::vector<Kel::Directory>& out,
-                                         const boost::function<bool()>& abort) {
-    GatherPaths(abort);
-    if (&out != &directories_) out = directories_;
 }
 
 const std::vector<UTF16String>& DirectoryContents::Files(const boost::function<bool()>& abort) {
     GatherPaths(abort);
+    if (!filesMade_ && listing_) {
+        for (const fs::DirectoryEntry& entry : *listing_)
+            if (IsListedFile(entry))
+                files_.push_back(PathOf(oxucore::string::UTF8to16(entry.name)));
+    }
+    filesMade_ = true;
     return files_;
 }
 
 const std::vector<Kel::Directory>& DirectoryContents::Directories(
     const boost::function<bool()>& abort) {
     GatherPaths(abort);
+    if (!directoriesMade_ && listing_) {
+        for (const fs::DirectoryEntry& entry : *listing_)
+            if (IsListedDirectory(entry))
+                directories_.push_back(Kel::Directory::ConstructDirectory(
+                    PathOf(oxucore::string::UTF8to16(entry.name))));
+    }
+    directoriesMade_ = true;
     return directories_;
+}
+
+const NameList& DirectoryContents::FileNames(const boost::function<bool()>& abort) {
+    GatherPaths(abort);
+    if (!fileNamesMade_ && listing_) {
+        fileNames_.Reserve(*listing_);
+        for (const fs::DirectoryEntry& entry : *listing_)
+            if (IsListedFile(entry)) fileNames_.Append(entry.name);
+    }
+    fileNamesMade_ = true;
+    return fileNames_;
+}
+
+const NameList& DirectoryContents::DirectoryNames(const boost::function<bool()>& abort) {
+    GatherPaths(abort);
+    if (!directoryNamesMade_ && listing_) {
+        for (const fs::DirectoryEntry& entry : *listing_)
+            if (IsListedDirectory(entry)) directoryNames_.Append(entry.name);
+    }
+    directoryNamesMade_ = true;
+    return directoryNames_;
+}
+
+namespace {
+
+void LowerAscii(std::string& text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = char(c + 32);
+}
+
+}  // namespace
+
+bool DirectoryContents::HoldsEntryNamed(std::u16string_view name,
+                                        const boost::function<bool()>& abort) {
+    return HoldsEntriesNamed({&name, 1}, abort).front();
+}
+
+std::vector<bool> DirectoryContents::HoldsEntriesNamed(std::span<const std::u16string_view> names,
+                                                       const boost::function<bool()>& abort) {
+    GatherPaths(abort);
+    std::vector<bool> held(names.size(), false);
+    if (!listing_) return held;
+    // Only an ASCII name of the same bytes has an ASCII UTF-16 form.
+    std::vector<bool> ascii(names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        ascii[i] = std::all_of(names[i].begin(), names[i].end(),
+                               [](char16_t unit) { return unit < 0x80; });
+    const auto same = [](const std::string& listed, std::u16string_view name, bool asciiName) {
+        if (!asciiName) return oxucore::string::UTF8to16(listed) == name;
+        return listed.size() == name.size() &&
+               std::equal(listed.begin(), listed.end(), name.begin(), [](char c, char16_t unit) {
+                   return char16_t(static_cast<unsigned char>(c)) == unit;
+               });
+    };
+    // One walk for all the names; a folder's names are unique, so the one
+    // entry of a name decides for it.
+    for (const fs::DirectoryEntry& entry : *listing_)
+        for (size_t i = 0; i < names.size(); ++i)
+            if (same(entry.name, names[i], ascii[i]))
+                held[i] = IsListedFile(entry) || IsListedDirectory(entry);
+    return held;
+}
+
+size_t DirectoryContents::CountVisibleEntries(const boost::function<bool()>& abort) {
+    GatherPaths(abort);
+    if (!listing_) return 0;
+    return size_t(std::count_if(listing_->begin(), listing_->end(), [](const auto& entry) {
+        return (IsListedFile(entry) || IsListedDirectory(entry)) && !entry.name.starts_with('.');
+    }));
+}
+
+bool DirectoryContents::HasFileWithExtension(const UTF16String& extension,
+                                             const boost::function<bool()>& abort) {
+    std::u16string_view wanted(extension);
+    if (!wanted.empty() && wanted.front() == u'.') wanted.remove_prefix(1);
+    const bool ascii =
+        std::all_of(wanted.begin(), wanted.end(), [](char16_t unit) { return unit < 0x80; });
+    if (!ascii) {
+        // Rare enough to be answered name by name.
+        const NameList& names = FileNames(abort);
+        UTF16String name;
+        for (size_t i = 0; i < names.size(); ++i) {
+            name.assign(names[i]);
+            if (Kel::PathUtils::FileHasExtension(name, extension)) return true;
+        }
+        return false;
+    }
+    GatherPaths(abort);
+    if (!extensionsMade_ && listing_) {
+        // A name's extension follows its last dot, unless the name begins
+        // with that dot. An ASCII extension asked for matches only an
+        // extension of the same ASCII bytes, so the bytes are kept as read.
+        std::string extension;  // reused: most names share a few extensions
+        for (const fs::DirectoryEntry& entry : *listing_) {
+            if (!IsListedFile(entry)) continue;
+            const size_t dot = entry.name.rfind('.');
+            if (dot == std::string::npos || dot == 0) continue;
+            extension.assign(entry.name, dot + 1);
+            LowerAscii(extension);
+            if (!extensions_.contains(extension)) extensions_.insert(extension);
+        }
+    }
+    extensionsMade_ = true;
+    std::string asked(wanted.begin(), wanted.end());
+    LowerAscii(asked);
+    return extensions_.contains(asked);
+}
+
+void DirectoryContents::GetFileList(std::vector<UTF16String>& out,
+                                    const boost::function<bool()>& abort) {
+    const std::vector<UTF16String>& files = Files(abort);
+    if (&out != &files) out = files;
+}
+
+void DirectoryContents::GetDirectoryList(std::vector<Kel::Directory>& out,
+                                         const boost::function<bool()>& abort) {
+    const std::vector<Kel::Directory>& directories = Directories(abort);
+    if (&out != &directories) out = directories;
 }
 
 void DirectoryContents::GetPathList(std::vector<UTF16String>& out,
                                     const boost::function<bool()>& abort) {
-    GatherPaths(abort);
-    out.insert(out.end(), files_.begin(), files_.end());
-    for (const auto& directory : directories_) out.push_back(directory.GetPath());
+    const std::vector<UTF16String>& files = Files(abort);
+    const std::vector<Kel::Directory>& directories = Directories(abort);
+    out.insert(out.end(), files.begin(), files.end());
+    for (const auto& directory : directories) out.push_back(directory.GetPath());
 }
 
 }  // namespace Vyr

@@ -10,16 +10,48 @@
 // call that gathers (an aborted listing simply holds fewer entries). Errors of
 // the host's path and directory utilities pass to the caller, and a later
 // call tries the listing again.
+//
+// The folder is read once and its listing kept as read; each list (paths,
+// directories, names) is made from it only when somebody asks for that list,
+// so a claim that asks only a few names of a huge folder makes no path of
+// each entry.
 
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <boost/function.hpp>
 
 #include "framework/export.h"
 #include "platform/kel/directory.h"
+#include "platform/oxucore/file_system.h"
 #include "platform/oxucore/strings.h"
 
 namespace Vyr {
+
+// Names without their folder's path, kept in one buffer.
+class VYR_EXPORT NameList {
+  public:
+    size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    std::u16string_view operator[](size_t i) const {
+        const size_t start = i == 0 ? 0 : ends_[i - 1];
+        return std::u16string_view(buffer_).substr(start, ends_[i] - start);
+    }
+
+  private:
+    friend class DirectoryContents;
+    // Room for all of `entries` (a UTF-16 name has no more units than bytes).
+    void Reserve(const std::vector<oxucore::filesupport::DirectoryEntry>& entries);
+    void Append(const std::string& name);
+
+    UTF16String buffer_;
+    std::vector<size_t> ends_;
+};
 
 class VYR_EXPORT DirectoryContents {
   public:
@@ -41,6 +73,27 @@ class VYR_EXPORT DirectoryContents {
     const std::vector<Kel::Directory>& Directories(const boost::function<bool()>& abort);
     // Appends the file paths and then the subdirectories' paths to `out`.
     void GetPathList(std::vector<UTF16String>& out, const boost::function<bool()>& abort);
+    // The names alone of the files and of the subdirectories: entry i is the
+    // last component of Files()[i] or Directories()[i]. Valid as those are.
+    const NameList& FileNames(const boost::function<bool()>& abort);
+    const NameList& DirectoryNames(const boost::function<bool()>& abort);
+    // Whether Files() or Directories() hold an entry named exactly `name`,
+    // and how many entries they hold that are not hidden: asked of the
+    // listing as read, with no list made.
+    bool HoldsEntryNamed(std::u16string_view name, const boost::function<bool()>& abort);
+    // The same for each of `names`, in one walk over the listing.
+    std::vector<bool> HoldsEntriesNamed(std::span<const std::u16string_view> names,
+                                        const boost::function<bool()>& abort);
+    size_t CountVisibleEntries(const boost::function<bool()>& abort);
+    // Whether a file of Files() has `extension` (with or without its dot) by
+    // Kel::PathUtils::FileHasExtension's rule. The files' extensions are
+    // gathered once, so several claims ask this of a large folder for the
+    // cost of one walk over its names.
+    bool HasFileWithExtension(const UTF16String& extension, const boost::function<bool()>& abort);
+    // The path that FileNames or DirectoryNames entry `name` has in Files()
+    // or Directories(): the folder as listed, a separator and the name. Known
+    // once the folder has been listed (empty before, and when it was none).
+    UTF16String PathOf(std::u16string_view name) const { return folder_ + UTF16String(name); }
 
     const UTF16String& GetPath() const { return path_; }
 
@@ -51,10 +104,28 @@ class VYR_EXPORT DirectoryContents {
     bool isDirectory = false;
 
   private:
+    using Listing = std::shared_ptr<const std::vector<oxucore::filesupport::DirectoryEntry>>;
+    // What each list is made of; each list is made at most once.
+    static bool IsListedFile(const oxucore::filesupport::DirectoryEntry& entry);
+    static bool IsListedDirectory(const oxucore::filesupport::DirectoryEntry& entry);
+
     bool gathered_ = false;
     UTF16String path_;
+    // The folder's path as listed, ending in a separator, and its entries as
+    // read (name order); null when nothing was listed.
+    UTF16String folder_;
+    Listing listing_;
+    bool filesMade_ = false;
+    bool directoriesMade_ = false;
+    bool fileNamesMade_ = false;
+    bool directoryNamesMade_ = false;
+    bool extensionsMade_ = false;
     std::vector<UTF16String> files_;
     std::vector<Kel::Directory> directories_;
+    NameList fileNames_;
+    NameList directoryNames_;
+    // The extensions of the files, ASCII letters in lower case.
+    std::unordered_set<std::string> extensions_;
 };
 
 }  // namespace Vyr

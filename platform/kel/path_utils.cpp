@@ -20,9 +20,12 @@ size_t LeafStart(const UTF16String& path) {
 
 // Index of the extension's dot in the path, npos when the leaf has none.
 size_t ExtensionStart(const UTF16String& path) {
-    const size_t leaf = LeafStart(path);
-    const size_t dot = path.rfind(kDot);
-    return dot == UTF16String::npos || dot <= leaf ? UTF16String::npos : dot;
+    // One walk back from the end: the leaf's last dot, unless the leaf
+    // begins with it (".mov" has no extension) or holds none.
+    const size_t dot = path.find_last_of(u"/.");
+    if (dot == UTF16String::npos || path[dot] != kDot || dot == 0 || path[dot - 1] == kSeparator)
+        return UTF16String::npos;
+    return dot;
 }
 
 std::vector<UTF16String> SplitComponents(const UTF16String& path) {
@@ -94,12 +97,21 @@ UTF16String GetExtensionPart(const UTF16String& path) {
 }
 
 bool FileHasExtension(const UTF16String& path, const UTF16String& extension) {
-    const UTF16String own = GetExtensionPart(path);
-    if (own.empty()) return false;
     const std::u16string_view wanted = !extension.empty() && extension.front() == kDot
                                            ? std::u16string_view(extension).substr(1)
                                            : std::u16string_view(extension);
-    return oxucore::string::EqualIgnoringASCIICase(std::u16string_view(own).substr(1), wanted);
+    // Read from the end, in place: a sequence claim asks this of every file
+    // of a folder. The extension is what follows the leaf's last dot, so the
+    // dot must stand just before the wanted text, with no dot or separator
+    // after it and a leaf that does not begin with it.
+    if (path.size() < wanted.size() + 2) return false;
+    const size_t dot = path.size() - wanted.size() - 1;
+    if (path[dot] != kDot || path[dot - 1] == kSeparator) return false;
+    const std::u16string_view own = std::u16string_view(path).substr(dot + 1);
+    if (std::any_of(own.begin(), own.end(),
+                    [](char16_t c) { return c == kDot || c == kSeparator; }))
+        return false;
+    return oxucore::string::EqualIgnoringASCIICase(own, wanted);
 }
 
 UTF16String CombinePaths(const UTF16String& folder, const UTF16String& leaf) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <deque>
 #include <mutex>
@@ -59,6 +60,7 @@ class PosixFileSystem final : public IFileSystem {
             return error;
         }
         std::vector<DirectoryEntry> found;
+        found.reserve(ExpectedEntries(fd));
         for (struct dirent* e; (e = ::readdir(dir)) != nullptr;) {
             const std::string_view name = e->d_name;
             if (name == "." || name == "..") continue;
@@ -66,8 +68,7 @@ class PosixFileSystem final : public IFileSystem {
             found.push_back({std::string(name), TypeOfEntry(fd, *e)});
         }
         ::closedir(dir);
-        std::sort(found.begin(), found.end(),
-                  [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
+        SortByName(found);
         entries = std::move(found);
         return 0;
     }
@@ -130,6 +131,60 @@ class PosixFileSystem final : public IFileSystem {
     }
 
   private:
+    // About as many entries as the folder holds, from the size the file
+    // system gives it (some 20 bytes or more per entry where it gives one),
+    // so that a large folder is gathered without moving; bounded, as the
+    // size is only a hint.
+    static size_t ExpectedEntries(int folderFd) {
+        constexpr size_t kBytesPerEntry = 20;
+        constexpr size_t kMostExpected = size_t(1) << 20;
+        struct stat st {};
+        if (::fstat(folderFd, &st) != 0 || st.st_size <= 0) return 0;
+        return std::min(size_t(st.st_size) / kBytesPerEntry, kMostExpected);
+    }
+
+    // Puts the entries in name (byte) order. Sorted as small keys, the first
+    // bytes of each name with the entry's place, so that a large folder
+    // moves no string while it is sorted and compares whole names only
+    // where the first bytes tie; then each entry is moved once to its place.
+    static void SortByName(std::vector<DirectoryEntry>& entries) {
+        struct Key {
+            uint64_t head;  // the first 8 bytes, big-endian: compares as the bytes do
+            uint32_t index;
+        };
+        std::vector<Key> keys(entries.size());
+        for (uint32_t i = 0; i < entries.size(); ++i) {
+            const std::string& name = entries[i].name;
+            uint64_t head = 0;
+            for (size_t b = 0; b < 8; ++b)
+                head = (head << 8) | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0);
+            keys[i] = {head, i};
+        }
+        // A name holds no NUL byte, so a shorter name padded with zeros
+        // still comes before every longer one it begins. Names are unique,
+        // so any sort gives one order; a merge sort takes the long ordered
+        // runs a folder is often read in at their length.
+        std::stable_sort(keys.begin(), keys.end(), [&entries](const Key& a, const Key& b) {
+            if (a.head != b.head) return a.head < b.head;
+            return entries[a.index].name < entries[b.index].name;
+        });
+        // Place k takes the entry from keys[k].index; each cycle of that
+        // permutation is followed once, a place marked done when filled.
+        for (uint32_t start = 0; start < keys.size(); ++start) {
+            if (keys[start].index == start) continue;
+            DirectoryEntry held = std::move(entries[start]);
+            uint32_t place = start;
+            while (keys[place].index != start) {
+                const uint32_t from = keys[place].index;
+                entries[place] = std::move(entries[from]);
+                keys[place].index = place;
+                place = from;
+            }
+            entries[place] = std::move(held);
+            keys[place].index = place;
+        }
+    }
+
     // d_type where the file system gives it; links and unknown types are
     // asked with fstatat, which follows links and does not open the entry.
     static EntryType TypeOfEntry(int folderFd, const struct dirent& e) {
@@ -190,61 +245,160 @@ bool SameState(const FileStatus& a, const FileStatus& b) {
            a.modificationTimeNs == b.modificationTimeNs;
 }
 
+constexpr uint64_t kHashStart = 14695981039346656037ull;
+constexpr uint64_t kHashFactor = 1099511628211ull;
+
 uint64_t HashOf(std::u16string_view text) {
-    uint64_t hash = 14695981039346656037ull;
+    uint64_t hash = kHashStart;
     for (const char16_t unit : text) {
-        hash = (hash ^ uint64_t(unit & 0xFF)) * 1099511628211ull;
-        hash = (hash ^ uint64_t(unit >> 8)) * 1099511628211ull;
+        hash = (hash ^ uint64_t(unit & 0xFF)) * kHashFactor;
+        hash = (hash ^ uint64_t(unit >> 8)) * kHashFactor;
     }
     return hash;
 }
 
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+}
+
+// The hash of a name's folded form. An ASCII name is its own UTF-16 form
+// unit for unit, so its hash is taken from the bytes without converting.
+uint64_t FoldedHashOf(const std::string& name) {
+    uint64_t hash = kHashStart;
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return HashOf(string::FoldCase(string::UTF8to16(name)));
+        hash = (hash ^ uint64_t(static_cast<unsigned char>(LowerAscii(c)))) * kHashFactor;
+        hash *= kHashFactor;  // the high byte of an ASCII unit is 0
+    }
+    return hash;
+}
+
+// Whether `name` folds to `folded`. A non-ASCII letter never folds to an
+// ASCII one and the UTF-16 form is never longer than the bytes, so an ASCII
+// `folded` (`asciiFolded`) is matched by an ASCII name of its length alone,
+// compared byte for byte.
+bool FoldsTo(const std::string& name, const UTF16String& folded, bool asciiFolded) {
+    if (name.size() < folded.size()) return false;
+    if (name.size() == folded.size()) {
+        size_t i = 0;
+        while (i < name.size() && static_cast<unsigned char>(name[i]) < 0x80 &&
+               char16_t(LowerAscii(name[i])) == folded[i])
+            ++i;
+        if (i == name.size()) return true;
+        if (asciiFolded || (static_cast<unsigned char>(name[i]) < 0x80 && folded[i] < 0x80))
+            return false;
+    } else if (asciiFolded) {
+        return false;
+    }
+    return string::FoldCase(string::UTF8to16(name)) == folded;
+}
+
+bool IsAscii(const UTF16String& text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x80; });
+}
+
 // A folder's names searchable by their case-folded form, as of one state of
 // the folder. Only a hash and an index are kept per name (the names are the
-// listing's own), so even a huge folder's index stays small.
-struct FoldedNames {
-    std::string folder;
-    FileStatus status;
-    std::shared_ptr<const Entries> entries;
-    // (hash of the folded name, index of the entry): ordered, so the entries
-    // of one hash come in name order.
-    std::vector<std::pair<uint64_t, uint32_t>> byHash;
-
+// listing's own), so even a huge folder's index stays small. The index is
+// made only once a folder has been searched several times: a provider choice
+// asks a few names of a folder, a listing one or more per entry, and a few
+// walks over the names cost less than folding and sorting every one of them.
+// Safe for several threads at once (kept folders are shared through the
+// cache).
+class FoldedNames {
+  public:
     FoldedNames(std::string path, const FileStatus& s, std::shared_ptr<const Entries> listed)
-        : folder(std::move(path)), status(s), entries(std::move(listed)) {
-        byHash.reserve(entries->size());
-        for (uint32_t i = 0; i < entries->size(); ++i)
-            byHash.emplace_back(HashOf(string::FoldCase(string::UTF8to16((*entries)[i].name))), i);
-        std::sort(byHash.begin(), byHash.end());
-    }
+        : folder_(std::move(path)), status_(s), entries_(std::move(listed)) {}
 
     bool Describes(const std::string& path, const FileStatus& s) const {
-        return folder == path && SameState(status, s);
+        return folder_ == path && SameState(status_, s);
     }
+    size_t size() const { return entries_->size(); }
 
     // The smallest name whose folded form is `folded`, or null.
     const std::string* Find(const UTF16String& folded) const {
+        // An ASCII name needs no conversion to be compared, so the first
+        // searches walk the names (in name order: the first match is the
+        // smallest name) and only the later ones pay for the index.
+        const bool ascii = IsAscii(folded);
+        if (ascii && searches_.fetch_add(1, std::memory_order_relaxed) < kWalks) {
+            // Only names of the folded form's length can match it.
+            std::call_once(grouped_, [this] { GroupByLength(); });
+            const size_t group = GroupOf(folded.size());
+            for (uint32_t k = groupStart_[group]; k < groupStart_[group + 1]; ++k) {
+                const std::string& name = (*entries_)[byLength_[k]].name;
+                if (FoldsTo(name, folded, true)) return &name;
+            }
+            return nullptr;
+        }
+        std::call_once(indexed_, [this] { Index(); });
         const uint64_t hash = HashOf(folded);
-        for (auto it = std::lower_bound(byHash.begin(), byHash.end(), std::pair(hash, 0u));
-             it != byHash.end() && it->first == hash; ++it) {
-            const std::string& name = (*entries)[it->second].name;
-            if (string::FoldCase(string::UTF8to16(name)) == folded) return &name;
+        for (auto it = std::lower_bound(byHash_.begin(), byHash_.end(), std::pair(hash, 0u));
+             it != byHash_.end() && it->first == hash; ++it) {
+            const std::string& name = (*entries_)[it->second].name;
+            if (FoldsTo(name, folded, ascii)) return &name;
         }
         return nullptr;
     }
 
+    // How `name` is among the entries: an entry of that very name, entries of
+    // that name in other letter cases only, or none.
     LeafMatch Match(const std::string& name) const {
-        const UTF16String folded = string::FoldCase(string::UTF8to16(name));
-        const uint64_t hash = HashOf(folded);
-        LeafMatch match = LeafMatch::kNone;
-        for (auto it = std::lower_bound(byHash.begin(), byHash.end(), std::pair(hash, 0u));
-             it != byHash.end() && it->first == hash; ++it) {
-            const std::string& entry = (*entries)[it->second].name;
-            if (entry == name) return LeafMatch::kExact;
-            if (string::FoldCase(string::UTF8to16(entry)) == folded) match = LeafMatch::kOtherCase;
-        }
-        return match;
+        const std::string* found = Find(string::FoldCase(string::UTF8to16(name)));
+        if (!found) return LeafMatch::kNone;
+        if (*found == name) return LeafMatch::kExact;
+        // The entries are in name order, so the exact one is found by halving.
+        const bool exact =
+            std::binary_search(entries_->begin(), entries_->end(), name,
+                               [](const auto& a, const auto& b) { return NameOf(a) < NameOf(b); });
+        return exact ? LeafMatch::kExact : LeafMatch::kOtherCase;
     }
+
+  private:
+    static const std::string& NameOf(const DirectoryEntry& entry) { return entry.name; }
+    static const std::string& NameOf(const std::string& name) { return name; }
+
+    static constexpr uint32_t kWalks = 16;
+    // Names of this many bytes or more share the last group (no file system
+    // here gives longer names than 255 bytes).
+    static constexpr size_t kLongName = 256;
+
+    static size_t GroupOf(size_t length) { return std::min(length, kLongName); }
+
+    // The entries grouped by the length of their names, each group in name
+    // order: a walk for a name reads only the names that may match it, and
+    // a folder of many thousand long names is not read through for a short
+    // one.
+    void GroupByLength() const {
+        groupStart_.assign(kLongName + 2, 0);
+        for (const DirectoryEntry& entry : *entries_) ++groupStart_[GroupOf(entry.name.size()) + 1];
+        for (size_t g = 1; g < groupStart_.size(); ++g) groupStart_[g] += groupStart_[g - 1];
+        std::vector<uint32_t> next(groupStart_.begin(), groupStart_.end() - 1);
+        byLength_.resize(entries_->size());
+        for (uint32_t i = 0; i < entries_->size(); ++i)
+            byLength_[next[GroupOf((*entries_)[i].name.size())]++] = i;
+    }
+
+    void Index() const {
+        byHash_.reserve(entries_->size());
+        for (uint32_t i = 0; i < entries_->size(); ++i)
+            byHash_.emplace_back(FoldedHashOf((*entries_)[i].name), i);
+        std::sort(byHash_.begin(), byHash_.end());
+    }
+
+    const std::string folder_;
+    const FileStatus status_;
+    const std::shared_ptr<const Entries> entries_;
+    mutable std::atomic<uint32_t> searches_{0};
+    mutable std::once_flag grouped_;
+    // Indices of the entries by name length; group g starts at groupStart_[g].
+    mutable std::vector<uint32_t> byLength_;
+    mutable std::vector<uint32_t> groupStart_;
+    mutable std::once_flag indexed_;
+    // (hash of the folded name, index of the entry): ordered, so the entries
+    // of one hash come in name order.
+    mutable std::vector<std::pair<uint64_t, uint32_t>> byHash_;
 };
 
 // The last few folders searched ignoring case, kept across calls. A folder's
@@ -262,7 +416,7 @@ class FoldedNameCache {
     }
     void Add(std::shared_ptr<const FoldedNames> names) {
         // A huge folder outlives no scope: the memory kept between calls stays bounded.
-        if (names->entries->size() > kMaxNamesKept) return;
+        if (names->size() > kMaxNamesKept) return;
         std::lock_guard lock(mutex_);
         recent_.push_front(std::move(names));
         if (recent_.size() > kFolders) recent_.pop_back();

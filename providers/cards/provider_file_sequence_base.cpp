@@ -71,10 +71,17 @@ bool ProviderFileSequenceBase::DirectoryHasSequenceFile(
     const UTF16String& folder, DirectoryContents& contents,
     const boost::function<bool()>& abort) const {
     if (!Kel::PathUtils::IsDirectory(folder)) return false;
-    const std::vector<UTF16String>& files = contents.Files(abort);
-    return std::any_of(files.begin(), files.end(), [this](const UTF16String& file) {
-        return IsSequenceFile(Kel::PathUtils::GetFullFilePart(file));
-    });
+    const UTF16String extension = FrameExtension();
+    if (!extension.empty()) return contents.HasFileWithExtension(extension, abort);
+    // The names alone, tried in one reused string: a folder of many
+    // thousand files makes no path and no string of each.
+    const NameList& names = contents.FileNames(abort);
+    UTF16String name;
+    for (size_t i = 0; i < names.size(); ++i) {
+        name.assign(names[i]);
+        if (IsSequenceFile(name)) return true;
+    }
+    return false;
 }
 
 void ProviderFileSequenceBase::FindFirstSequenceFile(const UTF16String& folder,

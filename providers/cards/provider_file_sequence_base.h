@@ -70,6 +70,11 @@ class VYR_EXPORT ProviderFileSequenceBase : public Provider {
     virtual void GetSequenceFrameFiles(Value_t& row, const Path_t& clipPath) const;
 
   protected:
+    // The extension (with its dot) of the frame files, when IsSequenceFile
+    // accepts exactly the names that HasFrameExtension finds with it; empty
+    // (the default) for another rule. With one, a folder is asked once
+    // whether a file has it rather than name by name.
+    virtual UTF16String FrameExtension() const { return {}; }
     // Whether the name's extension (with its dot) equals `extension` once the
     // ASCII letters A to Z are folded on both sides; other code units must be
     // equal as they stand. A name without extension never matches.

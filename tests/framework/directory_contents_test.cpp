@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/kel/path_utils.h"
 #include "tests/support/scripted_file_system.h"
 #include "tests/support/temp_dir.h"
 
@@ -197,3 +200,91 @@ TEST(DirectoryContentsTest, AbortedListingKeepsWhatItHadAndIsNotRepeated) {
 }
 
 }  // namespace
+
+// The names and the paths are made at different times from the one listing:
+// they must agree entry for entry, also when the folder changed in between
+// and for names that are not ASCII or not even UTF-8.
+TEST(DirectoryContentsTest, NamesAreThePathsLastComponentsFromTheSameListing) {
+    TempDir dir;
+    for (const char* name : {"b.mov", "a.mov", ".hidden", "\xC3\xA9t\xC3\xA9.mov", "bad\xFF.mov"})
+        dir.WriteFile(name);
+    for (const char* name : {"c", ".d", "\xC3\x89"}) dir.MakeDir(name);
+    DirectoryContents contents(UTF8to16(dir.path()));
+    const Vyr::NameList& fileNames = contents.FileNames(kNoAbort);
+    dir.WriteFile("late.mov");
+    dir.MakeDir("late");
+    const Vyr::NameList& directoryNames = contents.DirectoryNames(kNoAbort);
+    const std::vector<UTF16String>& files = contents.Files(kNoAbort);
+    const std::vector<Kel::Directory>& directories = contents.Directories(kNoAbort);
+
+    EXPECT_EQ(Sorted(files), (std::vector<std::string>{dir.path() + "/a.mov", dir.path() + "/b.mov",
+                                                       dir.path() + "/bad\xFF.mov",
+                                                       dir.path() + "/\xC3\xA9t\xC3\xA9.mov"}));
+    ASSERT_EQ(fileNames.size(), files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(Kel::PathUtils::GetFullFilePart(files[i]), fileNames[i]);
+        EXPECT_EQ(contents.PathOf(fileNames[i]), files[i]);
+    }
+    EXPECT_EQ(Sorted(directories), (std::vector<std::string>{dir.path() + "/.d", dir.path() + "/c",
+                                                             dir.path() + "/\xC3\x89"}));
+    ASSERT_EQ(directoryNames.size(), directories.size());
+    for (size_t i = 0; i < directories.size(); ++i)
+        EXPECT_EQ(contents.PathOf(directoryNames[i]), directories[i].GetPath());
+}
+
+// The extensions are gathered once for every claim that asks; each answer
+// must be the one a walk over Files() with FileHasExtension gives.
+TEST(DirectoryContentsTest, ExtensionAnswersAreThoseOfAWalkOverTheFiles) {
+    TempDir dir;
+    for (const char* name :
+         {"a.MOV", "b.dng", ".hidden.ari", "noext", "trail.", "x.tar.GZ", "\xC3\xBC.Rmf",
+          "bad\xFF.dpx", "e.\xC3\x89XT", "long.abcdefghijklmnopq"})
+        dir.WriteFile(name);
+    dir.MakeDir("folder.ari");
+    DirectoryContents contents(UTF8to16(dir.path()));
+    const std::vector<UTF16String> files = contents.Files(kNoAbort);
+    for (const char* asked :
+         {".mov", "mov", "MOV", ".ari", "", ".", ".gz", "tar.gz", ".rmf", ".dpx", ".\xC3\xA9xt",
+          ".\xC3\x89XT", ".ABCDEFGHIJKLMNOPQ", ".dn", "trail"}) {
+        const UTF16String extension = UTF8to16(asked);
+        const bool walked = std::any_of(files.begin(), files.end(), [&](const UTF16String& file) {
+            return Kel::PathUtils::FileHasExtension(file, extension);
+        });
+        EXPECT_EQ(contents.HasFileWithExtension(extension, kNoAbort), walked) << asked;
+    }
+    EXPECT_TRUE(contents.HasFileWithExtension(u".MoV", kNoAbort));
+    EXPECT_FALSE(contents.HasFileWithExtension(u".ari", kNoAbort));
+}
+
+// Names looked up and counted in the listing as read must agree with the
+// lists made from it: hidden files and FIFOs are in neither, hidden folders
+// are listed but not counted as visible.
+TEST(DirectoryContentsTest, NamesLookedUpInTheListingAreThoseOfTheLists) {
+    TempDir dir;
+    for (const char* name : {"INDEX.XML", "clip.mov", ".hidden", "\xC3\xA9t\xC3\xA9", "bad\xFF"})
+        dir.WriteFile(name);
+    for (const char* name : {"Clip", ".folder"}) dir.MakeDir(name);
+    ASSERT_EQ(::mkfifo((dir.path() + "/pipe").c_str(), 0600), 0);
+    DirectoryContents contents(UTF8to16(dir.path()));
+    std::vector<UTF16String> names;
+    for (const UTF16String& file : contents.Files(kNoAbort))
+        names.push_back(Kel::PathUtils::GetFullFilePart(file));
+    for (const Kel::Directory& folder : contents.Directories(kNoAbort))
+        names.push_back(Kel::PathUtils::GetFullFilePart(folder.GetPath()));
+    for (const char* asked :
+         {"INDEX.XML", "index.xml", "clip.mov", ".hidden", "\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89",
+          "bad\xFF", "Clip", "CLIP", ".folder", "pipe", "clip", ""}) {
+        const UTF16String name = UTF8to16(asked);
+        EXPECT_EQ(contents.HoldsEntryNamed(name, kNoAbort),
+                  std::find(names.begin(), names.end(), name) != names.end())
+            << asked;
+    }
+    // Asked all at once, as a layout asks its names, the answers are the same.
+    std::vector<UTF16String> asked;
+    for (const char* name : {"INDEX.XML", "pipe", "\xC3\xA9t\xC3\xA9", "CLIP", "Clip", ".hidden"})
+        asked.push_back(UTF8to16(name));
+    const std::vector<std::u16string_view> views(asked.begin(), asked.end());
+    EXPECT_EQ(contents.HoldsEntriesNamed(views, kNoAbort),
+              (std::vector<bool>{true, false, true, false, true, false}));
+    EXPECT_EQ(contents.CountVisibleEntries(kNoAbort), 5u);
+}

@@ -78,7 +78,6 @@ bool IsCardRoot(const UTF16String& root, DirectoryContents& contents,
     rootForeign = false;
     if (!contents.pathIsValid || !contents.isDirectory || !Kel::Directory::IsDirectory(root))
         return false;
-    const std::vector<UTF16String>& files = contents.Files(abort);
     const std::vector<Kel::Directory>& folders = contents.Directories(abort);
     if (folders.empty()) return false;
     if (!Kel::Directory::IsDirectory(JoinPath(root, kContents))) return false;
@@ -89,7 +88,8 @@ bool IsCardRoot(const UTF16String& root, DirectoryContents& contents,
         rootForeign = true;
         return true;
     }
-    rootForeign = files.size() > 1;
+    // The files only now, and only counted: most folders asked are no card.
+    rootForeign = contents.FileNames(abort).size() > 1;
     return true;
 }
 

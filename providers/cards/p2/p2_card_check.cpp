@@ -25,10 +25,10 @@ bool IsHiddenName(const UTF16String& name) {
     return !name.empty() && name.front() == u'.';
 }
 
-bool HoldsFileNamed(const std::vector<UTF16String>& files, const UTF16String& name) {
-    return std::any_of(files.begin(), files.end(), [&](const UTF16String& file) {
-        return MatchesCardName(LeafName(file), name);
-    });
+bool HoldsFileNamed(const NameList& files, const UTF16String& name) {
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (MatchesCardName(files[i], name)) return true;
+    return false;
 }
 
 // The card's CONTENTS folder as listed (its name as on disk), or empty; sets
@@ -159,11 +159,12 @@ bool CheckP2Card(const UTF16String&, bool& foreign, DirectoryContents& contents,
                  const boost::function<bool()>& abort) {
     foreign = false;
     if (!contents.isDirectory) return false;
-    const std::vector<UTF16String>& files = contents.Files(abort);
     const std::vector<Kel::Directory>& folders = contents.Directories(abort);
     if (folders.empty()) return false;
     const UTF16String contentsFolder = ScanRootFolders(folders, foreign);
     if (contentsFolder.empty()) return false;
+    // The files' names only now: most folders asked are no card.
+    const NameList& files = contents.FileNames(abort);
     if (!files.empty() && (!HoldsFileNamed(files, kLastClipFile) || files.size() > 1))
         foreign = true;
     bool contentsForeign = false;

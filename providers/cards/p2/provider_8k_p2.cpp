@@ -58,12 +58,10 @@ int Provider8KP2::CanProvideFor(const Path_t& path, const any_value_t&, Director
     if (!Kel::PathUtils::IsValidPath(root) || !Kel::PathUtils::IsDirectory(root) ||
         !contents.isDirectory)
         return 0;
-    std::vector<UTF16String> files;
-    std::vector<Kel::Directory> folders;
-    contents.GetFileList(files, abort);
-    contents.GetDirectoryList(folders, abort);
+    // Read in place: the lists of a large folder are not copied to be counted.
+    const std::vector<Kel::Directory>& folders = contents.Directories(abort);
     if (folders.size() != 5 || !NamesTheFiveCards(folders)) return 0;
-    bool foreign = !files.empty();
+    bool foreign = !contents.FileNames(abort).empty();
     bool allCards = true;
     for (const Kel::Directory& folder : folders) {
         DirectoryContents cardContents(folder.GetPath());

@@ -26,6 +26,10 @@ bool ProviderARRIRAW::IsSequenceFile(const UTF16String& name) const {
     return HasFrameExtension(name, kFrameExtension);
 }
 
+UTF16String ProviderARRIRAW::FrameExtension() const {
+    return kFrameExtension;
+}
+
 void ProviderARRIRAW::GetSequenceFrameFiles(Value_t& item, const Path_t& clipPath) const {
     SetFrameFilesAndCompanions(item, clipPath, {oxucore::string::UTF8to16(clipPath) + u".xmp"});
 }

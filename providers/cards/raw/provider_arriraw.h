@@ -22,6 +22,9 @@ class VYR_EXPORT ProviderARRIRAW : public ProviderFileSequenceBase {
                         ProviderRequest* request) const override;
     bool IsSequenceFile(const UTF16String& name) const override;
     void GetSequenceFrameFiles(Value_t& item, const Path_t& clipPath) const override;
+
+  protected:
+    UTF16String FrameExtension() const override;
 };
 
 }  // namespace Vyr

@@ -28,6 +28,10 @@ bool ProviderCanonRAW::IsSequenceFile(const UTF16String& name) const {
     return HasFrameExtension(name, kFrameExtension);
 }
 
+UTF16String ProviderCanonRAW::FrameExtension() const {
+    return kFrameExtension;
+}
+
 void ProviderCanonRAW::GetSequenceFrameFiles(Value_t& item, const Path_t& clipPath) const {
     const UTF16String clip = oxucore::string::UTF8to16(clipPath);
     const UTF16String folder = Kel::PathUtils::GetDirectoryPart(clip);

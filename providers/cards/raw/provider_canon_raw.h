@@ -24,6 +24,9 @@ class VYR_EXPORT ProviderCanonRAW : public ProviderFileSequenceBase {
                         ProviderRequest* request) const override;
     bool IsSequenceFile(const UTF16String& name) const override;
     void GetSequenceFrameFiles(Value_t& item, const Path_t& clipPath) const override;
+
+  protected:
+    UTF16String FrameExtension() const override;
 };
 
 }  // namespace Vyr

@@ -122,8 +122,7 @@ int ProviderRED::CanProvideFor(const Path_t& path, const any_value_t&, Directory
                                const boost::function<bool()>& abort) const {
     if (!contents.pathIsValid || !contents.isDirectory) return 0;
     if (!Kel::Directory::IsDirectory(UTF8to16(path))) return 0;
-    std::vector<Kel::Directory> folders;
-    contents.GetDirectoryList(folders, abort);
+    const std::vector<Kel::Directory>& folders = contents.Directories(abort);
     const bool hasClip = std::any_of(folders.begin(), folders.end(), [](const Kel::Directory& f) {
         return HasExtension(f.GetPath(), kClipFolderExtension) && !FirstClipFile(f).empty();
     });

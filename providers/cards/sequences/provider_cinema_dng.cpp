@@ -36,6 +36,10 @@ bool ProviderCinemaDNG::IsSequenceFile(const UTF16String& name) const {
     return HasFrameExtension(name, kFrameExtension);
 }
 
+UTF16String ProviderCinemaDNG::FrameExtension() const {
+    return kFrameExtension;
+}
+
 void ProviderCinemaDNG::GetSequenceFrameFiles(Value_t& row, const Path_t& clipPath) const {
     SetFrameFilesAndCompanions(row, clipPath, {AudioFileOf(oxucore::string::UTF8to16(clipPath))});
 }

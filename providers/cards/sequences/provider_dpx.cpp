@@ -29,6 +29,10 @@ bool ProviderDPX::IsSequenceFile(const UTF16String& name) const {
     return HasFrameExtension(name, kFrameExtension);
 }
 
+UTF16String ProviderDPX::FrameExtension() const {
+    return kFrameExtension;
+}
+
 void ProviderDPX::GetSequenceFrameFiles(Value_t& row, const Path_t& clipPath) const {
     // The sidecar keeps the frame's extension: reel_0001.dpx.xmp.
     SetFrameFilesAndCompanions(row, clipPath, {oxucore::string::UTF8to16(clipPath) + u".xmp"});

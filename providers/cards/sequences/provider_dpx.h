@@ -23,6 +23,9 @@ class VYR_EXPORT ProviderDPX : public ProviderFileSequenceBase {
                         ProviderRequest* request) const override;
     bool IsSequenceFile(const UTF16String& name) const override;
     void GetSequenceFrameFiles(Value_t& row, const Path_t& clipPath) const override;
+
+  protected:
+    UTF16String FrameExtension() const override;
 };
 
 }  // namespace Vyr

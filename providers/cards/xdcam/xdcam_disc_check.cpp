@@ -37,30 +37,27 @@ const LayoutEntry kProavEntries[] = {
 };
 const Layout kProavLayout = {4, kProavEntries, 0x42A0};
 
-const LayoutEntry* FindEntry(const Layout& layout, const UTF16String& name) {
-    for (const LayoutEntry& entry : layout.entries)
-        if (entry.name == name) return &entry;
-    return nullptr;
-}
-
+// Judged on the entries' names alone: each name of the layout is looked up
+// in the listing, no list is made.
 int Judge(const Layout& layout, DirectoryContents& contents, const boost::function<bool()>& abort) {
-    std::vector<UTF16String> paths;
-    contents.GetPathList(paths, abort);
-    // The listing keeps hidden folders; a disc is judged on what a user sees.
-    Kel::PathUtils::FilterHiddenFiles(paths);
-    if (paths.size() < layout.minimumEntries) return 0;
+    // A disc is judged on what a user sees: hidden entries are left out.
+    const std::size_t visible = contents.CountVisibleEntries(abort);
+    if (visible < layout.minimumEntries) return 0;
+    std::vector<std::u16string_view> names;
+    for (const LayoutEntry& entry : layout.entries) names.push_back(entry.name);
+    const std::vector<bool> held = contents.HoldsEntriesNamed(names, abort);
     std::uint16_t mask = 0;
-    bool foreign = false;
-    for (const UTF16String& path : paths) {
-        if (const LayoutEntry* entry = FindEntry(layout, LeafName(path))) {
-            mask |= entry->bit;
-        } else {
-            foreign = true;
-            if (mask == layout.required) break;
-        }
+    std::size_t known = 0;
+    for (std::size_t i = 0; i < layout.entries.size(); ++i) {
+        if (!held[i]) continue;
+        mask |= layout.entries[i].bit;
+        ++known;
     }
+    // Every bit an entry sets is a required one, so what is found does not
+    // depend on the order the entries are met in.
     if (mask != layout.required) return 0;
-    return foreign ? 40 : 100;
+    // Every entry not of the layout is foreign (a folder's names are unique).
+    return visible > known ? 40 : 100;
 }
 
 }  // namespace

@@ -30,17 +30,22 @@ constexpr unsigned kMaximumThumbnailHeight = 16;
 // the clip-file test needs the upper-case "M01" of a card's own names, so a
 // copy whose names were changed in case would be claimed and list nothing,
 // and the folder would be hidden from the directory provider.
-bool IsCardName(const UTF16String& listed, const UTF16String& name) {
+bool IsCardName(std::u16string_view listed, std::u16string_view name) {
     return listed == name;
 }
 
 // The card folder among the card root's entries; empty when there is none.
-UTF16String FindCardFolder(const std::vector<UTF16String>& entries, const UTF16String& root) {
-    const UTF16String prefix = Kel::PathUtils::AddTrailingSlash(root);
-    const auto folder = std::find_if(entries.begin(), entries.end(), [&](const UTF16String& e) {
-        return e.starts_with(prefix) && IsCardName(e.substr(prefix.size()), kCardFolder);
-    });
-    return folder == entries.end() ? UTF16String() : *folder;
+UTF16String FindCardFolder(DirectoryContents& contents, const UTF16String& root,
+                           const boost::function<bool()>& abort) {
+    // The path the card folder has under the root, matched against the
+    // entries' paths (the folder as listed, then the name) without making
+    // them; the names of a folder are unique, so at most one matches.
+    contents.GatherPaths(abort);
+    const UTF16String wanted = Kel::PathUtils::AddTrailingSlash(root) + kCardFolder;
+    const UTF16String folder = contents.PathOf(u"");
+    if (!std::u16string_view(wanted).starts_with(folder)) return UTF16String();
+    const std::u16string_view leaf = std::u16string_view(wanted).substr(folder.size());
+    return contents.HoldsEntryNamed(leaf, abort) ? wanted : UTF16String();
 }
 
 // 100 for a card folder holding the card index, the clip folder and the take
@@ -145,9 +150,7 @@ int ProviderXDCAMEX::CanProvideFor(const Path_t& path, const any_value_t&,
                                    DirectoryContents& contents,
                                    const boost::function<bool()>& abort) const {
     if (!contents.pathIsValid || !contents.isDirectory) return 0;
-    std::vector<UTF16String> entries;
-    contents.GetPathList(entries, abort);
-    const UTF16String cardFolder = FindCardFolder(entries, UTF8to16(path));
+    const UTF16String cardFolder = FindCardFolder(contents, UTF8to16(path), abort);
     return cardFolder.empty() ? 0 : ScoreCardFolder(cardFolder);
 }
 

@@ -12,6 +12,10 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -128,6 +132,24 @@ struct PacketReader {
 struct SharedReader {
     int scopes = 0;
     std::unique_ptr<PacketReader> reader;
+    // The Xerces-C memory manager the reader was made under.
+    const xc::MemoryManager* madeUnder = nullptr;
+
+    // Lets the reader go. Xerces-C frees a reader through the memory manager
+    // it was made under; when the host has terminated Xerces-C since (while
+    // a listing still ran), that manager is gone and the reader is left
+    // unfreed rather than freed through it.
+    void Drop() {
+        if (reader && madeUnder != xc::XMLPlatformUtils::fgMemoryManager) {
+            PacketReader* const stale = reader.release();
+#if defined(__SANITIZE_ADDRESS__)
+            __lsan_ignore_object(stale);
+#else
+            (void)stale;
+#endif
+        }
+        reader.reset();
+    }
 };
 thread_local SharedReader tSharedReader;
 
@@ -138,7 +160,12 @@ XmlElement ReadXml(std::string_view packet, bool forceUTF8) {
         throw XMPError(kXMPErr_Unavailable, "Xerces-C is not initialised");
     std::unique_ptr<PacketReader> own;
     const bool shared = tSharedReader.scopes > 0;
-    if (shared && !tSharedReader.reader) tSharedReader.reader = std::make_unique<PacketReader>();
+    if (shared && tSharedReader.madeUnder != xc::XMLPlatformUtils::fgMemoryManager)
+        tSharedReader.Drop();
+    if (shared && !tSharedReader.reader) {
+        tSharedReader.reader = std::make_unique<PacketReader>();
+        tSharedReader.madeUnder = xc::XMLPlatformUtils::fgMemoryManager;
+    }
     if (!shared) own = std::make_unique<PacketReader>();
     xc::SAX2XMLReader& reader = *(shared ? tSharedReader.reader : own)->reader;
 
@@ -155,7 +182,7 @@ XmlElement ReadXml(std::string_view packet, bool forceUTF8) {
             reader.setContentHandler(nullptr);
             reader.setErrorHandler(nullptr);
             reader.setLexicalHandler(nullptr);
-            if (shared && !done) tSharedReader.reader.reset();
+            if (shared && !done) tSharedReader.Drop();
         }
     } release{reader, shared};
     xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(packet.data()), packet.size(),
@@ -388,7 +415,7 @@ ReaderScope::ReaderScope() : outermost_(tSharedReader.scopes++ == 0) {}
 
 ReaderScope::~ReaderScope() {
     --tSharedReader.scopes;
-    if (outermost_) tSharedReader.reader.reset();
+    if (outermost_) tSharedReader.Drop();
 }
 
 }  // namespace RDFParser

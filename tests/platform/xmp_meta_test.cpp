@@ -381,6 +381,30 @@ TEST_F(XMPMetaTest, PacketsSharingOneReaderReadAsTheyWouldAlone) {
     }
 }
 
+// A host that terminates Xerces-C while a listing's shared reader lives gets
+// the error of an uninitialised parser, not a reader freed through a memory
+// manager that is gone; once Xerces-C is back, parses read again.
+TEST(XMPMetaSharedReaderTest, XercesTerminatedUnderASharedReaderFailsCleanlyAndRecovers) {
+    const std::string packet = XMPPacket("<xmpDM:scene>Scene 4</xmpDM:scene>");
+    const auto scene = [&] {
+        XMPMeta meta;
+        meta.ParseFromBuffer(packet.data(), packet.size());
+        return Property(meta, kDynamicMedia, "scene");
+    };
+    std::optional<vyrtest::XercesSession> xerces(std::in_place);
+    RDFParser::ReaderScope shared;
+    EXPECT_EQ(scene(), "Scene 4");
+    xerces.reset();
+    try {
+        scene();
+        ADD_FAILURE() << "a parse without Xerces-C succeeded";
+    } catch (const XMPError& e) {
+        EXPECT_EQ(e.GetID(), kXMPErr_Unavailable);
+    }
+    xerces.emplace();
+    EXPECT_EQ(scene(), "Scene 4");
+}
+
 TEST_F(XMPMetaTest, FailedParseLeavesTheObjectEmpty) {
     XMPMeta meta = Parse(XMPPacket("", "xmp:Rating=\"3\""));
     const std::string broken = "<broken";

@@ -1,0 +1,145 @@
+// The whole vyr-browse process, start to exit, beside the plain program that
+// does the same job (bench/peer/plain_listing: one getdents64 read, a statx
+// per entry, a line of text per entry), run in turn on the same folder: the
+// default columns at sizes 10x apart, the catalogue columns and every column.
+// Each reports both processes' cpu time (user + system, from the kernel's
+// accounting of the finished child), their ratio, and vyr-browse's peak
+// resident memory per entry.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/support/generated_folder.h"
+#include "providers/filesystem/mac_directory_columns.h"
+
+extern char** environ;
+
+namespace {
+
+using vyrbench::GeneratedFolder;
+
+struct Usage {
+    double cpuSeconds = 0;
+    double peakBytes = 0;
+};
+
+double Seconds(const timeval& t) {
+    return double(t.tv_sec) + double(t.tv_usec) * 1e-6;
+}
+
+// Runs `argv` to its end with its output thrown away; its cpu time and peak
+// resident memory as the kernel counted them.
+Usage RunProcess(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(argv[0] + " failed");
+    return {Seconds(usage.ru_utime) + Seconds(usage.ru_stime), double(usage.ru_maxrss) * 1024};
+}
+
+// The catalogue's record columns (those before the media columns), by key.
+std::string CatalogueColumns() {
+    std::string keys;
+    for (size_t i = 0; i < Vyr::kColumnMediaStart; ++i)
+        keys += (keys.empty() ? "" : ",") + std::string(Vyr::kMacDirectoryColumns[i].key);
+    return keys;
+}
+
+// vyr-browse with `options`, then the plain program with `plainOptions`, in
+// turn once per iteration, so that both see the machine alike.
+void RunBeside(benchmark::State& state, const std::vector<std::string>& options,
+               const std::vector<std::string>& plainOptions) {
+    const auto& folder = GeneratedFolder::OfSize(static_cast<int>(state.range(0)));
+    std::vector<std::string> browse = {VYR_BROWSE_PATH};
+    browse.insert(browse.end(), options.begin(), options.end());
+    browse.push_back(folder.path());
+    std::vector<std::string> plain = {VYR_PLAIN_LISTING_PATH};
+    plain.insert(plain.end(), plainOptions.begin(), plainOptions.end());
+    plain.push_back(folder.path());
+    RunProcess(browse);  // the first run loads the libraries into the page cache
+    double ours = 0;
+    double theirs = 0;
+    double peak = 0;
+    for (auto _ : state) {
+        const Usage a = RunProcess(browse);
+        const Usage b = RunProcess(plain);
+        ours += a.cpuSeconds;
+        theirs += b.cpuSeconds;
+        peak = std::max(peak, a.peakBytes);
+        state.SetIterationTime(a.cpuSeconds);
+    }
+    const double n = double(state.iterations());
+    state.counters["ours_cpu_ms"] = ours / n * 1e3;
+    state.counters["plain_cpu_ms"] = theirs / n * 1e3;
+    state.counters["ratio_to_plain"] = ours / theirs;
+    state.counters["peak_B_per_entry"] = peak / double(state.range(0));
+}
+
+void BM_BrowseDefaultColumns(benchmark::State& state) {
+    RunBeside(state, {}, {});
+}
+
+void BM_BrowseCatalogueColumns(benchmark::State& state) {
+    RunBeside(state, {"--columns", CatalogueColumns()}, {"--all"});
+}
+
+void BM_BrowseAllColumns(benchmark::State& state) {
+    RunBeside(state, {"--columns", "all"}, {"--all"});
+}
+
+BENCHMARK(BM_BrowseDefaultColumns)
+    ->Arg(10'000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowseDefaultColumns)
+    ->Arg(100'000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowseDefaultColumns)
+    ->Arg(300'000)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowseCatalogueColumns)
+    ->Arg(10'000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowseCatalogueColumns)
+    ->Arg(100'000)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowseAllColumns)
+    ->Arg(10'000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowseAllColumns)
+    ->Arg(100'000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -16,18 +16,7 @@ void NameList::Reserve(const std::vector<fs::DirectoryEntry>& entries) {
 }
 
 void NameList::Append(const std::string& name) {
-    // An ASCII name is its own UTF-16 form; only others are converted.
-    const size_t start = buffer_.size();
-    buffer_.resize(start + name.size());
-    char16_t* out = buffer_.data() + start;
-    for (const char c : name) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            buffer_.resize(start);
-            buffer_ += oxucore::string::UTF8to16(name);
-            break;
-        }
-        *out++ = char16_t(c);
-    }
+    oxucore::string::AppendUTF8to16(buffer_, name);
     ends_.push_back(buffer_.size());
 }
 
@@ -70,12 +59,17 @@ void DirectoryContents::GatherPaths(const boost::function<bool()>& abort) {
     gathered_ = true;
 }
 
+UTF16String DirectoryContents::PathOfEntry(const std::string& name) const {
+    UTF16String path = folder_;
+    oxucore::string::AppendUTF8to16(path, name);
+    return path;
+}
+
 const std::vector<UTF16String>& DirectoryContents::Files(const boost::function<bool()>& abort) {
     GatherPaths(abort);
     if (!filesMade_ && listing_) {
         for (const fs::DirectoryEntry& entry : *listing_)
-            if (IsListedFile(entry))
-                files_.push_back(PathOf(oxucore::string::UTF8to16(entry.name)));
+            if (IsListedFile(entry)) files_.push_back(PathOfEntry(entry.name));
     }
     filesMade_ = true;
     return files_;
@@ -87,8 +81,7 @@ const std::vector<Kel::Directory>& DirectoryContents::Directories(
     if (!directoriesMade_ && listing_) {
         for (const fs::DirectoryEntry& entry : *listing_)
             if (IsListedDirectory(entry))
-                directories_.push_back(Kel::Directory::ConstructDirectory(
-                    PathOf(oxucore::string::UTF8to16(entry.name))));
+                directories_.push_back(Kel::Directory::ConstructDirectory(PathOfEntry(entry.name)));
     }
     directoriesMade_ = true;
     return directories_;
@@ -103,16 +96,6 @@ const NameList& DirectoryContents::FileNames(const boost::function<bool()>& abor
     }
     fileNamesMade_ = true;
     return fileNames_;
-}
-
-const NameList& DirectoryContents::DirectoryNames(const boost::function<bool()>& abort) {
-    GatherPaths(abort);
-    if (!directoryNamesMade_ && listing_) {
-        for (const fs::DirectoryEntry& entry : *listing_)
-            if (IsListedDirectory(entry)) directoryNames_.Append(entry.name);
-    }
-    directoryNamesMade_ = true;
-    return directoryNames_;
 }
 
 namespace {

@@ -73,10 +73,9 @@ class VYR_EXPORT DirectoryContents {
     const std::vector<Kel::Directory>& Directories(const boost::function<bool()>& abort);
     // Appends the file paths and then the subdirectories' paths to `out`.
     void GetPathList(std::vector<UTF16String>& out, const boost::function<bool()>& abort);
-    // The names alone of the files and of the subdirectories: entry i is the
-    // last component of Files()[i] or Directories()[i]. Valid as those are.
+    // The names alone of the files: entry i is the last component of
+    // Files()[i]. Valid as that is.
     const NameList& FileNames(const boost::function<bool()>& abort);
-    const NameList& DirectoryNames(const boost::function<bool()>& abort);
     // Whether Files() or Directories() hold an entry named exactly `name`,
     // and how many entries they hold that are not hidden: asked of the
     // listing as read, with no list made.
@@ -90,8 +89,8 @@ class VYR_EXPORT DirectoryContents {
     // gathered once, so several claims ask this of a large folder for the
     // cost of one walk over its names.
     bool HasFileWithExtension(const UTF16String& extension, const boost::function<bool()>& abort);
-    // The path that FileNames or DirectoryNames entry `name` has in Files()
-    // or Directories(): the folder as listed, a separator and the name. Known
+    // The path that a FileNames entry `name` (or the name of an entry of
+    // Directories()) has: the folder as listed, a separator and the name. Known
     // once the folder has been listed (empty before, and when it was none).
     UTF16String PathOf(std::u16string_view name) const { return folder_ + UTF16String(name); }
 
@@ -108,6 +107,8 @@ class VYR_EXPORT DirectoryContents {
     // What each list is made of; each list is made at most once.
     static bool IsListedFile(const oxucore::filesupport::DirectoryEntry& entry);
     static bool IsListedDirectory(const oxucore::filesupport::DirectoryEntry& entry);
+    // PathOf the entry name as listed (UTF-8).
+    UTF16String PathOfEntry(const std::string& name) const;
 
     bool gathered_ = false;
     UTF16String path_;
@@ -118,12 +119,10 @@ class VYR_EXPORT DirectoryContents {
     bool filesMade_ = false;
     bool directoriesMade_ = false;
     bool fileNamesMade_ = false;
-    bool directoryNamesMade_ = false;
     bool extensionsMade_ = false;
     std::vector<UTF16String> files_;
     std::vector<Kel::Directory> directories_;
     NameList fileNames_;
-    NameList directoryNames_;
     // The extensions of the files, ASCII letters in lower case.
     std::unordered_set<std::string> extensions_;
 };

@@ -62,13 +62,15 @@ std::basic_string<Char> MapEach(std::basic_string_view<Char> s, F f) {
 
 }  // namespace
 
-UTF16String UTF8to16(std::string_view s) {
-    UTF16String out;
+void AppendUTF8to16(UTF16String& out, std::string_view s) {
     // Most texts are ASCII: those widen unit by unit.
     size_t ascii = 0;
     while (ascii < s.size() && static_cast<unsigned char>(s[ascii]) < 0x80) ++ascii;
-    if (ascii == s.size()) return UTF16String(s.begin(), s.end());
-    out.reserve(s.size());
+    if (ascii == s.size()) {
+        out.append(s.begin(), s.end());
+        return;
+    }
+    out.reserve(out.size() + s.size());
     for (size_t i = 0; i < s.size();) {
         char32_t cp;
         const size_t len = ValidSequenceLength(s, i, cp);
@@ -86,6 +88,12 @@ UTF16String UTF8to16(std::string_view s) {
         }
         i += len;
     }
+}
+
+UTF16String UTF8to16(std::string_view s) {
+    UTF16String out;
+    out.reserve(s.size());
+    AppendUTF8to16(out, s);
     return out;
 }
 

@@ -17,6 +17,8 @@ using UTF8String = std::string;
 namespace oxucore::string {
 
 UTF16String UTF8to16(std::string_view utf8);
+// UTF8to16 of `utf8`, appended to `out`.
+void AppendUTF8to16(UTF16String& out, std::string_view utf8);
 std::string UTF16to8(std::u16string_view utf16);
 
 // The host's names for the same conversions on std::string.

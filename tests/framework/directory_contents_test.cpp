@@ -213,7 +213,6 @@ TEST(DirectoryContentsTest, NamesAreThePathsLastComponentsFromTheSameListing) {
     const Vyr::NameList& fileNames = contents.FileNames(kNoAbort);
     dir.WriteFile("late.mov");
     dir.MakeDir("late");
-    const Vyr::NameList& directoryNames = contents.DirectoryNames(kNoAbort);
     const std::vector<UTF16String>& files = contents.Files(kNoAbort);
     const std::vector<Kel::Directory>& directories = contents.Directories(kNoAbort);
 
@@ -227,9 +226,6 @@ TEST(DirectoryContentsTest, NamesAreThePathsLastComponentsFromTheSameListing) {
     }
     EXPECT_EQ(Sorted(directories), (std::vector<std::string>{dir.path() + "/.d", dir.path() + "/c",
                                                              dir.path() + "/\xC3\x89"}));
-    ASSERT_EQ(directoryNames.size(), directories.size());
-    for (size_t i = 0; i < directories.size(); ++i)
-        EXPECT_EQ(contents.PathOf(directoryNames[i]), directories[i].GetPath());
 }
 
 // The extensions are gathered once for every claim that asks; each answer

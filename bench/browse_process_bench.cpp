@@ -5,6 +5,12 @@
 // Each reports both processes' cpu time (user + system, from the kernel's
 // accounting of the finished child), their ratio, and vyr-browse's peak
 // resident memory per entry.
+//
+// A P2 card and an XDCAM EX card at sizes 10x apart are listed the same way,
+// with and without the clips' companion files (ExtraPath), beside the plain
+// program reading the card's clip folder (a line per clip). The listing with
+// ExtraPath also reports its ratio to the one without, each with the
+// process's start-up (vyr-browse on an empty folder) taken off.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -13,10 +19,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/support/generated_cards.h"
 #include "bench/support/generated_folder.h"
 #include "providers/filesystem/mac_directory_columns.h"
 
@@ -139,6 +147,96 @@ BENCHMARK(BM_BrowseAllColumns)
 BENCHMARK(BM_BrowseAllColumns)
     ->Arg(100'000)
     ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The cpu time of vyr-browse with `options` that is not the listing's: the
+// same process on an empty folder, the least of a few runs.
+double StartUpSeconds(const std::vector<std::string>& options) {
+    static vyrtest::TempDir empty;
+    std::vector<std::string> browse = {VYR_BROWSE_PATH};
+    browse.insert(browse.end(), options.begin(), options.end());
+    browse.push_back(empty.path());
+    double least = RunProcess(browse).cpuSeconds;
+    for (int i = 0; i < 4; ++i) least = std::min(least, RunProcess(browse).cpuSeconds);
+    return least;
+}
+
+const std::vector<std::string> kCardColumns = {"--columns", "Name,Path"};
+const std::vector<std::string> kCardColumnsWithExtraPath = {"--columns", "Name,Path,ExtraPath"};
+
+// vyr-browse listing the card (with ExtraPath when range(1) is 1, and then
+// also without it), and the plain program reading its clip folder, in turn.
+template <typename Card>
+void RunCardBeside(benchmark::State& state) {
+    const int clips = static_cast<int>(state.range(0));
+    const bool extraPath = state.range(1) != 0;
+    const Card& card = vyrbench::CardOfSize<Card>(clips);
+    auto browse = [&](const std::vector<std::string>& options) {
+        std::vector<std::string> argv = {VYR_BROWSE_PATH};
+        argv.insert(argv.end(), options.begin(), options.end());
+        argv.push_back(card.path());
+        return argv;
+    };
+    const auto ours = browse(extraPath ? kCardColumnsWithExtraPath : kCardColumns);
+    const auto without = browse(kCardColumns);
+    const std::vector<std::string> plain = {VYR_PLAIN_LISTING_PATH, card.clipFolder()};
+    const double startUp = StartUpSeconds(kCardColumnsWithExtraPath);
+    RunProcess(ours);  // the first run reads the card into the page cache
+    double oursTotal = 0, withoutTotal = 0, plainTotal = 0, peak = 0;
+    for (auto _ : state) {
+        const Usage a = RunProcess(ours);
+        if (extraPath) withoutTotal += RunProcess(without).cpuSeconds;
+        plainTotal += RunProcess(plain).cpuSeconds;
+        oursTotal += a.cpuSeconds;
+        peak = std::max(peak, a.peakBytes);
+        state.SetIterationTime(a.cpuSeconds);
+    }
+    const double n = double(state.iterations());
+    state.counters["clips"] = clips;
+    state.counters["ours_cpu_ms"] = oursTotal / n * 1e3;
+    state.counters["plain_cpu_ms"] = plainTotal / n * 1e3;
+    state.counters["ratio_to_plain"] = oursTotal / plainTotal;
+    state.counters["peak_B_per_entry"] = peak / double(clips);
+    state.counters["startup_cpu_ms"] = startUp * 1e3;
+    if (extraPath) {
+        state.counters["without_cpu_ms"] = withoutTotal / n * 1e3;
+        state.counters["ratio_to_without"] =
+            (oursTotal / n - startUp) / (withoutTotal / n - startUp);
+    }
+}
+
+void BM_BrowseP2Card(benchmark::State& state) {
+    RunCardBeside<vyrbench::GeneratedP2Card>(state);
+}
+
+void BM_BrowseExCard(benchmark::State& state) {
+    RunCardBeside<vyrbench::GeneratedExCard>(state);
+}
+
+// Arguments: clips, and 1 for the listing with ExtraPath.
+BENCHMARK(BM_BrowseP2Card)
+    ->Args({400, 0})
+    ->Args({400, 1})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowseP2Card)
+    ->Args({4000, 0})
+    ->Args({4000, 1})
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowseExCard)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowseExCard)
+    ->Args({10'000, 0})
+    ->Args({10'000, 1})
+    ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -51,9 +51,9 @@ const ExCardFilesReading& ExCardReadings::CardFiles(const UTF16String& indexPath
     return reading;
 }
 
-const std::string& ExCardReadings::CardLevelCompanion(const UTF16String& path,
-                                                      const UTF16String& card) {
-    const auto [at, added] = cardLevelCompanions_.try_emplace(path);
+const std::string& ExCardReadings::SharedCompanion(const UTF16String& path,
+                                                   const UTF16String& card) {
+    const auto [at, added] = sharedCompanions_.try_emplace(path);
     if (added)
         at->second =
             oxucore::string::UTF16to8(CompanionOnDisk(path, card, CompanionKind::kFileOrFolder));

@@ -60,17 +60,19 @@ class ExCardReadings {
     // The card files beside the card index formed as `indexPath`, looked at
     // on the first call.
     const ExCardFilesReading& CardFiles(const UTF16String& indexPath);
-    // The UTF-8 path that a card-level file (an index, its backup, the
-    // cue-up file, the take folder) at `path` adds to a row's companions,
-    // held to the card folder `card`, or empty; looked at on the first call.
-    const std::string& CardLevelCompanion(const UTF16String& path, const UTF16String& card);
+    // The UTF-8 path that a companion at `path` adds to a row, held to the
+    // card folder `card`, or empty; looked at on the first call. For the
+    // companions several rows list: a card's own files (its index, the
+    // backup, the cue-up file, the take folder) and the files of the pieces
+    // of a take, which each piece's row lists.
+    const std::string& SharedCompanion(const UTF16String& path, const UTF16String& card);
 
   private:
     // Elements of an unordered_map keep their address when it grows.
     std::unordered_map<UTF16String, ExCardIndexReading> indexes_;
     std::unordered_map<UTF16String, ExTakeListReading> takeLists_;
     std::unordered_map<UTF16String, ExCardFilesReading> cardFiles_;
-    std::unordered_map<UTF16String, std::string> cardLevelCompanions_;
+    std::unordered_map<UTF16String, std::string> sharedCompanions_;
 };
 
 }  // namespace Vyr::XDCAMEXUtils

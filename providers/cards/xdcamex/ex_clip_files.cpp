@@ -252,6 +252,16 @@ ExClipFileLists BuildResult(const RecordPool& pool, const std::vector<UTF16Strin
     return lists;
 }
 
+// Whether the index's media path names the row's own media file: the index
+// usually names it as it is on disk, and no other spelling than one in
+// other letter case can be it.
+bool IsRowMedia(const UTF16String& componentPath, const UTF16String& mediaPath) {
+    if (componentPath == mediaPath) return true;
+    if (oxucore::string::FoldCase(componentPath) != oxucore::string::FoldCase(mediaPath))
+        return false;
+    return Kel::PathUtils::GetOnDiskPath(componentPath) == mediaPath;
+}
+
 }  // namespace
 
 bool IsPresent(const UTF16String& path) {
@@ -301,27 +311,26 @@ array_t ExClipExtraPaths(const UTF16String& mediaPath, ExCardReadings& readings)
     auto add = [&](const UTF16String& path) {
         AddPathIfExists(path, ParentFolder(GetCardRoot(path)), paths);
     };
-    for (const ExClipRecord& clip : lists.clips) {
-        // The row's own media file is left out; the index usually names it
-        // as it is on disk.
-        if (clip.componentPath != mediaPath &&
-            (clip.componentPath.empty() ||
-             Kel::PathUtils::GetOnDiskPath(clip.componentPath) != mediaPath))
-            add(clip.componentPath);
-        for (const UTF16String* path : {&clip.relevantInfoPath, &clip.bimPath, &clip.ppnPath,
-                                        &clip.materialPath, &clip.xmpPath})
-            add(*path);
-    }
-    for (const ExClipRecord& take : lists.takes)
-        for (const UTF16String* path : {&take.relevantInfoPath, &take.materialPath}) add(*path);
-    // The card-level files are the same for every clip of a card.
-    auto addCardLevel = [&](const UTF16String& path) {
+    // What every row of a card or of a take lists is looked at once.
+    auto addShared = [&](const UTF16String& path) {
         const std::string& companion =
-            readings.CardLevelCompanion(path, ParentFolder(GetCardRoot(path)));
+            readings.SharedCompanion(path, ParentFolder(GetCardRoot(path)));
         if (!companion.empty()) paths.emplace_back(companion);
     };
-    for (const UTF16String& path : lists.cardIndexes) addCardLevel(path);
-    for (const UTF16String& path : lists.cardFiles) addCardLevel(path);
+    const bool ofATake = lists.clips.size() > 1;
+    auto addOfClips = [&](const UTF16String& path) { ofATake ? addShared(path) : add(path); };
+    for (const ExClipRecord& clip : lists.clips) {
+        if (clip.componentPath.empty() || !IsRowMedia(clip.componentPath, mediaPath))
+            addOfClips(clip.componentPath);
+        for (const UTF16String* path : {&clip.relevantInfoPath, &clip.bimPath, &clip.ppnPath,
+                                        &clip.materialPath, &clip.xmpPath})
+            addOfClips(*path);
+    }
+    for (const ExClipRecord& take : lists.takes)
+        for (const UTF16String* path : {&take.relevantInfoPath, &take.materialPath})
+            addOfClips(*path);
+    for (const UTF16String& path : lists.cardIndexes) addShared(path);
+    for (const UTF16String& path : lists.cardFiles) addShared(path);
     return paths;
 }
 

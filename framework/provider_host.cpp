@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
 
 #include "framework/directory_contents.h"
@@ -14,6 +15,7 @@
 #include "platform/nimlibraries/nim_libraries_support.h"
 #include "platform/oxucore/debug_database.h"
 #include "platform/oxucore/file_system.h"
+#include "platform/oxucore/main_thread.h"
 #include "platform/oxucore/station.h"
 #include "platform/oxucore/trace.h"
 #include "platform/oxucore/ui_queue.h"
@@ -92,6 +94,12 @@ bool AnswerOr(bool fallback, const char* context, Query&& query) {
 
 void ProviderHost::Initialize() {
     std::lock_guard lock(LifecycleMutex());
+    // Results are delivered on the main thread, and theme images drawn
+    // there: without one they would wait for a thread nobody pumps.
+    if (!oxucore::threads::MainThreadIsRegistered())
+        throw std::logic_error(
+            "Vyr::ProviderHost::Initialize: no main thread is registered: the host calls "
+            "oxucore::threads::RegisterMainThread on the thread that pumps the UI queue first");
     int32_t expected = 0;
     if (!sInitialized.compare_exchange_strong(expected, 1)) return;
     const size_t registeredBefore = sProviders.size();

@@ -19,6 +19,7 @@
 #include "platform/oxucore/station.h"
 #include "platform/oxucore/trace.h"
 #include "platform/oxucore/ui_queue.h"
+#include "platform/xmp/rdf_parser.h"
 
 namespace Vyr {
 
@@ -142,6 +143,8 @@ void ProviderHost::Shutdown() {
     sRegistryInUse.store(false);
     NimLibrariesSupport::Shutdown();
     ShutdownThumbnailImageProvider();
+    // The host may terminate Xerces-C now.
+    RDFParser::EndXercesSession();
 }
 
 bool ProviderHost::SetToUseMinimalProviders(bool minimal) {

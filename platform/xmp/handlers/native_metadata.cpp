@@ -1,5 +1,6 @@
 #include "platform/xmp/handlers/native_metadata.h"
 
+#include "platform/xmp/handlers/base_media_handler.h"
 #include "platform/xmp/handlers/file_place.h"
 #include "platform/xmp/handlers/p2_clip_handler.h"
 #include "platform/xmp/handlers/xdcam_nrt_handler.h"
@@ -13,6 +14,8 @@ Properties ReadNativeMetadata(const std::string& path, const XMPPacketScanner::R
         ReadXDCAMMetadata(read, fileSize, properties);
     else if (IsP2ClipPath(path))
         ReadP2ClipMetadata(read, fileSize, properties);
+    else if (IsBaseMediaName(path))
+        ReadBaseMediaMetadata(read, fileSize, properties);
     return properties;
 }
 

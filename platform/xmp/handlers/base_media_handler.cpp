@@ -111,12 +111,6 @@ void AddTimecode(const ReadAt& read, const Track& track, Properties& properties)
     AddStartTimecode(properties, TimecodeOfFrame(BigEndian(sample), *rate, dropFrame), *rate);
 }
 
-std::uint64_t FramesOf(const MovieHeader& header, FrameRate rate) {
-    const unsigned __int128 scaled = (unsigned __int128)header.duration * rate.numerator;
-    const unsigned __int128 unit = (unsigned __int128)header.timeScale * rate.denominator;
-    return std::uint64_t((scaled + unit / 2) / unit);
-}
-
 }  // namespace
 
 bool IsBaseMediaName(std::string_view path) {
@@ -149,7 +143,7 @@ void ReadBaseMediaMetadata(const ReadAt& read, std::uint64_t fileSize, Propertie
     }
     if (header->timeScale == 0 || header->duration == 0) return;
     if (rate)
-        AddDuration(properties, FramesOf(*header, *rate), *rate);
+        AddDuration(properties, FramesIn(header->duration, header->timeScale, *rate), *rate);
     else
         AddDurationInTicks(properties, header->duration, header->timeScale);
 }

@@ -127,6 +127,13 @@ std::optional<FrameRate> ParseFrameRate(std::string_view text) {
     return rate;
 }
 
+std::uint64_t FramesIn(std::uint64_t ticks, std::uint64_t ticksPerSecond, FrameRate rate) {
+    if (ticksPerSecond == 0) return 0;
+    const unsigned __int128 scaled = (unsigned __int128)ticks * rate.numerator;
+    const unsigned __int128 unit = (unsigned __int128)ticksPerSecond * rate.denominator;
+    return std::uint64_t((scaled + unit / 2) / unit);
+}
+
 std::string FrameRateText(FrameRate rate) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", double(rate.numerator) / rate.denominator);

@@ -36,6 +36,8 @@ std::optional<FrameRate> MakeFrameRate(std::uint64_t numerator, std::uint64_t de
 // the NTSC family (23.98, 29.97, 59.94 and their longer spellings) are the
 // 1001 fractions; other decimals must be whole numbers.
 std::optional<FrameRate> ParseFrameRate(std::string_view text);
+// The frames at `rate` in a length of `ticks` at `ticksPerSecond`, rounded.
+std::uint64_t FramesIn(std::uint64_t ticks, std::uint64_t ticksPerSecond, FrameRate rate);
 // As 29.97, 23.976, 25: at most three decimals, no trailing zeros.
 std::string FrameRateText(FrameRate rate);
 // The length of one frame in seconds, as 1001/30000 or 1/25.

@@ -401,11 +401,12 @@ class FoldedNames {
     mutable std::vector<std::pair<uint64_t, uint32_t>> byHash_;
 };
 
-// The last few folders searched ignoring case, kept across calls. A folder's
-// modification time moves whenever an entry is added, removed or renamed, so
-// a kept index is used only while the folder's time is the one it was built
-// at; this keeps a look-up of one derived name per entry, outside any
-// FolderReadScope, from reading the folder once per entry.
+// The last few folders searched ignoring case outside any FolderReadScope,
+// kept across calls. A folder's modification time moves whenever an entry is
+// added, removed or renamed, so a kept index is used only while the folder's
+// time is the one it was built at; this keeps a look-up of one derived name
+// per entry, outside any FolderReadScope, from reading the folder once per
+// entry, whatever the folder's size.
 class FoldedNameCache {
   public:
     std::shared_ptr<const FoldedNames> Find(const std::string& folder, const FileStatus& s) {
@@ -415,23 +416,30 @@ class FoldedNameCache {
         return nullptr;
     }
     void Add(std::shared_ptr<const FoldedNames> names) {
-        // A huge folder outlives no scope: the memory kept between calls stays bounded.
-        if (names->size() > kMaxNamesKept) return;
         std::lock_guard lock(mutex_);
+        namesKept_ += names->size();
         recent_.push_front(std::move(names));
-        if (recent_.size() > kFolders) recent_.pop_back();
+        // The newest folder stays whatever its size, so that the look-ups in
+        // a folder of any size read it once; older ones go while the names
+        // kept are more than the bound.
+        while (recent_.size() > 1 && (recent_.size() > kFolders || namesKept_ > kMaxNamesKept)) {
+            namesKept_ -= recent_.back()->size();
+            recent_.pop_back();
+        }
     }
     void Clear() {
         std::lock_guard lock(mutex_);
         recent_.clear();
+        namesKept_ = 0;
     }
 
   private:
-    // Bounds the memory kept to a few tens of megabytes.
+    // Bounds the memory kept beside the newest folder to a few tens of megabytes.
     static constexpr size_t kFolders = 4;
-    static constexpr size_t kMaxNamesKept = 50000;
+    static constexpr size_t kMaxNamesKept = 200000;
     std::mutex mutex_;
     std::deque<std::shared_ptr<const FoldedNames>> recent_;
+    size_t namesKept_ = 0;
 };
 
 FoldedNameCache& FoldedCache() {
@@ -496,8 +504,12 @@ std::shared_ptr<const FoldedNames> IndexFolder(IFileSystem& fs, const std::strin
     if (!entries) return nullptr;
     auto names = std::make_shared<const FoldedNames>(folder, status, entries);
     if (!kept) kept = Kept(fs, folder, status);
-    if (kept) kept->folded = names;
-    FoldedCache().Add(names);
+    // Within a scope the scope keeps the index; the cache serves the callers
+    // outside any, and holds no scope's folder once the scope has gone.
+    if (kept)
+        kept->folded = names;
+    else if (!tKeptFolders)
+        FoldedCache().Add(names);
     return names;
 }
 

@@ -100,7 +100,7 @@ size_t AppendTerminalText(std::string& out, std::u16string_view text) {
             width += escape.size();
             out += escape;
         } else {
-            out += oxucore::string::UTF16to8(text.substr(i, units));
+            oxucore::string::AppendUTF16to8(out, text.substr(i, units));
             width += (c >= 0xD800 && c <= 0xDFFF) ? 1 : ColumnsOf(c);
         }
         i += units;

@@ -184,8 +184,10 @@ void ProviderHost::CollectScoredProvidersForPath(std::vector<std::pair<int, Prov
                                                  const boost::function<bool()>& abort) {
     out.clear();
     if (path.empty()) return;
-    // One read of the folder answers the shared contents and every claim's look-ups.
+    // One read of the folder answers the shared contents and every claim's
+    // look-ups, its status read once for all of them.
     oxucore::filesupport::FolderReadScope oneRead;
+    oxucore::filesupport::FolderStatusHold oneStatus(oxucore::string::UTF16to8(path));
     DirectoryContents contents(path);
     std::vector<std::pair<int, ProviderWrapper*>> claims;
     for (ProviderWrapper* wrapper : Registry()) {

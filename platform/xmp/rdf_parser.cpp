@@ -35,20 +35,6 @@ namespace {
 using namespace XMPNamespaces;
 namespace xc = xercesc;
 
-struct XmlAttribute {
-    std::string uri;
-    std::string local;
-    std::string value;
-};
-
-struct XmlElement {
-    std::string uri;
-    std::string local;
-    std::vector<XmlAttribute> attributes;
-    std::string text;
-    std::vector<XmlElement> children;
-};
-
 std::string ToUTF8(const XMLCh* text, std::size_t length) {
     return oxucore::string::UTF16to8(std::u16string_view(text, length));
 }
@@ -173,8 +159,8 @@ struct SharedReader {
 };
 thread_local SharedReader tSharedReader;
 
-// forceUTF8: the packet was transcoded to UTF-8, whatever its XML declaration
-// still says.
+}  // namespace
+
 XmlElement ReadXml(std::string_view packet, bool forceUTF8) {
     const uint64_t session = CurrentXercesSession();
     if (session == 0) throw XMPError(kXMPErr_Unavailable, "Xerces-C is not initialised");
@@ -226,6 +212,8 @@ XmlElement ReadXml(std::string_view packet, bool forceUTF8) {
     release.done = true;
     return builder.TakeDocument();
 }
+
+namespace {
 
 bool IsRdf(const XmlElement& e, std::string_view local) {
     return e.uri == kRDF && e.local == local;

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# check_exports.sh SOURCE LIBRARY...: fails when a shared library exports a
-# standard-library, Boost or Xerces-C/nlohmann instantiation, or a test hook
-# (a function that platform/testing/service_hooks.h declares and no other
-# platform header does). Read with nm -D --defined-only.
+# check_exports.sh SOURCE PLATFORM_ARCHIVE PLATFORM_LIBRARY LIBRARY...: fails
+# when a shared library exports a standard-library, Boost or
+# Xerces-C/nlohmann instantiation, or a test hook (a function that
+# platform/testing/service_hooks.h declares and no other platform header
+# does); and when the platform library leaves out a namespace (or global
+# name) that its objects define, which its export map must name. Read with
+# nm -D --defined-only.
 set -euo pipefail
 root="$1"
-shift
+archive="$2"
+shift 2
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -36,5 +40,18 @@ for library in "$@"; do
         fi
     done <"$work/hooks"
 done
+# The leading names of what a library defines, foreign names left out.
+leading_names() {
+    sed -E 's/^(typeinfo name for|typeinfo for|vtable for|VTT for|guard variable for|construction vtable for|non-virtual thunk to|virtual thunk to) //' |
+        grep -vE '^((void|bool|int|unsigned|char) )?(std|boost|__gnu_cxx|xercesc_[0-9_]+|nlohmann)::' |
+        grep -vE '^DW\.ref\.' | sed -E 's/^([A-Za-z_0-9]+).*/\1/' | sort -u
+}
+nm -C --defined-only "$archive" 2>/dev/null | awk '$2 ~ /^[TWVDBRu]$/ { $1 = ""; $2 = ""; print substr($0, 3) }' |
+    leading_names | grep -vxF -f "$work/hooks" | grep -vx ResetPlatformServices >"$work/defined" || true
+nm -D --defined-only "$1" | awk 'NF == 3 { print $3 }' | c++filt | leading_names >"$work/shipped"
+if missing="$(comm -23 "$work/defined" "$work/shipped")" && [ -n "$missing" ]; then
+    echo "$1 exports nothing of: $missing (name them in platform/exports.map)"
+    status=1
+fi
 [ $status -eq 0 ] && echo "exports: none foreign, no test hook ($(wc -l <"$work/hooks") hooks checked)"
 exit $status

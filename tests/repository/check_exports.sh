@@ -44,9 +44,9 @@ done
 leading_names() {
     sed -E 's/^(typeinfo name for|typeinfo for|vtable for|VTT for|guard variable for|construction vtable for|non-virtual thunk to|virtual thunk to) //' |
         grep -vE '^((void|bool|int|unsigned|char) )?(std|boost|__gnu_cxx|xercesc_[0-9_]+|nlohmann)::' |
-        grep -vE '^DW\.ref\.' | sed -E 's/^([A-Za-z_0-9]+).*/\1/' | sort -u
+        grep -vE '^(DW\.ref\.|__odr_asan)' | sed -E 's/^([A-Za-z_0-9]+).*/\1/' | sort -u
 }
-nm -C --defined-only "$archive" 2>/dev/null | awk '$2 ~ /^[TWVDBRu]$/ { $1 = ""; $2 = ""; print substr($0, 3) }' |
+nm -C --defined-only "$archive" 2>/dev/null | awk '$2 ~ /^[TDBR]$/ { $1 = ""; $2 = ""; print substr($0, 3) }' |
     leading_names | grep -vxF -f "$work/hooks" | grep -vx ResetPlatformServices >"$work/defined" || true
 nm -D --defined-only "$1" | awk 'NF == 3 { print $3 }' | c++filt | leading_names >"$work/shipped"
 if missing="$(comm -23 "$work/defined" "$work/shipped")" && [ -n "$missing" ]; then

@@ -3,14 +3,19 @@
 // per entry, a line of text per entry), run in turn on the same folder: the
 // default columns at sizes 10x apart, the catalogue columns and every column.
 // Each reports both processes' cpu time (user + system, from the kernel's
-// accounting of the finished child), their ratio, and vyr-browse's peak
-// resident memory per entry.
+// accounting of the finished child), their ratio, and two figures of
+// vyr-browse's memory per entry, both the process's peak resident memory
+// (not heap held): peak_rss_B_per_entry, the whole peak over the entries,
+// and listing_rss_B_per_entry, the peak less that of the same run on an
+// empty folder (the libraries and the library's start-up), which is what
+// the entries cost. The heap the delivered listing itself holds per entry
+// is listing_path_bench's heap_held_B_per_entry.
 //
 // A P2 card and an XDCAM EX card at sizes 10x apart are listed the same way,
 // with and without the clips' companion files (ExtraPath), beside the plain
 // program reading the card's clip folder (a line per clip). The listing with
 // ExtraPath also reports its ratio to the one without, each with the
-// process's start-up (vyr-browse on an empty folder) taken off.
+// process's start-up (the same run on an empty folder) taken off.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -74,16 +79,24 @@ std::string CatalogueColumns() {
 
 // vyr-browse with `options`, then the plain program with `plainOptions`, in
 // turn once per iteration, so that both see the machine alike.
+std::vector<std::string> BrowseCommand(const std::vector<std::string>& options,
+                                       const std::string& folder) {
+    std::vector<std::string> browse = {VYR_BROWSE_PATH};
+    browse.insert(browse.end(), options.begin(), options.end());
+    browse.push_back(folder);
+    return browse;
+}
+
 void RunBeside(benchmark::State& state, const std::vector<std::string>& options,
                const std::vector<std::string>& plainOptions) {
     const auto& folder = GeneratedFolder::OfSize(static_cast<int>(state.range(0)));
-    std::vector<std::string> browse = {VYR_BROWSE_PATH};
-    browse.insert(browse.end(), options.begin(), options.end());
-    browse.push_back(folder.path());
+    const std::vector<std::string> browse = BrowseCommand(options, folder.path());
     std::vector<std::string> plain = {VYR_PLAIN_LISTING_PATH};
     plain.insert(plain.end(), plainOptions.begin(), plainOptions.end());
     plain.push_back(folder.path());
-    RunProcess(browse);  // the first run loads the libraries into the page cache
+    // The first run loads the libraries into the page cache.
+    const double emptyPeak =
+        RunProcess(BrowseCommand(options, GeneratedFolder::OfSize(0).path())).peakBytes;
     double ours = 0;
     double theirs = 0;
     double peak = 0;
@@ -99,7 +112,8 @@ void RunBeside(benchmark::State& state, const std::vector<std::string>& options,
     state.counters["ours_cpu_ms"] = ours / n * 1e3;
     state.counters["plain_cpu_ms"] = theirs / n * 1e3;
     state.counters["ratio_to_plain"] = ours / theirs;
-    state.counters["peak_B_per_entry"] = peak / double(state.range(0));
+    state.counters["peak_rss_B_per_entry"] = peak / double(state.range(0));
+    state.counters["listing_rss_B_per_entry"] = (peak - emptyPeak) / double(state.range(0));
 }
 
 void BM_BrowseDefaultColumns(benchmark::State& state) {
@@ -114,22 +128,21 @@ void BM_BrowseAllColumns(benchmark::State& state) {
     RunBeside(state, {"--columns", "all"}, {"--all"});
 }
 
+// Few runs of the largest sizes, so that the whole run stays within minutes.
 BENCHMARK(BM_BrowseDefaultColumns)
+    ->Arg(1'000)
     ->Arg(10'000)
-    ->Iterations(5)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BrowseDefaultColumns)
     ->Arg(100'000)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrowseDefaultColumns)
-    ->Arg(300'000)
+    ->Arg(1'000'000)
     ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrowseCatalogueColumns)
+    ->Arg(1'000)
     ->Arg(10'000)
     ->Iterations(5)
     ->UseManualTime()
@@ -137,9 +150,15 @@ BENCHMARK(BM_BrowseCatalogueColumns)
 BENCHMARK(BM_BrowseCatalogueColumns)
     ->Arg(100'000)
     ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowseCatalogueColumns)
+    ->Arg(1'000'000)
+    ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrowseAllColumns)
+    ->Arg(1'000)
     ->Arg(10'000)
     ->Iterations(3)
     ->UseManualTime()
@@ -150,15 +169,16 @@ BENCHMARK(BM_BrowseAllColumns)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The cpu time of vyr-browse with `options` that is not the listing's: the
-// same process on an empty folder, the least of a few runs.
-double StartUpSeconds(const std::vector<std::string>& options) {
-    static vyrtest::TempDir empty;
-    std::vector<std::string> browse = {VYR_BROWSE_PATH};
-    browse.insert(browse.end(), options.begin(), options.end());
-    browse.push_back(empty.path());
-    double least = RunProcess(browse).cpuSeconds;
-    for (int i = 0; i < 4; ++i) least = std::min(least, RunProcess(browse).cpuSeconds);
+// The cpu time and peak memory of vyr-browse with `options` that are not the
+// listing's: the same run on an empty folder, the least of a few.
+Usage StartUp(const std::vector<std::string>& options) {
+    const auto browse = BrowseCommand(options, GeneratedFolder::OfSize(0).path());
+    Usage least = RunProcess(browse);
+    for (int i = 0; i < 4; ++i) {
+        const Usage run = RunProcess(browse);
+        least = {std::min(least.cpuSeconds, run.cpuSeconds),
+                 std::min(least.peakBytes, run.peakBytes)};
+    }
     return least;
 }
 
@@ -172,16 +192,11 @@ void RunCardBeside(benchmark::State& state) {
     const int clips = static_cast<int>(state.range(0));
     const bool extraPath = state.range(1) != 0;
     const Card& card = vyrbench::CardOfSize<Card>(clips);
-    auto browse = [&](const std::vector<std::string>& options) {
-        std::vector<std::string> argv = {VYR_BROWSE_PATH};
-        argv.insert(argv.end(), options.begin(), options.end());
-        argv.push_back(card.path());
-        return argv;
-    };
-    const auto ours = browse(extraPath ? kCardColumnsWithExtraPath : kCardColumns);
-    const auto without = browse(kCardColumns);
+    const auto& options = extraPath ? kCardColumnsWithExtraPath : kCardColumns;
+    const auto ours = BrowseCommand(options, card.path());
+    const auto without = BrowseCommand(kCardColumns, card.path());
     const std::vector<std::string> plain = {VYR_PLAIN_LISTING_PATH, card.clipFolder()};
-    const double startUp = StartUpSeconds(kCardColumnsWithExtraPath);
+    const Usage startUp = StartUp(options);
     RunProcess(ours);  // the first run reads the card into the page cache
     double oursTotal = 0, withoutTotal = 0, plainTotal = 0, peak = 0;
     for (auto _ : state) {
@@ -197,12 +212,13 @@ void RunCardBeside(benchmark::State& state) {
     state.counters["ours_cpu_ms"] = oursTotal / n * 1e3;
     state.counters["plain_cpu_ms"] = plainTotal / n * 1e3;
     state.counters["ratio_to_plain"] = oursTotal / plainTotal;
-    state.counters["peak_B_per_entry"] = peak / double(clips);
-    state.counters["startup_cpu_ms"] = startUp * 1e3;
+    state.counters["peak_rss_B_per_entry"] = peak / double(clips);
+    state.counters["listing_rss_B_per_entry"] = (peak - startUp.peakBytes) / double(clips);
+    state.counters["startup_cpu_ms"] = startUp.cpuSeconds * 1e3;
     if (extraPath) {
         state.counters["without_cpu_ms"] = withoutTotal / n * 1e3;
         state.counters["ratio_to_without"] =
-            (oursTotal / n - startUp) / (withoutTotal / n - startUp);
+            (oursTotal / n - startUp.cpuSeconds) / (withoutTotal / n - startUp.cpuSeconds);
     }
 }
 

@@ -64,8 +64,8 @@ ContentMap ProviderWrapper::GetContent(const UTF16String& path, const any_value_
         RDFParser::ReaderScope oneReader;
         // As the registry claimed it.
         const std::string folder = UTF16to8(NormalizeTypedPath(path));
-        if (const auto* delivered = dynamic_cast<const DeliveredFormContent*>(provider_.get()))
-            return delivered->GetContentInDeliveredForm(folder, state, wanted, request);
+        if (const auto delivered = FindDeliveredForm(*provider_))
+            return delivered(*provider_, folder, state, wanted, request);
         contents = provider_->GetContent(folder, state, wanted, request);
     }
     return ConvertContentsToUTF16(std::move(contents));

@@ -148,49 +148,10 @@ class PosixFileSystem final : public IFileSystem {
     // moves no string while it is sorted and compares whole names only
     // where the first bytes tie; then each entry is moved once to its place.
     static void SortByName(std::vector<DirectoryEntry>& entries) {
-        // The first 16 bytes, big-endian, compare as the bytes do: names
-        // that share their first 8 bytes (clip1234.mov, clip12345.mov) are
-        // told apart without reaching for the names themselves.
-        struct Key {
-            uint64_t head;
-            uint64_t next;
-            uint32_t index;
-        };
-        const auto bytesAt = [](const std::string& name, size_t from) {
-            uint64_t bytes = 0;
-            for (size_t b = from; b < from + 8; ++b)
-                bytes = (bytes << 8) | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0);
-            return bytes;
-        };
-        std::vector<Key> keys(entries.size());
-        for (uint32_t i = 0; i < entries.size(); ++i) {
-            const std::string& name = entries[i].name;
-            keys[i] = {bytesAt(name, 0), bytesAt(name, 8), i};
-        }
-        // A name holds no NUL byte, so a shorter name padded with zeros
-        // still comes before every longer one it begins. Names are unique,
-        // so any sort gives one order; a merge sort takes the long ordered
-        // runs a folder is often read in at their length.
-        std::stable_sort(keys.begin(), keys.end(), [&entries](const Key& a, const Key& b) {
-            if (a.head != b.head) return a.head < b.head;
-            if (a.next != b.next) return a.next < b.next;
-            return entries[a.index].name < entries[b.index].name;
-        });
-        // Place k takes the entry from keys[k].index; each cycle of that
-        // permutation is followed once, a place marked done when filled.
-        for (uint32_t start = 0; start < keys.size(); ++start) {
-            if (keys[start].index == start) continue;
-            DirectoryEntry held = std::move(entries[start]);
-            uint32_t place = start;
-            while (keys[place].index != start) {
-                const uint32_t from = keys[place].index;
-                entries[place] = std::move(entries[from]);
-                keys[place].index = place;
-                place = from;
-            }
-            entries[place] = std::move(held);
-            keys[place].index = place;
-        }
+        std::vector<uint32_t> order = string::OrderByName(
+            uint32_t(entries.size()),
+            [&entries](uint32_t i) { return std::string_view(entries[i].name); });
+        string::PutInOrder(entries, order);
     }
 
     // d_type where the file system gives it; links and unknown types are

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "platform/kel/file.h"
@@ -17,6 +18,7 @@
 #include "platform/oxucore/file_access.h"
 #include "platform/oxucore/file_system.h"
 #include "platform/testing/service_hooks.h"
+#include "tests/support/scripted_file_system.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -275,14 +277,42 @@ TEST_F(DirectoryTest, ANameAddedAfterALookupIsFoundIgnoringCase) {
     EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/INDEX.BDM"))));
 }
 
+// With and without a scope that has read the folder, whose look-ups answer
+// from that read.
 TEST_F(DirectoryTest, AnExactNameWinsOverOtherCases) {
     dir_.MakeDir("card/CLIP");
     dir_.MakeDir("card/clip");
     dir_.MakeDir("card/Clip");
-    EXPECT_EQ(UTF16to8(Kel::PathUtils::GetOnDiskPath(UTF8to16(Path("card/clip")))),
-              Path("card/clip"));
-    EXPECT_EQ(UTF16to8(Kel::PathUtils::GetOnDiskPath(UTF8to16(Path("card/cLIP")))),
-              Path("card/CLIP"));  // the smallest name among the matches
+    for (const bool scoped : {false, true}) {
+        std::optional<fsys::FolderReadScope> scope;
+        if (scoped) {
+            scope.emplace();
+            EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/none"))));
+        }
+        EXPECT_EQ(UTF16to8(Kel::PathUtils::GetOnDiskPath(UTF8to16(Path("card/clip")))),
+                  Path("card/clip"))
+            << scoped;
+        EXPECT_EQ(UTF16to8(Kel::PathUtils::GetOnDiskPath(UTF8to16(Path("card/cLIP")))),
+                  Path("card/CLIP"))
+            << "the smallest name among the matches; " << scoped;
+        EXPECT_TRUE(Kel::PathUtils::IsDirectory(UTF8to16(Path("card/CLIP")))) << scoped;
+        EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/clips")))) << scoped;
+    }
+}
+
+// The fault it guards against: each claim of a provider choice asked the
+// disk again for every fixed name its card has not got.
+TEST_F(DirectoryTest, WithinAScopeAMissingNameOfAReadFolderCostsNoQuestionToTheDisk) {
+    dir_.MakeDir("folder");
+    dir_.WriteFile("folder/clip.mov");
+    vyrtest::ScriptedFileSystem disk;
+    fsys::FolderReadScope scope;
+    fsys::FolderStatusHold hold(Path("folder"));
+    EXPECT_TRUE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("folder/CLIP.MOV"))));
+    const int calls = disk.CallCount();
+    for (const char* name : {"BDMV", "CONTENTS", "PROAV", "VIDEO", "XDROOT", "index.bdm"})
+        EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("folder/") + name))) << name;
+    EXPECT_EQ(disk.CallCount(), calls);
 }
 
 TEST_F(DirectoryTest, DiskQueriesOnOddEntries) {

@@ -6,16 +6,13 @@
 #include <set>
 #include <string>
 
-#include "framework/xmp_value.h"
-#include "platform/oxucore/locale.h"
 #include "tests/support/nrt_metadata.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/xerces_session.h"
+#include "tests/support/xmp_columns.h"
 #include "tests/support/xmp_packets.h"
 
 namespace {
 
-using namespace Vyr::XMPSupport;
 using Texts = std::map<std::string, std::string>;
 
 const std::set<std::string> kColumns = {
@@ -25,19 +22,11 @@ const std::set<std::string> kColumns = {
 
 // The requested columns that are not empty.
 Texts Columns(const std::string& path, const std::set<std::string>& fields = kColumns) {
-    Texts texts;
-    for (const auto& [key, value] : MakeValue(path, ParseFields(fields)))
-        if (value.is<std::string>() && !value.get<std::string>().empty())
-            texts[key] = value.get<std::string>();
-    return texts;
+    return vyrtest::FilledColumns(path, fields);
 }
 
-class ClipXMLHandlersTest : public ::testing::Test {
+class ClipXMLHandlersTest : public vyrtest::XMPColumnsTest {
   protected:
-    ClipXMLHandlersTest() { oxucore::Locale::SetApplicationLanguage(u"en_US"); }
-    ~ClipXMLHandlersTest() override { oxucore::Locale::Reset(); }
-
-    vyrtest::XercesSession xerces_;
     vyrtest::TempDir dir_;
 };
 

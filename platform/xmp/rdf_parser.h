@@ -48,6 +48,11 @@ XmlElement ReadXml(std::string_view document, bool forceUTF8);
 
 void Parse(std::string_view packet, XMPMeta& meta);
 
+// Says that the host may terminate Xerces-C from now on (the library is
+// shut down): a reader made before is not used after, even when Xerces-C is
+// back with the same memory manager.
+void EndXercesSession();
+
 // While one lives on a thread, that thread's parses share one XML reader,
 // made at the first parse, instead of making one per packet (a reader costs
 // more than reading a small packet). A parse that fails drops the shared

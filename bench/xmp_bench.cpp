@@ -37,6 +37,15 @@ std::string Packet(int i) {
            std::string(2048, ' ') + "<?xpacket end=\"w\"?>";
 }
 
+// The APP1 segment where a JPEG keeps its packet.
+std::string JPEGXMPSegment(const std::string& packet) {
+    const std::string payload =
+        std::string(XMPNamespaces::kXMP, sizeof XMPNamespaces::kXMP) + packet;
+    const std::size_t length = payload.size() + 2;
+    return std::string{'\xFF', '\xE1', static_cast<char>(length >> 8), static_cast<char>(length)} +
+           payload;
+}
+
 struct Folder {
     Folder() {
         xercesc::XMLPlatformUtils::Initialize();
@@ -45,7 +54,8 @@ struct Folder {
         for (int i = 0; i < kFiles; ++i) {
             const std::string name = root / ("clip" + std::to_string(i));
             if (i % 2) {
-                Write(name + ".jpg", "\xFF\xD8\xFF\xE1" + Packet(i) + std::string(8192, '\x55'));
+                Write(name + ".jpg", "\xFF\xD8" + JPEGXMPSegment(Packet(i)) + "\xFF\xDA" +
+                                         std::string(8192, '\x55'));
                 paths.push_back(name + ".jpg");
             } else {
                 Write(name + ".MXF", "\x06\x0E\x2B\x34" + std::string(8192, '\x55'));

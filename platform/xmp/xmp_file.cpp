@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 
 #include "platform/oxucore/file_system.h"
 #include "platform/xmp/xmp_meta.h"
+#include "platform/xmp/xmp_namespaces.h"
 #include "platform/xmp/xmp_packet_scanner.h"
 #include "platform/xmp/xmp_testing.h"
 
@@ -130,6 +132,20 @@ std::optional<std::string> FindSidecar(const std::string& path, ReadOnlyFile& fi
     return std::nullopt;
 }
 
+// Camera raw formats are built on TIFF, but their makers keep no packet of
+// the user's there: editors write the user's metadata to a sidecar, which
+// wins over the packet the camera wrote. TIFF and DNG files are edited in
+// place.
+bool IsCameraRaw(const std::string& path, XMPPacketScanner::Format format) {
+    if (format != XMPPacketScanner::Format::kTIFF) return false;
+    const auto dot = path.rfind('.');
+    const auto slash = path.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return true;
+    std::string extension = path.substr(dot + 1);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension != "tif" && extension != "tiff" && extension != "dng";
+}
+
 }  // namespace
 
 bool XMPFile::OpenFile(const std::string& path, std::uint32_t, std::uint32_t openFlags) {
@@ -139,11 +155,17 @@ bool XMPFile::OpenFile(const std::string& path, std::uint32_t, std::uint32_t ope
         throw XMPError(kXMPErr_Unimplemented, "Files are opened for reading only");
     ReadOnlyFile file(path);
     if (!file.IsOpen()) return false;
-    packet_ = FindSidecar(path, file);
-    if (!packet_) {
-        packet_ = XMPPacketScanner::FindPacket(
-            [&](std::uint64_t offset, std::size_t size) { return file.ReadAt(offset, size); },
-            file.Size());
+    const auto read = [&](std::uint64_t offset, std::size_t size) {
+        return file.ReadAt(offset, size);
+    };
+    auto inPlace = XMPPacketScanner::FindPacketInPlace(read, file.Size());
+    if (!(inPlace && inPlace->packet && !IsCameraRaw(path, inPlace->format)))
+        packet_ = FindSidecar(path, file);
+    if (!packet_ && inPlace) {
+        packet_ = std::move(inPlace->packet);
+        extensions_ = std::move(inPlace->extensions);
+    } else if (!packet_) {
+        packet_ = XMPPacketScanner::ScanForPacket(read, file.Size());
     }
     open_ = true;
     return true;
@@ -152,11 +174,35 @@ bool XMPFile::OpenFile(const std::string& path, std::uint32_t, std::uint32_t ope
 bool XMPFile::GetXMP(XMPMeta* meta, std::string* packet) const {
     if (!open_ || !packet_) return false;
     if (packet) *packet = *packet_;
-    if (meta) meta->ParseFromBuffer(packet_->data(), packet_->size());
+    if (meta) {
+        meta->ParseFromBuffer(packet_->data(), packet_->size());
+        JoinExtendedXMP(*meta);
+    }
     return true;
+}
+
+// The main packet names its extended part by GUID; chunks of any other GUID
+// belong to no part of this file's XMP. A part that does not parse leaves the
+// main packet as it is.
+void XMPFile::JoinExtendedXMP(XMPMeta& meta) const {
+    if (extensions_.empty()) return;
+    std::string guid;
+    if (!meta.GetProperty(XMPNamespaces::kXMPNote, "HasExtendedXMP", &guid, nullptr)) return;
+    for (const auto& part : extensions_) {
+        if (part.guid != guid) continue;
+        XMPMeta extended;
+        try {
+            extended.ParseFromBuffer(part.bytes.data(), part.bytes.size());
+        } catch (const XMPError&) {
+            return;
+        }
+        meta.MergeFrom(std::move(extended));
+        return;
+    }
 }
 
 void XMPFile::CloseFile(std::uint32_t) {
     open_ = false;
     packet_.reset();
+    extensions_.clear();
 }

@@ -6,6 +6,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,6 +36,7 @@ FileStatus StatusOf(const struct stat& st) {
     s.type = TypeOfMode(st.st_mode);
     s.size = s.type == EntryType::kFile ? uint64_t(st.st_size) : 0;
     s.modificationTimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changeTimeNs = int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     s.device = st.st_dev;
     s.inode = st.st_ino;
     return s;
@@ -242,7 +245,28 @@ std::string FolderKey(const std::string& folder) {
 
 bool SameState(const FileStatus& a, const FileStatus& b) {
     return a.device == b.device && a.inode == b.inode &&
-           a.modificationTimeNs == b.modificationTimeNs;
+           a.modificationTimeNs == b.modificationTimeNs && a.changeTimeNs == b.changeTimeNs;
+}
+
+constexpr int64_t kCoarsestTimeNs = 2'000'000'000;
+
+int64_t NowNs() {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Whether the folder's times prove that what was read from it at readAtNs
+// is all it held in that state. Times have a grain: a name added within the
+// grain of the folder's last change may leave its times as they were (FAT
+// keeps 2 s), so a state read within that grain of its times may lack names
+// that the same state shows later, as version-control tools know of racy
+// timestamps.
+bool Proven(IFileSystem& fs, const std::string& folder, const FileStatus& status,
+            int64_t readAtNs) {
+    const int64_t changed = std::max(status.modificationTimeNs, status.changeTimeNs);
+    if (changed <= readAtNs - kCoarsestTimeNs) return true;  // no statfs for an older folder
+    return changed <= readAtNs - fs.TimeGranularityNs(folder);
 }
 
 constexpr uint64_t kHashStart = 14695981039346656037ull;
@@ -402,10 +426,12 @@ class FoldedNames {
 };
 
 // The last few folders searched ignoring case, kept across calls. A folder's
-// modification time moves whenever an entry is added, removed or renamed, so
-// a kept index is used only while the folder's time is the one it was built
-// at; this keeps a look-up of one derived name per entry, outside any
-// FolderReadScope, from reading the folder once per entry.
+// times move whenever an entry is added, removed or renamed, so a kept index
+// is used only while the folder's times are the ones it was built at, and
+// only an index that those times prove (Proven) is kept; this keeps a
+// look-up of one derived name per entry, outside any FolderReadScope, from
+// reading the folder once per entry, except in a folder changed within its
+// times' grain of being read.
 class FoldedNameCache {
   public:
     std::shared_ptr<const FoldedNames> Find(const std::string& folder, const FileStatus& s) {
@@ -443,6 +469,7 @@ FoldedNameCache& FoldedCache() {
 struct KeptFolder {
     const IFileSystem* fs = nullptr;
     FileStatus status;
+    int64_t readAtNs = 0;  // when the entries began to be read
     std::shared_ptr<const Entries> entries;
     // Made on the first case-blind look-up.
     std::shared_ptr<const FoldedNames> folded;
@@ -492,12 +519,13 @@ std::shared_ptr<const FoldedNames> IndexFolder(IFileSystem& fs, const std::strin
     if (kept && kept->folded) return kept->folded;
     if (!kept)
         if (auto known = FoldedCache().Find(folder, status)) return known;
+    const int64_t readAtNs = kept ? kept->readAtNs : NowNs();
     const auto entries = kept ? kept->entries : ReadFolder(fs, folder, status, {});
     if (!entries) return nullptr;
     auto names = std::make_shared<const FoldedNames>(folder, status, entries);
     if (!kept) kept = Kept(fs, folder, status);
     if (kept) kept->folded = names;
-    FoldedCache().Add(names);
+    if (Proven(fs, folder, status, readAtNs)) FoldedCache().Add(names);
     return names;
 }
 
@@ -596,6 +624,35 @@ int IFileSystem::OpenForReadingWithStatus(const std::string& path, int& fd, File
     return 0;
 }
 
+int64_t IFileSystem::TimeGranularityNs(const std::string& folder) {
+    // Kinds of file system (statfs(2) f_type) whose times are known to be coarse
+    // or to come from another clock.
+    constexpr int64_t kMsdos = 0x4d44, kExfat = 0x2011BAB0, kNfs = 0x6969, kSmb = 0x517B,
+                      kCifs = 0xFF534D42, kSmb2 = 0xFE534D42, kFuse = 0x65735546,
+                      kNinePee = 0x01021997;
+    static const int64_t kernelTick = [] {
+        struct timespec tick {};
+        if (::clock_getres(CLOCK_REALTIME_COARSE, &tick) != 0) return kCoarsestTimeNs;
+        return int64_t(tick.tv_sec) * 1000000000 + tick.tv_nsec;
+    }();
+    struct statfs info {};
+    if (::statfs(folder.c_str(), &info) != 0) return kCoarsestTimeNs;
+    switch (static_cast<int64_t>(info.f_type) & 0xFFFFFFFF) {
+        case kExfat:
+            return std::max<int64_t>(10'000'000, kernelTick);
+        case kMsdos:
+        case kNfs:
+        case kSmb:
+        case kCifs:
+        case kSmb2:
+        case kFuse:
+        case kNinePee:
+            return kCoarsestTimeNs;
+        default:
+            return kernelTick;
+    }
+}
+
 std::shared_ptr<IFileSystem> FileSystem() {
     std::lock_guard lock(Backend().mutex);
     return Backend().current;
@@ -634,10 +691,11 @@ std::shared_ptr<const std::vector<DirectoryEntry>> ReadFolder(IFileSystem& fs,
                                                               const std::function<bool()>& cancel) {
     if (const KeptFolder* kept = Kept(fs, folder, status)) return kept->entries;
     auto entries = std::make_shared<Entries>();
+    const int64_t readAtNs = NowNs();
     if (fs.List(folder, *entries, cancel) != 0) return nullptr;
     // A listing cut short by its caller is that caller's, not the folder's.
     if (tKeptFolders && !(cancel && cancel()))
-        (*tKeptFolders)[FolderKey(folder)] = KeptFolder{&fs, status, entries, nullptr};
+        (*tKeptFolders)[FolderKey(folder)] = KeptFolder{&fs, status, readAtNs, entries, nullptr};
     return entries;
 }
 

@@ -332,13 +332,16 @@ bool IsAscii(const UTF16String& text) {
 // cache).
 class FoldedNames {
   public:
-    FoldedNames(std::string path, const FileStatus& s, std::shared_ptr<const Entries> listed)
-        : folder_(std::move(path)), status_(s), entries_(std::move(listed)) {}
+    FoldedNames(std::string path, const FileStatus& s, std::shared_ptr<const Entries> listed,
+                bool proven)
+        : folder_(std::move(path)), status_(s), entries_(std::move(listed)), proven_(proven) {}
 
     bool Describes(const std::string& path, const FileStatus& s) const {
         return folder_ == path && SameState(status_, s);
     }
     size_t size() const { return entries_->size(); }
+    // Whether the folder's times prove the index whole (see Proven).
+    bool IsProven() const { return proven_; }
 
     // The smallest name whose folded form is `folded`, or null.
     const std::string* Find(const UTF16String& folded) const {
@@ -414,6 +417,7 @@ class FoldedNames {
     const std::string folder_;
     const FileStatus status_;
     const std::shared_ptr<const Entries> entries_;
+    const bool proven_;
     mutable std::atomic<uint32_t> searches_{0};
     mutable std::once_flag grouped_;
     // Indices of the entries by name length; group g starts at groupStart_[g].
@@ -427,11 +431,11 @@ class FoldedNames {
 
 // The last few folders searched ignoring case, kept across calls. A folder's
 // times move whenever an entry is added, removed or renamed, so a kept index
-// is used only while the folder's times are the ones it was built at, and
-// only an index that those times prove (Proven) is kept; this keeps a
-// look-up of one derived name per entry, outside any FolderReadScope, from
-// reading the folder once per entry, except in a folder changed within its
-// times' grain of being read.
+// is used only while the folder's times are the ones it was built at; this
+// keeps a look-up of one derived name per entry, outside any
+// FolderReadScope, from reading the folder once per entry. A scope's
+// listing takes from here only an index that the folder's times prove
+// (Proven): one read within their grain is read again by the next listing.
 class FoldedNameCache {
   public:
     std::shared_ptr<const FoldedNames> Find(const std::string& folder, const FileStatus& s) {
@@ -517,15 +521,20 @@ std::shared_ptr<const FoldedNames> IndexFolder(IFileSystem& fs, const std::strin
                                                const FileStatus& status) {
     KeptFolder* kept = Kept(fs, folder, status);
     if (kept && kept->folded) return kept->folded;
-    if (!kept)
-        if (auto known = FoldedCache().Find(folder, status)) return known;
+    if (!kept) {
+        // Outside a scope no listing begins or ends: an index answers as long
+        // as the folder's times stay.
+        auto known = FoldedCache().Find(folder, status);
+        if (known && (known->IsProven() || !tKeptFolders)) return known;
+    }
     const int64_t readAtNs = kept ? kept->readAtNs : NowNs();
     const auto entries = kept ? kept->entries : ReadFolder(fs, folder, status, {});
     if (!entries) return nullptr;
-    auto names = std::make_shared<const FoldedNames>(folder, status, entries);
+    auto names = std::make_shared<const FoldedNames>(folder, status, entries,
+                                                     Proven(fs, folder, status, readAtNs));
     if (!kept) kept = Kept(fs, folder, status);
     if (kept) kept->folded = names;
-    if (Proven(fs, folder, status, readAtNs)) FoldedCache().Add(names);
+    FoldedCache().Add(names);
     return names;
 }
 

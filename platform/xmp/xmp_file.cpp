@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 
 #include "platform/oxucore/file_system.h"
+#include "platform/oxucore/strings.h"
 #include "platform/xmp/xmp_meta.h"
 #include "platform/xmp/xmp_namespaces.h"
 #include "platform/xmp/xmp_packet_scanner.h"
@@ -141,8 +141,8 @@ bool IsCameraRaw(const std::string& path, XMPPacketScanner::Format format) {
     const auto dot = path.rfind('.');
     const auto slash = path.rfind('/');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return true;
-    std::string extension = path.substr(dot + 1);
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string extension =
+        oxucore::string::ToLowerCase(std::string_view(path).substr(dot + 1));
     return extension != "tif" && extension != "tiff" && extension != "dng";
 }
 
@@ -159,8 +159,8 @@ bool XMPFile::OpenFile(const std::string& path, std::uint32_t, std::uint32_t ope
         return file.ReadAt(offset, size);
     };
     auto inPlace = XMPPacketScanner::FindPacketInPlace(read, file.Size());
-    if (!(inPlace && inPlace->packet && !IsCameraRaw(path, inPlace->format)))
-        packet_ = FindSidecar(path, file);
+    const bool ownFirst = inPlace && inPlace->packet && !IsCameraRaw(path, inPlace->format);
+    if (!ownFirst) packet_ = FindSidecar(path, file);
     if (!packet_ && inPlace) {
         packet_ = std::move(inPlace->packet);
         extensions_ = std::move(inPlace->extensions);

@@ -484,28 +484,33 @@ class CoarseTimeFileSystem : public CountingFolderFileSystem {
     const int64_t stamp_;
 };
 
-// A folder's index is kept across look-ups only when the folder's times
-// prove it whole: read within their grain of them, it may miss a name added
-// later under the same times, and is read again; read later, it answers the
-// next look-ups without a read.
-TEST_F(DirectoryTest, AFolderReadWithinItsTimesGrainIsReadAgainByTheNextLookUp) {
+// A listing takes a folder's index from an earlier one only when the
+// folder's times prove it whole: read within their grain of them, it may miss
+// a name added later under the same times, and is read again; read later, it
+// answers the next listing without a read.
+TEST_F(DirectoryTest, AFolderReadWithinItsTimesGrainIsReadAgainByTheNextListing) {
     const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                             std::chrono::system_clock::now().time_since_epoch())
                             .count();
     const int64_t hourAgo = now - 3600'000'000'000;
     for (const int64_t stamp : {now, hourAgo}) {
-        const std::string card = Path("card" + std::to_string(stamp));
-        dir_.WriteFile("card" + std::to_string(stamp) + "/CLIP1.MXF");
+        const std::string name = "card" + std::to_string(stamp);
+        const std::string card = Path(name);
+        dir_.WriteFile(name + "/CLIP1.MXF");
         const auto disk = std::make_shared<CoarseTimeFileSystem>(card, stamp);
         fsys::SetFileSystem(disk);
-        EXPECT_EQ(fsys::LeafInFolder(card + "/clip1.xmp"), fsys::LeafMatch::kNone);
-        dir_.WriteFile("card" + std::to_string(stamp) + "/clip1.xmp");
+        {
+            fsys::FolderReadScope listing;
+            EXPECT_EQ(fsys::LeafInFolder(card + "/clip1.xmp"), fsys::LeafMatch::kNone);
+        }
+        dir_.WriteFile(name + "/clip1.xmp");
+        fsys::FolderReadScope next;
         const auto later = fsys::LeafInFolder(card + "/clip1.xmp");
         if (stamp == now) {
             EXPECT_EQ(later, fsys::LeafMatch::kExact);
             EXPECT_EQ(disk->listings, 2);
         } else {
-            EXPECT_EQ(disk->listings, 1) << "a proven index answers the next look-up";
+            EXPECT_EQ(disk->listings, 1) << "a proven index answers the next listing";
         }
         fsys::ResetFileSystem();
     }

@@ -27,6 +27,10 @@ void ResetMainThread() {
     MainThreadID().store(std::thread::id());
 }
 
+bool MainThreadIsRegistered() {
+    return MainThreadID().load() != std::thread::id();
+}
+
 bool CurrentThreadIsMainThread() {
     const auto main = MainThreadID().load();
     return main != std::thread::id() && main == std::this_thread::get_id();

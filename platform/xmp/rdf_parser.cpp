@@ -17,6 +17,8 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,20 +34,6 @@ namespace {
 
 using namespace XMPNamespaces;
 namespace xc = xercesc;
-
-struct XmlAttribute {
-    std::string uri;
-    std::string local;
-    std::string value;
-};
-
-struct XmlElement {
-    std::string uri;
-    std::string local;
-    std::vector<XmlAttribute> attributes;
-    std::string text;
-    std::vector<XmlElement> children;
-};
 
 std::string ToUTF8(const XMLCh* text, std::size_t length) {
     return oxucore::string::UTF16to8(std::u16string_view(text, length));
@@ -127,20 +115,38 @@ struct PacketReader {
     std::unique_ptr<xc::SAX2XMLReader> reader;
 };
 
+// Xerces-C sessions as the library sees them, numbered from 1. The memory
+// manager's address names no session (a restarted Xerces-C may get the same
+// one, and a host-supplied manager has it by construction), so a session
+// ends when a parse finds Xerces-C uninitialised or when the library says
+// so (EndXercesSession), and the next sighting of an initialised Xerces-C
+// begins the next one. 0: Xerces-C is not initialised.
+std::atomic<uint64_t> gXercesSession{1};
+std::atomic<bool> gXercesSessionEnded{false};
+
+uint64_t CurrentXercesSession() {
+    if (!xc::XMLPlatformUtils::fgMemoryManager) {
+        gXercesSessionEnded = true;
+        return 0;
+    }
+    if (gXercesSessionEnded.exchange(false)) return ++gXercesSession;
+    return gXercesSession;
+}
+
 // The thread's shared reader while a ReaderScope lives: the scope's depth,
 // and the reader once a parse has made it.
 struct SharedReader {
     int scopes = 0;
     std::unique_ptr<PacketReader> reader;
-    // The Xerces-C memory manager the reader was made under.
-    const xc::MemoryManager* madeUnder = nullptr;
+    // The Xerces-C session the reader was made in.
+    uint64_t madeIn = 0;
 
-    // Lets the reader go. Xerces-C frees a reader through the memory manager
-    // it was made under; when the host has terminated Xerces-C since (while
-    // a listing still ran), that manager is gone and the reader is left
-    // unfreed rather than freed through it.
+    // Lets the reader go. Xerces-C frees a reader through what it was made
+    // under; when the host has terminated Xerces-C since (while a listing
+    // still ran), that is gone and the reader is left unfreed rather than
+    // freed through it.
     void Drop() {
-        if (reader && madeUnder != xc::XMLPlatformUtils::fgMemoryManager) {
+        if (reader && madeIn != CurrentXercesSession()) {
             PacketReader* const stale = reader.release();
 #if defined(__SANITIZE_ADDRESS__)
             __lsan_ignore_object(stale);
@@ -153,18 +159,17 @@ struct SharedReader {
 };
 thread_local SharedReader tSharedReader;
 
-// forceUTF8: the packet was transcoded to UTF-8, whatever its XML declaration
-// still says.
+}  // namespace
+
 XmlElement ReadXml(std::string_view packet, bool forceUTF8) {
-    if (!xc::XMLPlatformUtils::fgMemoryManager)
-        throw XMPError(kXMPErr_Unavailable, "Xerces-C is not initialised");
+    const uint64_t session = CurrentXercesSession();
+    if (session == 0) throw XMPError(kXMPErr_Unavailable, "Xerces-C is not initialised");
     std::unique_ptr<PacketReader> own;
     const bool shared = tSharedReader.scopes > 0;
-    if (shared && tSharedReader.madeUnder != xc::XMLPlatformUtils::fgMemoryManager)
-        tSharedReader.Drop();
+    if (shared && tSharedReader.madeIn != session) tSharedReader.Drop();
     if (shared && !tSharedReader.reader) {
         tSharedReader.reader = std::make_unique<PacketReader>();
-        tSharedReader.madeUnder = xc::XMLPlatformUtils::fgMemoryManager;
+        tSharedReader.madeIn = session;
     }
     if (!shared) own = std::make_unique<PacketReader>();
     xc::SAX2XMLReader& reader = *(shared ? tSharedReader.reader : own)->reader;
@@ -207,6 +212,8 @@ XmlElement ReadXml(std::string_view packet, bool forceUTF8) {
     release.done = true;
     return builder.TakeDocument();
 }
+
+namespace {
 
 bool IsRdf(const XmlElement& e, std::string_view local) {
     return e.uri == kRDF && e.local == local;
@@ -409,6 +416,10 @@ void Parse(std::string_view packet, XMPMeta& meta) {
                 NormalizeDublinCore(property);
                 meta.AddProperty(std::move(property));
             });
+}
+
+void EndXercesSession() {
+    gXercesSessionEnded = true;
 }
 
 ReaderScope::ReaderScope() : outermost_(tSharedReader.scopes++ == 0) {}

@@ -8,6 +8,7 @@
 
 #include "platform/oxucore/file_system.h"
 #include "platform/oxucore/strings.h"
+#include "platform/xmp/handlers/native_metadata.h"
 #include "platform/xmp/xmp_meta.h"
 #include "platform/xmp/xmp_namespaces.h"
 #include "platform/xmp/xmp_packet_scanner.h"
@@ -155,7 +156,7 @@ bool XMPFile::OpenFile(const std::string& path, std::uint32_t, std::uint32_t ope
         throw XMPError(kXMPErr_Unimplemented, "Files are opened for reading only");
     ReadOnlyFile file(path);
     if (!file.IsOpen()) return false;
-    const auto read = [&](std::uint64_t offset, std::size_t size) {
+    const XMPPacketScanner::ReadAt read = [&](std::uint64_t offset, std::size_t size) {
         return file.ReadAt(offset, size);
     };
     auto inPlace = XMPPacketScanner::FindPacketInPlace(read, file.Size());
@@ -167,17 +168,31 @@ bool XMPFile::OpenFile(const std::string& path, std::uint32_t, std::uint32_t ope
     } else if (!packet_) {
         packet_ = XMPPacketScanner::ScanForPacket(read, file.Size());
     }
+    native_ = XMPHandlers::ReadNativeMetadata(path, read, file.Size());
     open_ = true;
     return true;
 }
 
 bool XMPFile::GetXMP(XMPMeta* meta, std::string* packet) const {
-    if (!open_ || !packet_) return false;
-    if (packet) *packet = *packet_;
-    if (meta) {
-        meta->ParseFromBuffer(packet_->data(), packet_->size());
-        JoinExtendedXMP(*meta);
+    if (!open_ || (!packet_ && native_.empty())) return false;
+    if (packet && packet_) *packet = *packet_;
+    if (!meta) return true;
+    // The packet's properties go in first, then its extended part's: a
+    // repeated property keeps its first value, so the format's own fill only
+    // what the packet lacks.
+    auto addNative = [&] {
+        for (const XMPNode& node : native_) meta->AddProperty(node);
+    };
+    try {
+        if (packet_) {
+            meta->ParseFromBuffer(packet_->data(), packet_->size());
+            JoinExtendedXMP(*meta);
+        }
+    } catch (...) {
+        addNative();
+        throw;
     }
+    addNative();
     return true;
 }
 
@@ -205,4 +220,5 @@ void XMPFile::CloseFile(std::uint32_t) {
     open_ = false;
     packet_.reset();
     extensions_.clear();
+    native_.clear();
 }

@@ -364,8 +364,13 @@ TEST_F(DirectoryTest, AHugeFolderIsReadOnceForAScopesListingAndLookUps) {
         }
         EXPECT_EQ(disk->listings, 1);
     }
-    // The scope has gone, and a folder this size is not kept beyond one.
-    EXPECT_TRUE(Kel::PathUtils::ExistsOnDisk(UTF8to16(folder + "/contents")));
+    // The scope has gone and kept nothing beyond itself; outside any scope the
+    // folder, whatever its size, is read once more for all the look-ups.
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_TRUE(Kel::PathUtils::ExistsOnDisk(UTF8to16(folder + "/contents")));
+        EXPECT_TRUE(
+            Kel::PathUtils::ExistsOnDisk(UTF8to16(folder + "/CLIP" + std::to_string(i) + ".MOV")));
+    }
     EXPECT_EQ(disk->listings, 2);
     fsys::ResetFileSystem();
 }
@@ -484,10 +489,10 @@ class CoarseTimeFileSystem : public CountingFolderFileSystem {
     const int64_t stamp_;
 };
 
-// A listing takes a folder's index from an earlier one only when the
+// A listing takes a folder's index from an earlier look-up only when the
 // folder's times prove it whole: read within their grain of them, it may miss
 // a name added later under the same times, and is read again; read later, it
-// answers the next listing without a read.
+// answers the listing without a read.
 TEST_F(DirectoryTest, AFolderReadWithinItsTimesGrainIsReadAgainByTheNextListing) {
     const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                             std::chrono::system_clock::now().time_since_epoch())
@@ -499,12 +504,10 @@ TEST_F(DirectoryTest, AFolderReadWithinItsTimesGrainIsReadAgainByTheNextListing)
         dir_.WriteFile(name + "/CLIP1.MXF");
         const auto disk = std::make_shared<CoarseTimeFileSystem>(card, stamp);
         fsys::SetFileSystem(disk);
-        {
-            fsys::FolderReadScope listing;
-            EXPECT_EQ(fsys::LeafInFolder(card + "/clip1.xmp"), fsys::LeafMatch::kNone);
-        }
+        // Outside any scope: the index is kept across calls.
+        EXPECT_EQ(fsys::LeafInFolder(card + "/clip1.xmp"), fsys::LeafMatch::kNone);
         dir_.WriteFile(name + "/clip1.xmp");
-        fsys::FolderReadScope next;
+        fsys::FolderReadScope listing;
         const auto later = fsys::LeafInFolder(card + "/clip1.xmp");
         if (stamp == now) {
             EXPECT_EQ(later, fsys::LeafMatch::kExact);

@@ -328,9 +328,6 @@ std::optional<std::string> FindChunkPacket(const ReadAt& read, std::uint64_t fil
     return std::nullopt;
 }
 
-// The packet where the file's format keeps it, when the format is one whose
-// place for it we know: a file of such a format without a packet there has
-// none, whatever its other parts (a cover picture, a comment) hold.
 }  // namespace
 
 std::optional<FoundXMP> FindPacketInPlace(const ReadAt& read, std::uint64_t fileSize) {

@@ -18,7 +18,6 @@
 #include <unordered_map>
 
 #include "platform/oxucore/strings.h"
-#include "platform/testing/service_hooks.h"
 
 namespace oxucore::filesupport {
 namespace {

@@ -7,7 +7,6 @@
 #include "platform/oxucore/async_executor.h"
 #include "platform/oxucore/gate.h"
 #include "platform/oxucore/ui_queue.h"
-#include "platform/testing/service_hooks.h"
 
 namespace oxucore::threads {
 namespace {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/oxucore/trace.h"
-#include "platform/testing/service_hooks.h"
 
 namespace oxucore::messaging {
 namespace {

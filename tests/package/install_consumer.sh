@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# install_consumer.sh SOURCE BUILD [SANITIZERS]: installs BUILD into a temporary prefix,
-# builds a small host and vyr-browse's own sources against the install alone
-# (find_package(vyr), no source tree on the include path), and checks that
-# both list a generated folder through the asynchronous request.
+# install_consumer.sh SOURCE BUILD COMPILER [SANITIZERS]: installs BUILD into
+# a temporary prefix, builds a small host and vyr-browse's own sources against
+# the install alone (find_package(vyr), no source tree on the include path)
+# with BUILD's compiler and sanitizers, and checks that both list a generated
+# folder through the asynchronous request.
 set -euo pipefail
 source_dir="$1"
 build_dir="$2"
-# A sanitizer build's library needs its runtime in the host that loads it.
-sanitize=()
-if [ -n "${3:-}" ]; then
-  sanitize=(-DCMAKE_CXX_FLAGS="-fsanitize=$3" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=$3")
+compiler="$3"
+sanitize="${4:-}"
+flags=()
+if [ -n "$sanitize" ]; then
+  flags=(-DCMAKE_CXX_FLAGS="-fsanitize=$sanitize" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=$sanitize")
 fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -18,7 +20,8 @@ cmake --install "$build_dir" --prefix "$work/prefix" >"$work/install.log" || { c
 mkdir -p "$work/browse/tools"
 cp -r "$source_dir/tools/vyr-browse" "$work/browse/tools/"
 cmake -S "$source_dir/tests/package/consumer" -B "$work/build" -G Ninja \
-  -DCMAKE_PREFIX_PATH="$work/prefix" -DVYR_BROWSE_COPY="$work/browse" "${sanitize[@]}" >/dev/null
+  -DCMAKE_PREFIX_PATH="$work/prefix" -DVYR_BROWSE_COPY="$work/browse" \
+  -DCMAKE_CXX_COMPILER="$compiler" "${flags[@]}" >/dev/null
 cmake --build "$work/build" -j 4 >"$work/build.log" || { cat "$work/build.log"; exit 1; }
 
 mkdir -p "$work/folder/clips"

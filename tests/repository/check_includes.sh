@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # check_includes.sh [SOURCE [BUILD NINJA]]: fails when a source file leans on
 # a header from a layer it must not lean on.
-#   platform/                  platform/ only
+#   platform/AREA/             its own area and the areas of earlier layers of
+#                              the platform's order (platform_layer below;
+#                              platform/README.md says why); platform/testing/
+#                              comes last and only tests include it
 #   framework/                 platform/ and framework/
 #   providers/GROUP/FAMILY/    framework/, platform/, its own family folder and
 #                              the group's shared files (providers/GROUP/*.h)
@@ -21,13 +24,53 @@ ninja="${3:-ninja}"
 cd "$root"
 root="$(pwd -P)"
 
+# platform_layer AREA: "RANK GROUP" of a platform area, foundation first.
+# Areas of one group are one layer and may include each other; other areas
+# include only areas of a lower rank. An area not listed has no place yet.
+platform_layer() {
+    case "$1" in
+        value) echo "0 -" ;;
+        oxucore | kel | oxumediatypes) echo "1 core" ;;
+        imageio | xmp | coreservices | foundation | glyxwrapper | oxucapsule | oxuscripting | \
+            quormedia | nimlibraries) echo "2 -" ;;
+        coregraphics | framewick) echo "3 -" ;;
+        oxuui) echo "4 -" ;;
+        hulkin | lorbase) echo "4 media" ;;
+        iconservices | tethra) echo "5 -" ;;
+        testing) echo "6 -" ;;
+        *) echo "" ;;
+    esac
+}
+
+# allowed_in_platform AREA HEADER_AREA
+allowed_in_platform() {
+    [ "$1" == "$2" ] && return 0
+    local from to
+    from="$(platform_layer "$1")"
+    to="$(platform_layer "$2")"
+    if [ -z "$from" ] || [ -z "$to" ]; then
+        echo "platform/$([ -z "$from" ] && echo "$1" || echo "$2") has no place in the platform's order" >&2
+        return 1
+    fi
+    [ "${to% *}" -lt "${from% *}" ] && return 0
+    [ "${from#* }" != "-" ] && [ "${from#* }" == "${to#* }" ]
+}
+
 allowed() {  # allowed FILE HEADER
     local file="$1" header="$2"
     case "$header" in
-        platform/*) return 0 ;;
+        platform/testing/*) [[ "$file" == platform/testing/* ]]; return ;;
     esac
     case "$file" in
-        platform/*) return 1 ;;
+        platform/*)
+            [[ "$header" == platform/* ]] || return 1
+            local area="${file#platform/}" header_area="${header#platform/}"
+            allowed_in_platform "${area%%/*}" "${header_area%%/*}"
+            return
+            ;;
+    esac
+    case "$header" in
+        platform/*) return 0 ;;
     esac
     case "$header" in
         framework/*) return 0 ;;

@@ -63,4 +63,25 @@ CMakeFiles/vyr_objects.dir/providers/cards/p2/x.cpp.o: #deps 2, deps mtime 1 (VA
     ../src/framework/provider.h
 DEPS
 expect pass "a provider that reaches the framework through the compiler's dependencies"
+tree
+mkdir -p "$work/src/platform/quormedia" "$work/src/platform/kel" "$work/src/platform/testing"
+echo '#pragma once' >"$work/src/platform/quormedia/video_frame.h"
+printf '#include "platform/oxucore/strings.h"\n' >"$work/src/platform/kel/path_utils.h"
+printf '#include "platform/kel/path_utils.h"\n' >"$work/src/platform/oxucore/file_support.cpp"
+printf '#include "platform/quormedia/video_frame.h"\n' >"$work/src/platform/testing/hooks.cpp"
+expect pass "areas of one layer of the platform, and its testing area on top"
+
+printf '#include "platform/quormedia/video_frame.h"\n' >>"$work/src/platform/oxucore/file_support.cpp"
+expect fail "a platform area leaning on a later one"
+
+tree
+mkdir -p "$work/src/platform/testing"
+echo '#pragma once' >"$work/src/platform/testing/service_hooks.h"
+printf '#include "platform/testing/service_hooks.h"\n' >"$work/src/platform/oxucore/main_thread.cpp"
+expect fail "production code of the platform including its test hooks"
+
+tree
+mkdir -p "$work/src/platform/testing" "$work/src/platform/newarea"
+printf '#include "platform/oxucore/strings.h"\n' >"$work/src/platform/newarea/thing.cpp"
+expect fail "a platform area without a place in the order"
 echo "layer check: every form caught"

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -498,6 +499,54 @@ TEST_F(DirectoryTest, AFolderStatusHoldReadsTheFolderOnceAndAChangeShowsInTheNex
     EXPECT_EQ(disk->statuses, 4);
     EXPECT_EQ(disk->listings, 2) << "the scope keeps the folder's unchanged state";
     fsys::ResetFileSystem();
+}
+
+// A folder on FAT: its times keep 2 s, and stay as they were when a name is
+// added within the same 2 s. Here they stay at `stamp` whatever is added.
+class CoarseTimeFileSystem : public CountingFolderFileSystem {
+  public:
+    CoarseTimeFileSystem(std::string folder, int64_t stamp)
+        : CountingFolderFileSystem(folder), folder_(std::move(folder)), stamp_(stamp) {}
+    int Status(const std::string& p, fsys::FileStatus& s) override {
+        const int error = CountingFolderFileSystem::Status(p, s);
+        if (p == folder_) s.modificationTimeNs = s.changeTimeNs = stamp_;
+        return error;
+    }
+    int64_t TimeGranularityNs(const std::string&) override { return 2'000'000'000; }
+
+  private:
+    const std::string folder_;
+    const int64_t stamp_;
+};
+
+// A listing takes a folder's index from an earlier look-up only when the
+// folder's times prove it whole: read within their grain of them, it may miss
+// a name added later under the same times, and is read again; read later, it
+// answers the listing without a read.
+TEST_F(DirectoryTest, AFolderReadWithinItsTimesGrainIsReadAgainByTheNextListing) {
+    const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    const int64_t hourAgo = now - 3600'000'000'000;
+    for (const int64_t stamp : {now, hourAgo}) {
+        const std::string name = "card" + std::to_string(stamp);
+        const std::string card = Path(name);
+        dir_.WriteFile(name + "/CLIP1.MXF");
+        const auto disk = std::make_shared<CoarseTimeFileSystem>(card, stamp);
+        fsys::SetFileSystem(disk);
+        // Outside any scope: the index is kept across calls.
+        EXPECT_EQ(fsys::LeafInFolder(card + "/clip1.xmp"), fsys::LeafMatch::kNone);
+        dir_.WriteFile(name + "/clip1.xmp");
+        fsys::FolderReadScope listing;
+        const auto later = fsys::LeafInFolder(card + "/clip1.xmp");
+        if (stamp == now) {
+            EXPECT_EQ(later, fsys::LeafMatch::kExact);
+            EXPECT_EQ(disk->listings, 2);
+        } else {
+            EXPECT_EQ(disk->listings, 1) << "a proven index answers the next listing";
+        }
+        fsys::ResetFileSystem();
+    }
 }
 
 TEST_F(DirectoryTest, AListingCutShortIsNotKeptForLaterLookUps) {

@@ -54,6 +54,9 @@ class XMPMeta {
     // Called by the parser for each top-level property; a repeated property
     // keeps its first value.
     void AddProperty(XMPNode node);
+    // Takes over the top-level properties of other that this object lacks,
+    // as a JPEG's extended XMP joins its main packet.
+    void MergeFrom(XMPMeta&& other);
 
   private:
     const XMPNode* Find(const char* operation, std::string_view ns, std::string_view name) const;

@@ -20,12 +20,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/oxucore/strings.h"
 #include "platform/xmp/xmp_encoding.h"
 #include "platform/xmp/xmp_meta.h"
 #include "platform/xmp/xmp_namespaces.h"
+#include "platform/xmp/xmp_testing.h"
 
 namespace RDFParser {
 namespace {
@@ -214,6 +216,7 @@ bool IsRdf(const XmlElement& e, std::string_view local) {
 
 const std::string* FindAttribute(const XmlElement& e, std::string_view uri,
                                  std::string_view local) {
+    XMPTesting::CountNameComparisons(e.attributes.size());
     for (const auto& a : e.attributes)
         if (a.uri == uri && a.local == local) return &a.value;
     return nullptr;
@@ -228,10 +231,6 @@ const XmlElement* FindRdfRoot(const XmlElement& e) {
     for (const auto& child : e.children)
         if (const XmlElement* found = FindRdfRoot(child)) return found;
     return nullptr;
-}
-
-void AddField(XMPNode& parent, XMPNode field) {
-    if (!parent.FindChild(field.ns, field.name)) parent.children.push_back(std::move(field));
 }
 
 XMPNode SimpleNode(const XmlAttribute& a) {
@@ -267,9 +266,26 @@ void ReadNodeElement(const XmlElement& e, AttributeUse attributes, Add add) {
         if (auto property = ReadPropertyElement(child)) add(std::move(*property));
 }
 
+// The fields of a struct, a repeated field keeping its first value. The
+// fields seen are found by their hash, so a struct of many fields reads in
+// time linear in their number.
 void ReadStructFields(const XmlElement& e, AttributeUse attributes, XMPNode& node) {
     node.options |= kXMP_PropValueIsStruct;
-    ReadNodeElement(e, attributes, [&](XMPNode field) { AddField(node, std::move(field)); });
+    const auto& fields = node.children;
+    const auto fieldHash = [&](std::size_t i) {
+        const std::hash<std::string_view> hash;
+        return hash(fields[i].ns) * 31 + hash(fields[i].name);
+    };
+    const auto sameField = [&](std::size_t a, std::size_t b) {
+        XMPTesting::CountNameComparisons(1);
+        return fields[a].ns == fields[b].ns && fields[a].name == fields[b].name;
+    };
+    std::unordered_set<std::size_t, decltype(fieldHash), decltype(sameField)> seen(0, fieldHash,
+                                                                                   sameField);
+    ReadNodeElement(e, attributes, [&](XMPNode field) {
+        node.children.push_back(std::move(field));
+        if (!seen.insert(node.children.size() - 1).second) node.children.pop_back();
+    });
 }
 
 // A simple value written with qualifiers keeps it in rdf:value, an attribute

@@ -55,6 +55,7 @@ std::string NormalizedLanguage(std::string_view tag) {
 }
 
 const XMPNode* XMPNode::FindChild(std::string_view childNs, std::string_view childName) const {
+    XMPTesting::CountNameComparisons(children.size());
     for (const auto& child : children)
         if (child.ns == childNs && child.name == childName) return &child;
     return nullptr;

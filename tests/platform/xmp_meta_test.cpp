@@ -8,6 +8,7 @@
 
 #include "platform/xmp/rdf_parser.h"
 #include "platform/xmp/xmp_namespaces.h"
+#include "platform/xmp/xmp_testing.h"
 #include "tests/support/xerces_session.h"
 #include "tests/support/xmp_packets.h"
 
@@ -149,6 +150,68 @@ TEST_F(XMPMetaTest, StructsInEveryForm) {
     EXPECT_TRUE(meta.GetProperty(kDynamicMedia, "duration", &value, &options));
     EXPECT_EQ(value, "untouched") << "a struct has no value to hand out";
     EXPECT_TRUE(options & kXMP_PropValueIsStruct);
+}
+
+// `fields` fields f0, f1, ... as elements, f0 written twice.
+std::string FieldElements(std::size_t fields) {
+    std::string body;
+    for (std::size_t i = 0; i < fields; ++i) {
+        const std::string n = std::to_string(i);
+        body += "<xmpDM:f" + n + ">" + n + "</xmpDM:f" + n + ">";
+    }
+    return body + "<xmpDM:f0>repeated</xmpDM:f0>";
+}
+
+// The same fields as attributes.
+std::string FieldAttributes(std::size_t fields) {
+    std::string attributes;
+    for (std::size_t i = 0; i < fields; ++i)
+        attributes += " xmpDM:f" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    return attributes;
+}
+
+// A struct's fields were each looked up among all the fields before them, so
+// a sidecar of one struct with 199,000 fields took minutes to list. The
+// names compared grow with the packet, not with the square of its fields, in
+// each form a struct takes; a repeated field keeps its first value.
+TEST_F(XMPMetaTest, AStructOfManyFieldsReadsInWorkLinearInThePacket) {
+    struct Form {
+        const char* name;
+        std::string (*packet)(std::size_t fields);
+    };
+    const Form forms[] = {
+        {"parseType Resource",
+         [](std::size_t n) {
+             return XMPPacket("<xmpDM:duration rdf:parseType=\"Resource\">" + FieldElements(n) +
+                              "</xmpDM:duration>");
+         }},
+        {"nested description",
+         [](std::size_t n) {
+             return XMPPacket("<xmpDM:duration><rdf:Description>" + FieldElements(n) +
+                              "</rdf:Description></xmpDM:duration>");
+         }},
+        {"attributes of a nested description",
+         [](std::size_t n) {
+             return XMPPacket("<xmpDM:duration><rdf:Description" + FieldAttributes(n) +
+                              "/></xmpDM:duration>");
+         }},
+        {"attributes of the property element",
+         [](std::size_t n) { return XMPPacket("<xmpDM:duration" + FieldAttributes(n) + "/>"); }},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        for (const std::size_t fields : {100u, 3000u}) {
+            SCOPED_TRACE(fields);
+            const std::string packet = form.packet(fields);
+            XMPTesting::ResetNameComparisons();
+            const XMPMeta meta = Parse(packet);
+            EXPECT_LE(XMPTesting::NameComparisons(), packet.size());
+            EXPECT_EQ(Field(meta, kDynamicMedia, "duration", kDynamicMedia, "f0"), "0");
+            EXPECT_EQ(Field(meta, kDynamicMedia, "duration", kDynamicMedia,
+                            ("f" + std::to_string(fields - 1)).c_str()),
+                      std::to_string(fields - 1));
+        }
+    }
 }
 
 TEST_F(XMPMetaTest, ArraysAndTheirItems) {

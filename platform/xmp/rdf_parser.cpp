@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/oxucore/strings.h"
+#include "platform/xmp/start_tag_attributes.h"
 #include "platform/xmp/xmp_encoding.h"
 #include "platform/xmp/xmp_meta.h"
 #include "platform/xmp/xmp_namespaces.h"
@@ -62,34 +63,76 @@ struct Refused {
     std::string reason;
 };
 
-// Builds the element tree from SAX events, refusing DTDs and holding the bounds.
+bool IsRdf(const XmlElement& e, std::string_view local) {
+    return e.uri == kRDF && e.local == local;
+}
+
+// Whether an element or attribute of that namespace names a property.
+bool IsPropertyName(std::string_view uri) {
+    return !uri.empty() && uri != kRDF && uri != kXML;
+}
+
+// Builds the element tree from SAX events, refusing DTDs and holding the
+// bounds. The top-level properties the object does not keep are skipped as
+// they are read: neither they nor anything inside them is stored.
 class TreeBuilder : public xc::DefaultHandler {
   public:
-    TreeBuilder() { open_.push_back(&document_); }
+    explicit TreeBuilder(const XMPMeta& meta) : meta_(meta) { open_.push_back(&document_); }
 
     XmlElement TakeDocument() { return std::move(document_); }
 
-    void startElement(const XMLCh* uri, const XMLCh* localname, const XMLCh*,
+    void startElement(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname,
                       const xc::Attributes& attributes) override {
-        if (open_.size() > static_cast<std::size_t>(XMPMeta::kMaxElementDepth))
+        if (++depth_ > static_cast<std::size_t>(XMPMeta::kMaxElementDepth))
             throw Refused{"elements nested too deeply"};
-        if (++elements_ > XMPMeta::kMaxElements) throw Refused{"too many elements"};
+        CountName(qname);
+        for (XMLSize_t i = 0; i < attributes.getLength(); ++i) CountName(attributes.getQName(i));
+        if (skipped_ > 0) {
+            ++skipped_;
+            return;
+        }
+        std::string elementUri = ToUTF8(uri);
+        std::string elementLocal = ToUTF8(localname);
+        const bool topLevel = IsTopLevel();
+        if (topLevel && !(IsPropertyName(elementUri) && meta_.Keeps(elementUri, elementLocal))) {
+            skipped_ = 1;
+            return;
+        }
+        CountNode();
+        const bool description = IsRdf(*open_.back(), "RDF");
         XmlElement& element = open_.back()->children.emplace_back();
-        element.uri = ToUTF8(uri);
-        element.local = ToUTF8(localname);
+        element.uri = std::move(elementUri);
+        element.local = std::move(elementLocal);
         for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
-            element.attributes.push_back({ToUTF8(attributes.getURI(i)),
-                                          ToUTF8(attributes.getLocalName(i)),
-                                          ToUTF8(attributes.getValue(i))});
+            XmlAttribute attribute{ToUTF8(attributes.getURI(i)), ToUTF8(attributes.getLocalName(i)),
+                                   std::string()};
+            if (description && IsPropertyName(attribute.uri) &&
+                !meta_.Keeps(attribute.uri, attribute.local))
+                continue;
+            CountNode();
+            attribute.value = ToUTF8(attributes.getValue(i));
+            element.attributes.push_back(std::move(attribute));
         }
         open_.push_back(&element);
     }
 
-    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override { open_.pop_back(); }
+    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override {
+        --depth_;
+        if (skipped_ > 0)
+            --skipped_;
+        else
+            open_.pop_back();
+    }
 
     void characters(const XMLCh* chars, const XMLSize_t length) override {
-        open_.back()->text += ToUTF8(chars, length);
+        if (skipped_ == 0) open_.back()->text += ToUTF8(chars, length);
     }
+
+    void startPrefixMapping(const XMLCh*, const XMLCh*) override {
+        if (++declarations_ > XMPMeta::kMaxNamespaceDeclarations)
+            throw Refused{"too many namespace declarations"};
+    }
+    void endPrefixMapping(const XMLCh*) override { --declarations_; }
 
     void startDTD(const XMLCh*, const XMLCh*, const XMLCh*) override {
         throw Refused{"document type declarations are not allowed"};
@@ -101,11 +144,33 @@ class TreeBuilder : public xc::DefaultHandler {
     }
 
   private:
+    // A property of an rdf:Description directly inside rdf:RDF.
+    bool IsTopLevel() const {
+        const std::size_t open = open_.size();
+        return open >= 3 && IsRdf(*open_[open - 1], "Description") &&
+               IsRdf(*open_[open - 2], "RDF");
+    }
+
+    void CountNode() {
+        if (++nodes_ > XMPMeta::kMaxNodes) throw Refused{"too many elements and attributes"};
+    }
+
+    void CountName(const XMLCh* name) {
+        if (names_.emplace(name ? name : u"").second && names_.size() > XMPMeta::kMaxNames)
+            throw Refused{"too many distinct names"};
+    }
+
+    const XMPMeta& meta_;
     XmlElement document_;
     // Each open element lives in its parent's children, which do not grow
     // while it is open, so the pointers stay valid.
     std::vector<XmlElement*> open_;
-    std::size_t elements_ = 0;
+    std::size_t depth_ = 0;
+    // The depth inside a skipped property, counting itself; 0 outside.
+    std::size_t skipped_ = 0;
+    std::size_t nodes_ = 0;
+    std::size_t declarations_ = 0;
+    std::unordered_set<std::u16string> names_;
 };
 
 // A reader set up for packets: namespaces on, no validation, no DTD, no
@@ -157,7 +222,7 @@ thread_local SharedReader tSharedReader;
 
 // forceUTF8: the packet was transcoded to UTF-8, whatever its XML declaration
 // still says.
-XmlElement ReadXml(std::string_view packet, bool forceUTF8) {
+XmlElement ReadXml(std::string_view packet, bool forceUTF8, const XMPMeta& meta) {
     if (!xc::XMLPlatformUtils::fgMemoryManager)
         throw XMPError(kXMPErr_Unavailable, "Xerces-C is not initialised");
     std::unique_ptr<PacketReader> own;
@@ -171,7 +236,7 @@ XmlElement ReadXml(std::string_view packet, bool forceUTF8) {
     if (!shared) own = std::make_unique<PacketReader>();
     xc::SAX2XMLReader& reader = *(shared ? tSharedReader.reader : own)->reader;
 
-    TreeBuilder builder;
+    TreeBuilder builder(meta);
     reader.setContentHandler(&builder);
     reader.setErrorHandler(&builder);
     reader.setLexicalHandler(&builder);
@@ -210,10 +275,6 @@ XmlElement ReadXml(std::string_view packet, bool forceUTF8) {
     return builder.TakeDocument();
 }
 
-bool IsRdf(const XmlElement& e, std::string_view local) {
-    return e.uri == kRDF && e.local == local;
-}
-
 const std::string* FindAttribute(const XmlElement& e, std::string_view uri,
                                  std::string_view local) {
     XMPTesting::CountNameComparisons(e.attributes.size());
@@ -223,7 +284,7 @@ const std::string* FindAttribute(const XmlElement& e, std::string_view uri,
 }
 
 bool IsPropertyAttribute(const XmlAttribute& a) {
-    return !a.uri.empty() && a.uri != kRDF && a.uri != kXML;
+    return IsPropertyName(a.uri);
 }
 
 const XmlElement* FindRdfRoot(const XmlElement& e) {
@@ -244,7 +305,7 @@ XMPNode SimpleNode(const XmlAttribute& a) {
 bool ReadValue(const XmlElement& e, XMPNode& node);
 
 std::optional<XMPNode> ReadPropertyElement(const XmlElement& e) {
-    if (e.uri.empty() || e.uri == kRDF || e.uri == kXML) return std::nullopt;
+    if (!IsPropertyName(e.uri)) return std::nullopt;
     XMPNode node;
     node.ns = e.uri;
     node.name = e.local;
@@ -415,8 +476,13 @@ void Parse(std::string_view packet, XMPMeta& meta) {
         if (!transcoded)
             throw XMPError(kXMPErr_BadXML, "XML parsing failure: malformed UTF-16 or UTF-32");
     }
-    const XmlElement document =
-        ReadXml(transcoded ? std::string_view(*transcoded) : packet, transcoded.has_value());
+    const std::string_view text = transcoded ? std::string_view(*transcoded) : packet;
+    // Xerces-C gathers a start tag's attributes before a handler hears of the
+    // tag: a tag of too many is refused before it reads them.
+    XMLMarkup::StartTagAttributes attributes(XMPMeta::kMaxAttributesPerElement);
+    if (!attributes.Read(text))
+        throw XMPError(kXMPErr_BadXML, "XML parsing failure: too many attributes in one element");
+    const XmlElement document = ReadXml(text, transcoded.has_value(), meta);
     const XmlElement* rdf = FindRdfRoot(document);
     if (!rdf) return;
     for (const auto& child : rdf->children)

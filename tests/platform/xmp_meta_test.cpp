@@ -170,6 +170,21 @@ std::string FieldAttributes(std::size_t fields) {
     return attributes;
 }
 
+// `levels` nested struct elements, each declaring `each` namespaces.
+std::string NamespaceNesting(std::size_t levels, std::size_t each) {
+    std::string open;
+    for (std::size_t level = 0; level < levels; ++level) {
+        open += "<xmpDM:s" + std::to_string(level) + " rdf:parseType=\"Resource\"";
+        for (std::size_t i = 0; i < each; ++i)
+            open += " xmlns:n" + std::to_string(level) + "_" + std::to_string(i) + "=\"urn:n\"";
+        open += ">";
+    }
+    std::string close;
+    for (std::size_t level = levels; level-- > 0;)
+        close += "</xmpDM:s" + std::to_string(level) + ">";
+    return open + close;
+}
+
 // A struct's fields were each looked up among all the fields before them, so
 // a sidecar of one struct with 199,000 fields took minutes to list. The
 // names compared grow with the packet, not with the square of its fields, in
@@ -200,7 +215,7 @@ TEST_F(XMPMetaTest, AStructOfManyFieldsReadsInWorkLinearInThePacket) {
     };
     for (const Form& form : forms) {
         SCOPED_TRACE(form.name);
-        for (const std::size_t fields : {100u, 3000u}) {
+        for (const std::size_t fields : {100u, 1000u}) {
             SCOPED_TRACE(fields);
             const std::string packet = form.packet(fields);
             XMPTesting::ResetNameComparisons();
@@ -400,6 +415,14 @@ std::vector<HostileCase> HostileOrMalformedPackets() {
         {"nested too deeply", Repeat("<a>", 100) + Repeat("</a>", 100)},
         {"very deep", Repeat("<a>", 200000)},
         {"too many elements", "<r>" + Repeat("<a/>", 200001) + "</r>"},
+        {"900000 top-level properties took 1 GB",
+         XMPPacket("", FieldAttributes(XMPMeta::kMaxAttributesPerElement + 1))},
+        {"more attributes on one element than the bound, as UTF-16",
+         vyrtest::Reencoded(XMPPacket("", FieldAttributes(XMPMeta::kMaxAttributesPerElement + 1)),
+                            XMPEncoding::Encoding::kUTF16BE)},
+        {"more distinct names than the bound", XMPPacket(FieldElements(XMPMeta::kMaxNames))},
+        {"more namespace declarations in scope than the bound",
+         XMPPacket(NamespaceNesting(XMPMeta::kMaxNamespaceDeclarations / 8 + 1, 8))},
         {"too large", "<r>" + std::string(XMPMeta::kMaxPacketBytes, ' ') + "</r>"},
         {"truncated", XMPPacket("<xmpDM:scene>x</xmpDM:scene>").substr(0, 300)},
         {"mismatched tags", "<a><b></a></b>"},
@@ -473,6 +496,36 @@ TEST_F(XMPMetaTest, FailedParseLeavesTheObjectEmpty) {
     const std::string broken = "<broken";
     EXPECT_THROW(meta.ParseFromBuffer(broken.data(), broken.size()), XMPError);
     EXPECT_EQ(Property(meta, kXMP, "Rating"), std::nullopt);
+}
+
+// A packet of 900,000 top-level properties took 70 times its size while the
+// columns read a handful. An object told which properties to keep holds only
+// those: the others, and everything inside them, are neither kept nor
+// counted against the bounds, in elements and in attributes alike.
+TEST_F(XMPMetaTest, AnObjectToldWhatToKeepSkipsTheOtherProperties) {
+    const std::string packet = XMPPacket(
+        "<xmpDM:scene>Scene 4</xmpDM:scene>"
+        "<xmpDM:history><rdf:Seq>" +
+            Repeat("<rdf:li>x</rdf:li>", XMPMeta::kMaxNodes) +
+            "</rdf:Seq></xmpDM:history>"
+            "<xmpDM:duration rdf:parseType=\"Resource\"><xmpDM:value>3</xmpDM:value>"
+            "</xmpDM:duration>",
+        "xmp:Rating=\"3\" xmp:Label=\"red\"");
+    XMPMeta meta;
+    meta.KeepOnly({{kDynamicMedia, "scene"}, {kDynamicMedia, "duration"}, {kXMP, "Rating"}});
+    meta.ParseFromBuffer(packet.data(), packet.size());
+    EXPECT_EQ(Property(meta, kDynamicMedia, "scene"), "Scene 4");
+    EXPECT_EQ(Property(meta, kXMP, "Rating"), "3");
+    EXPECT_EQ(Field(meta, kDynamicMedia, "duration", kDynamicMedia, "value"), "3");
+    EXPECT_EQ(Property(meta, kXMP, "Label"), std::nullopt);
+    EXPECT_EQ(Item(meta, kDynamicMedia, "history", 1), std::nullopt);
+    XMPNode added;
+    added.ns = kXMP;
+    added.name = "Label";
+    added.value = "added";
+    meta.AddProperty(added);
+    EXPECT_EQ(Property(meta, kXMP, "Label"), std::nullopt) << "an addition keeps to the choice";
+    EXPECT_EQ(ParseError(packet), kXMPErr_BadXML) << "an object that keeps all counts all";
 }
 
 TEST_F(XMPMetaTest, DeepButBoundedNestingParses) {

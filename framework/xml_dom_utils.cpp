@@ -37,10 +37,13 @@ using xercesc::DOMNode;
 // Reads at most kMaxXMLFileSize bytes of an open file; one byte more ends the
 // parse, so a file that grows while it is read is refused too, not silently
 // cut short. A start tag of more than kMaxXMLAttributesPerElement attributes
-// ends it too, before the scanner has gathered them.
+// ends the input before the scanner has gathered them, and marks the file
+// refused: the scanner, which would leak a reader that throws in its first
+// read, then meets a document that ends early.
 class BoundedFileStream final : public xercesc::BinInputStream {
   public:
-    explicit BoundedFileStream(std::unique_ptr<Kel::File> file) : file_(std::move(file)) {}
+    BoundedFileStream(std::unique_ptr<Kel::File> file, bool& refused)
+        : file_(std::move(file)), refused_(refused) {}
 
     XMLFilePos curPos() const override { return position_; }
     const XMLCh* getContentType() const override { return nullptr; }
@@ -51,12 +54,16 @@ class BoundedFileStream final : public xercesc::BinInputStream {
         position_ += read;
         if (position_ > kMaxXMLFileSize) RefuseFile();
         const std::string_view bytes(reinterpret_cast<const char*>(toFill), read);
-        if (!attributes_.Read(bytes)) RefuseFile();
+        if (!attributes_.Read(bytes)) {
+            refused_ = true;
+            return 0;
+        }
         return static_cast<XMLSize_t>(read);
     }
 
   private:
     std::unique_ptr<Kel::File> file_;
+    bool& refused_;
     std::uint64_t position_ = 0;
     XMLMarkup::StartTagAttributes attributes_{kMaxXMLAttributesPerElement};
 };
@@ -72,11 +79,15 @@ class LocalCardFileSource final : public xercesc::InputSource {
         if (file->Open(path_) != Kel::kFileSuccess) return nullptr;
         std::uint64_t size = 0;
         if (file->SizeOnDisk(size) != Kel::kFileSuccess || size > kMaxXMLFileSize) RefuseFile();
-        return new BoundedFileStream(std::move(file));
+        return new BoundedFileStream(std::move(file), refused_);
     }
+
+    // Whether a stream of the file ended it past a bound.
+    bool Refused() const { return refused_; }
 
   private:
     UTF16String path_;
+    mutable bool refused_ = false;
 };
 
 // No external DTD or entity is ever opened: card XML needs none, and loading
@@ -302,12 +313,13 @@ bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
     if (!path) return false;
     try {
         ConfigureForCardXML(parser);
+        const LocalCardFileSource source(path);
         {
             GuardedScan guards(parser);
-            parser.parse(LocalCardFileSource(path));
+            parser.parse(source);
         }
         xercesc::DOMDocument* parsed = parser.getDocument();
-        if (!parsed) return false;
+        if (!parsed || source.Refused()) return false;
         document = parsed;
         return true;
     } catch (...) {

@@ -94,7 +94,7 @@ Document Build(const std::uint8_t* data, std::size_t size) {
             std::string element = "<x";
             for (std::size_t i = 0; i < each; ++i) element += " a" + std::to_string(i) + "=\"\"";
             element += "/>";
-            for (std::size_t i = 0; i < count % 2000; ++i) body += element;
+            for (std::size_t i = 0; i <= count % 2000; ++i) body += element;
             document.names = each + 1;
             document.attributes = each;
         }

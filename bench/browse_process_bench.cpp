@@ -3,8 +3,13 @@
 // per entry, a line of text per entry), run in turn on the same folder: the
 // default columns at sizes 10x apart, the catalogue columns and every column.
 // Each reports both processes' cpu time (user + system, from the kernel's
-// accounting of the finished child), their ratio, and vyr-browse's peak
-// resident memory per entry.
+// accounting of the finished child), their ratio, and two figures of
+// vyr-browse's memory per entry, both the process's peak resident memory
+// (not heap held): peak_rss_B_per_entry, the whole peak over the entries,
+// and listing_rss_B_per_entry, the peak less that of the same run on an
+// empty folder (the libraries and the library's start-up), which is what
+// the entries cost. The heap the delivered listing itself holds per entry
+// is listing_path_bench's heap_held_B_per_entry.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -66,16 +71,24 @@ std::string CatalogueColumns() {
 
 // vyr-browse with `options`, then the plain program with `plainOptions`, in
 // turn once per iteration, so that both see the machine alike.
+std::vector<std::string> BrowseCommand(const std::vector<std::string>& options,
+                                       const std::string& folder) {
+    std::vector<std::string> browse = {VYR_BROWSE_PATH};
+    browse.insert(browse.end(), options.begin(), options.end());
+    browse.push_back(folder);
+    return browse;
+}
+
 void RunBeside(benchmark::State& state, const std::vector<std::string>& options,
                const std::vector<std::string>& plainOptions) {
     const auto& folder = GeneratedFolder::OfSize(static_cast<int>(state.range(0)));
-    std::vector<std::string> browse = {VYR_BROWSE_PATH};
-    browse.insert(browse.end(), options.begin(), options.end());
-    browse.push_back(folder.path());
+    const std::vector<std::string> browse = BrowseCommand(options, folder.path());
     std::vector<std::string> plain = {VYR_PLAIN_LISTING_PATH};
     plain.insert(plain.end(), plainOptions.begin(), plainOptions.end());
     plain.push_back(folder.path());
-    RunProcess(browse);  // the first run loads the libraries into the page cache
+    // The first run loads the libraries into the page cache.
+    const double emptyPeak =
+        RunProcess(BrowseCommand(options, GeneratedFolder::OfSize(0).path())).peakBytes;
     double ours = 0;
     double theirs = 0;
     double peak = 0;
@@ -91,7 +104,8 @@ void RunBeside(benchmark::State& state, const std::vector<std::string>& options,
     state.counters["ours_cpu_ms"] = ours / n * 1e3;
     state.counters["plain_cpu_ms"] = theirs / n * 1e3;
     state.counters["ratio_to_plain"] = ours / theirs;
-    state.counters["peak_B_per_entry"] = peak / double(state.range(0));
+    state.counters["peak_rss_B_per_entry"] = peak / double(state.range(0));
+    state.counters["listing_rss_B_per_entry"] = (peak - emptyPeak) / double(state.range(0));
 }
 
 void BM_BrowseDefaultColumns(benchmark::State& state) {
@@ -106,22 +120,21 @@ void BM_BrowseAllColumns(benchmark::State& state) {
     RunBeside(state, {"--columns", "all"}, {"--all"});
 }
 
+// Few runs of the largest sizes, so that the whole run stays within minutes.
 BENCHMARK(BM_BrowseDefaultColumns)
+    ->Arg(1'000)
     ->Arg(10'000)
-    ->Iterations(5)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BrowseDefaultColumns)
     ->Arg(100'000)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrowseDefaultColumns)
-    ->Arg(300'000)
+    ->Arg(1'000'000)
     ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrowseCatalogueColumns)
+    ->Arg(1'000)
     ->Arg(10'000)
     ->Iterations(5)
     ->UseManualTime()
@@ -129,9 +142,15 @@ BENCHMARK(BM_BrowseCatalogueColumns)
 BENCHMARK(BM_BrowseCatalogueColumns)
     ->Arg(100'000)
     ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowseCatalogueColumns)
+    ->Arg(1'000'000)
+    ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrowseAllColumns)
+    ->Arg(1'000)
     ->Arg(10'000)
     ->Iterations(3)
     ->UseManualTime()

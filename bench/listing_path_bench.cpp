@@ -2,10 +2,12 @@
 // the directory provider, the listing on the worker, the result message
 // through the UI queue to its one listener, against a plain getdents64 +
 // statx loop asking the fields the columns need, at sizes 10x apart. Each
-// reports its time, the plain loop's, their ratio, and the bytes the
-// delivered listing holds per entry (the heap in use with the listing, less
-// the heap in use before it). Provider choice with the standard set is timed
-// the same way against one plain read of the folder. The catalogue and
+// reports its time, the plain loop's, their ratio, and the heap the
+// delivered listing holds per entry (heap_held_B_per_entry: the heap in use
+// with the listing, less the heap in use before it; not the process's
+// peak). Provider choice with the standard set is timed the same way
+// against one plain read of the folder, on the temporary folder's file
+// system (a disk here) and on tmpfs. The catalogue and
 // every-column listings are also set beside a peer asking the kernel the
 // same questions the catalogue does (rights and folder sizes too).
 
@@ -146,7 +148,7 @@ void RunListing(benchmark::State& state, const Vyr::FieldSet& fields, unsigned m
         state.counters["rows"] = double(rows);
         host.catcher.contents = {};
     }
-    state.counters["held_B_per_entry"] = heldPerEntry;
+    state.counters["heap_held_B_per_entry"] = heldPerEntry;
     vyrbench::ReportAgainstPlain(state, plain, ours / double(state.iterations()));
     state.counters["us_per_entry"] =
         ours / double(state.iterations()) / double(state.range(0)) * 1e6;
@@ -180,9 +182,12 @@ void BM_RequestAllColumns(benchmark::State& state) {
 }
 
 // Provider choice with the standard set, against one plain read of the folder.
+// Argument 1: 0 for the temporary folder's file system, 1 for tmpfs.
 void BM_ProviderChoice(benchmark::State& state) {
     Host::Get();
-    const auto& folder = GeneratedFolder::OfSize(static_cast<int>(state.range(0)));
+    const auto place = state.range(1) == 1 ? GeneratedFolder::Place::kMemory
+                                           : GeneratedFolder::Place::kTemporaryFolder;
+    const auto& folder = GeneratedFolder::OfSize(static_cast<int>(state.range(0)), place);
     const UTF16String path = oxucore::string::UTF8to16(folder.path());
     const double plain =
         vyrbench::PlainSecondsPerListing([&] { return PlainListing(folder.path(), 0); });
@@ -198,26 +203,27 @@ void BM_ProviderChoice(benchmark::State& state) {
 }
 
 // The largest sizes run few times, so that the whole run stays within minutes.
+BENCHMARK(BM_RequestDefaultColumns)->Arg(1'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RequestDefaultColumns)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RequestDefaultColumns)
     ->Arg(100'000)
-    ->Iterations(3)
+    ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RequestDefaultColumns)
-    ->Arg(300'000)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RequestCatalogueColumns)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RequestCatalogueColumns)->Arg(1'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RequestCatalogueColumns)
-    ->Arg(100'000)
-    ->Iterations(2)
+    ->Arg(10'000)
+    ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RequestCatalogueColumns)
-    ->Arg(300'000)
+    ->Arg(100'000)
     ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RequestAllColumns)
+    ->Arg(1'000)
+    ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RequestAllColumns)
@@ -230,20 +236,13 @@ BENCHMARK(BM_RequestAllColumns)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RequestAllColumns)
-    ->Arg(300'000)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProviderChoice)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProviderChoice)
-    ->Arg(100'000)
-    ->Iterations(3)
+    ->ArgsProduct({{1'000, 10'000}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProviderChoice)
-    ->Arg(300'000)
-    ->Iterations(1)
+    ->ArgsProduct({{100'000}, {0, 1}})
+    ->Iterations(20)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -117,24 +117,17 @@ std::vector<bool> DirectoryContents::HoldsEntriesNamed(std::span<const std::u16s
     GatherPaths(abort);
     std::vector<bool> held(names.size(), false);
     if (!listing_) return held;
-    // Only an ASCII name of the same bytes has an ASCII UTF-16 form.
-    std::vector<bool> ascii(names.size());
-    for (size_t i = 0; i < names.size(); ++i)
-        ascii[i] = std::all_of(names[i].begin(), names[i].end(),
-                               [](char16_t unit) { return unit < 0x80; });
-    const auto same = [](const std::string& listed, std::u16string_view name, bool asciiName) {
-        if (!asciiName) return oxucore::string::UTF8to16(listed) == name;
-        return listed.size() == name.size() &&
-               std::equal(listed.begin(), listed.end(), name.begin(), [](char c, char16_t unit) {
-                   return char16_t(static_cast<unsigned char>(c)) == unit;
-               });
-    };
-    // One walk for all the names; a folder's names are unique, so the one
-    // entry of a name decides for it.
-    for (const fs::DirectoryEntry& entry : *listing_)
-        for (size_t i = 0; i < names.size(); ++i)
-            if (same(entry.name, names[i], ascii[i]))
-                held[i] = IsListedFile(entry) || IsListedDirectory(entry);
+    // The listing is in name (byte) order, as the backend lists: each name is
+    // found by halving, however large the folder. A folder's names are
+    // unique, so the one entry of a name decides for it.
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string name = oxucore::string::UTF16to8(names[i]);
+        const auto entry = std::lower_bound(
+            listing_->begin(), listing_->end(), name,
+            [](const fs::DirectoryEntry& listed, const std::string& n) { return listed.name < n; });
+        held[i] = entry != listing_->end() && entry->name == name &&
+                  (IsListedFile(*entry) || IsListedDirectory(*entry));
+    }
     return held;
 }
 

@@ -80,7 +80,7 @@ class VYR_EXPORT DirectoryContents {
     // and how many entries they hold that are not hidden: asked of the
     // listing as read, with no list made.
     bool HoldsEntryNamed(std::u16string_view name, const boost::function<bool()>& abort);
-    // The same for each of `names`, in one walk over the listing.
+    // The same for each of `names`, each found by halving the listing.
     std::vector<bool> HoldsEntriesNamed(std::span<const std::u16string_view> names,
                                         const boost::function<bool()>& abort);
     size_t CountVisibleEntries(const boost::function<bool()>& abort);

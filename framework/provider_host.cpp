@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
 
 #include "framework/directory_contents.h"
@@ -14,9 +15,11 @@
 #include "platform/nimlibraries/nim_libraries_support.h"
 #include "platform/oxucore/debug_database.h"
 #include "platform/oxucore/file_system.h"
+#include "platform/oxucore/main_thread.h"
 #include "platform/oxucore/station.h"
 #include "platform/oxucore/trace.h"
 #include "platform/oxucore/ui_queue.h"
+#include "platform/xmp/rdf_parser.h"
 
 namespace Vyr {
 
@@ -92,6 +95,12 @@ bool AnswerOr(bool fallback, const char* context, Query&& query) {
 
 void ProviderHost::Initialize() {
     std::lock_guard lock(LifecycleMutex());
+    // Results are delivered on the main thread, and theme images drawn
+    // there: without one they would wait for a thread nobody pumps.
+    if (!oxucore::threads::MainThreadIsRegistered())
+        throw std::logic_error(
+            "Vyr::ProviderHost::Initialize: no main thread is registered: the host calls "
+            "oxucore::threads::RegisterMainThread on the thread that pumps the UI queue first");
     int32_t expected = 0;
     if (!sInitialized.compare_exchange_strong(expected, 1)) return;
     const size_t registeredBefore = sProviders.size();
@@ -134,6 +143,8 @@ void ProviderHost::Shutdown() {
     sRegistryInUse.store(false);
     NimLibrariesSupport::Shutdown();
     ShutdownThumbnailImageProvider();
+    // The host may terminate Xerces-C now.
+    RDFParser::EndXercesSession();
 }
 
 bool ProviderHost::SetToUseMinimalProviders(bool minimal) {
@@ -173,8 +184,10 @@ void ProviderHost::CollectScoredProvidersForPath(std::vector<std::pair<int, Prov
                                                  const boost::function<bool()>& abort) {
     out.clear();
     if (path.empty()) return;
-    // One read of the folder answers the shared contents and every claim's look-ups.
+    // One read of the folder answers the shared contents and every claim's
+    // look-ups, its status read once for all of them.
     oxucore::filesupport::FolderReadScope oneRead;
+    oxucore::filesupport::FolderStatusHold oneStatus(oxucore::string::UTF16to8(path));
     DirectoryContents contents(path);
     std::vector<std::pair<int, ProviderWrapper*>> claims;
     for (ProviderWrapper* wrapper : Registry()) {

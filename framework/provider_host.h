@@ -3,6 +3,19 @@
 // shut-down, the choice of providers for a path and the registry's queries
 // and requests.
 //
+// The host's duties, which the library leaves to it:
+//  - Before Initialize: register the main thread
+//    (oxucore::threads::RegisterMainThread) on the thread that pumps the UI
+//    queue, where every request's result message is delivered; and
+//    initialise Xerces-C (xercesc::XMLPlatformUtils::Initialize), which the
+//    card and XMP readers parse with. Initialize throws std::logic_error
+//    without a main thread; a card's XML read without Xerces-C throws
+//    std::logic_error (from the choice of providers, or as a request's
+//    kResultFailed) and an XMP read gives no columns, instead of a crash.
+//  - Pump the main thread (oxucore::messaging::DeliverUntil and the like)
+//    while it waits for results, and listen on a station of its own.
+//  - After Shutdown, not before: terminate Xerces-C.
+//
 // Start-up and shut-down are for the host's start-up thread; they are
 // serialised against each other, and a start-up that fails leaves the
 // library as it was. The registry is read without a lock by every query and

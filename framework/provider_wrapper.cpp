@@ -61,8 +61,8 @@ ContentMap ProviderWrapper::GetContent(const UTF16String& path, const any_value_
         // once, and the listing's XMP packets share one XML reader.
         oxucore::filesupport::FolderReadScope oneRead;
         RDFParser::ReaderScope oneReader;
-        if (const auto* delivered = dynamic_cast<const DeliveredFormContent*>(provider_.get()))
-            return delivered->GetContentInDeliveredForm(UTF16to8(path), state, wanted, request);
+        if (const auto delivered = FindDeliveredForm(*provider_))
+            return delivered(*provider_, UTF16to8(path), state, wanted, request);
         contents = provider_->GetContent(UTF16to8(path), state, wanted, request);
     }
     return ConvertContentsToUTF16(std::move(contents));

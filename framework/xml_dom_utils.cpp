@@ -9,6 +9,8 @@
 #include <xercesc/util/BinInputStream.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/RuntimeException.hpp>
+
+#include <stdexcept>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
 #include <xercesc/validators/DTD/DocTypeHandler.hpp>
@@ -328,9 +330,17 @@ bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
     }
 }
 
+xercesc::MemoryManager* InitializedXercesMemory() {
+    if (!xercesc::XMLPlatformUtils::fgMemoryManager)
+        throw std::logic_error(
+            "Xerces-C is not initialised: the host calls xercesc::XMLPlatformUtils::Initialize "
+            "before Vyr::ProviderHost::Initialize and Terminate after Vyr::ProviderHost::Shutdown");
+    return xercesc::XMLPlatformUtils::fgMemoryManager;
+}
+
 ParsedXMLFile::ParsedXMLFile(const UTF16String& path)
-    : parser_(std::make_unique<xercesc::XercesDOMParser>(
-          nullptr, xercesc::XMLPlatformUtils::fgMemoryManager, nullptr)) {
+    : parser_(
+          std::make_unique<xercesc::XercesDOMParser>(nullptr, InitializedXercesMemory(), nullptr)) {
     xercesc::DOMDocument* document = nullptr;
     if (ParseXMLFile(*parser_, path.c_str(), document)) root_ = document->getDocumentElement();
 }

@@ -25,6 +25,11 @@
 
 namespace Vyr {
 
+// Xerces-C's memory manager; throws std::logic_error, saying the host's duty,
+// when the host has not initialised Xerces-C, where a parser made without it
+// would crash.
+xercesc::MemoryManager* InitializedXercesMemory();
+
 // Card XML files are small; a larger file is refused before it is parsed.
 inline constexpr std::size_t kMaxXMLFileSize = 4 * 1024 * 1024;
 // Card XML declares no entities of its own (a document type declaration is

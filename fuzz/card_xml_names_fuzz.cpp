@@ -99,16 +99,16 @@ Document Build(const std::uint8_t* data, std::size_t size) {
             document.attributes = each;
         }
     }
-    document.text = "<P2Main><ClipContent><ClipName>0001AB</ClipName><GlobalClipID>G1"
-                    "</GlobalClipID></ClipContent>" +
-                    body + "</P2Main>";
+    document.text =
+        "<P2Main><ClipContent><ClipName>0001AB</ClipName><GlobalClipID>G1"
+        "</GlobalClipID></ClipContent>" +
+        body + "</P2Main>";
     document.names += kOwnNames;
     return document;
 }
 
 // The distinct names and the most attributes on one element of a DOM.
-void Measure(xercesc::DOMElement* element, std::set<UTF16String>& names,
-             std::size_t& attributes) {
+void Measure(xercesc::DOMElement* element, std::set<UTF16String>& names, std::size_t& attributes) {
     names.insert(reinterpret_cast<const char16_t*>(element->getTagName()));
     xercesc::DOMNamedNodeMap* map = element->getAttributes();
     const std::size_t length = map ? map->getLength() : 0;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "providers/cards/avchd/mpls_play_items.h"
+#include "platform/xmp/handlers/mpls_play_items.h"
 
 namespace {
 

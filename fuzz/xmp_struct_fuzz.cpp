@@ -88,8 +88,7 @@ std::string Packet(const Shape& shape) {
                    "</xmpDM:duration>";
             break;
         case 1:
-            body = "<xmpDM:duration><rdf:Description" + Attributes(shape) +
-                   "/></xmpDM:duration>";
+            body = "<xmpDM:duration><rdf:Description" + Attributes(shape) + "/></xmpDM:duration>";
             break;
         case 2:
             body = Elements(shape);
@@ -98,8 +97,8 @@ std::string Packet(const Shape& shape) {
             attributes = Attributes(shape);
             break;
         default:
-            body = "<dc:description><rdf:Alt>" + QualifiedItems(shape) +
-                   "</rdf:Alt></dc:description>";
+            body =
+                "<dc:description><rdf:Alt>" + QualifiedItems(shape) + "</rdf:Alt></dc:description>";
     }
     using namespace XMPNamespaces;
     return std::string("<x:xmpmeta xmlns:x=\"") + kMetaWrapper + "\"><rdf:RDF xmlns:rdf=\"" + kRDF +

@@ -1,7 +1,8 @@
 #pragma once
 // A folder of `count` small files ("clipN.mov", with a few sub-folders and
 // links among them) for the listing benchmarks, made once per size and
-// removed at exit. Benchmark threads only.
+// place and removed at exit: in the temporary folder (a disk file system
+// here) or in /dev/shm (tmpfs). Benchmark threads only.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,13 +13,19 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace vyrbench {
 
 class GeneratedFolder {
   public:
-    explicit GeneratedFolder(int count) {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vyr-bench-XXXXXX").string();
+    enum class Place { kTemporaryFolder, kMemory };
+
+    GeneratedFolder(int count, Place place) {
+        const std::filesystem::path base = place == Place::kMemory
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        std::string tmpl = (base / "vyr-bench-XXXXXX").string();
         if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
         path_ = tmpl;
         for (int i = 0; i < count; ++i) {
@@ -45,10 +52,10 @@ class GeneratedFolder {
 
     const std::string& path() const { return path_; }
 
-    static const GeneratedFolder& OfSize(int count) {
-        static std::map<int, std::unique_ptr<GeneratedFolder>> folders;
-        auto& folder = folders[count];
-        if (!folder) folder = std::make_unique<GeneratedFolder>(count);
+    static const GeneratedFolder& OfSize(int count, Place place = Place::kTemporaryFolder) {
+        static std::map<std::pair<int, Place>, std::unique_ptr<GeneratedFolder>> folders;
+        auto& folder = folders[{count, place}];
+        if (!folder) folder = std::make_unique<GeneratedFolder>(count, place);
         return *folder;
     }
 

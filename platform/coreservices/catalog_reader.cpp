@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "platform/oxucore/strings.h"
-#include "platform/testing/service_hooks.h"
 
 namespace CoreServices {
 namespace {

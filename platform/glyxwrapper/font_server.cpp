@@ -1,5 +1,4 @@
 #include "platform/glyxwrapper/font_server.h"
-#include "platform/testing/service_hooks.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,5 +1,4 @@
 #include "platform/nimlibraries/cloud_library_catalogue.h"
-#include "platform/testing/service_hooks.h"
 
 #include <mutex>
 

@@ -5,7 +5,6 @@
 
 #include "platform/kel/path_utils.h"
 #include "platform/nimlibraries/cloud_library_catalogue.h"
-#include "platform/testing/service_hooks.h"
 
 namespace NimLibrariesLocal {
 namespace {

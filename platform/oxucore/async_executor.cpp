@@ -6,7 +6,6 @@
 #include "platform/oxucore/main_thread.h"
 #include "platform/oxucore/peer_wait.h"
 #include "platform/oxucore/trace.h"
-#include "platform/testing/service_hooks.h"
 
 namespace oxucore::threads {
 

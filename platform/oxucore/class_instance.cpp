@@ -1,5 +1,4 @@
 #include "platform/oxucore/class_instance.h"
-#include "platform/testing/service_hooks.h"
 
 #include <map>
 #include <mutex>

@@ -16,7 +16,6 @@
 #include <unordered_map>
 
 #include "platform/oxucore/strings.h"
-#include "platform/testing/service_hooks.h"
 
 namespace oxucore::filesupport {
 namespace {
@@ -148,17 +147,24 @@ class PosixFileSystem final : public IFileSystem {
     // moves no string while it is sorted and compares whole names only
     // where the first bytes tie; then each entry is moved once to its place.
     static void SortByName(std::vector<DirectoryEntry>& entries) {
+        // The first 16 bytes, big-endian, compare as the bytes do: names
+        // that share their first 8 bytes (clip1234.mov, clip12345.mov) are
+        // told apart without reaching for the names themselves.
         struct Key {
-            uint64_t head;  // the first 8 bytes, big-endian: compares as the bytes do
+            uint64_t head;
+            uint64_t next;
             uint32_t index;
+        };
+        const auto bytesAt = [](const std::string& name, size_t from) {
+            uint64_t bytes = 0;
+            for (size_t b = from; b < from + 8; ++b)
+                bytes = (bytes << 8) | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0);
+            return bytes;
         };
         std::vector<Key> keys(entries.size());
         for (uint32_t i = 0; i < entries.size(); ++i) {
             const std::string& name = entries[i].name;
-            uint64_t head = 0;
-            for (size_t b = 0; b < 8; ++b)
-                head = (head << 8) | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0);
-            keys[i] = {head, i};
+            keys[i] = {bytesAt(name, 0), bytesAt(name, 8), i};
         }
         // A name holds no NUL byte, so a shorter name padded with zeros
         // still comes before every longer one it begins. Names are unique,
@@ -166,6 +172,7 @@ class PosixFileSystem final : public IFileSystem {
         // runs a folder is often read in at their length.
         std::stable_sort(keys.begin(), keys.end(), [&entries](const Key& a, const Key& b) {
             if (a.head != b.head) return a.head < b.head;
+            if (a.next != b.next) return a.next < b.next;
             return entries[a.index].name < entries[b.index].name;
         });
         // Place k takes the entry from keys[k].index; each cycle of that
@@ -401,11 +408,12 @@ class FoldedNames {
     mutable std::vector<std::pair<uint64_t, uint32_t>> byHash_;
 };
 
-// The last few folders searched ignoring case, kept across calls. A folder's
-// modification time moves whenever an entry is added, removed or renamed, so
-// a kept index is used only while the folder's time is the one it was built
-// at; this keeps a look-up of one derived name per entry, outside any
-// FolderReadScope, from reading the folder once per entry.
+// The last few folders searched ignoring case outside any FolderReadScope,
+// kept across calls. A folder's modification time moves whenever an entry is
+// added, removed or renamed, so a kept index is used only while the folder's
+// time is the one it was built at; this keeps a look-up of one derived name
+// per entry, outside any FolderReadScope, from reading the folder once per
+// entry, whatever the folder's size.
 class FoldedNameCache {
   public:
     std::shared_ptr<const FoldedNames> Find(const std::string& folder, const FileStatus& s) {
@@ -415,23 +423,30 @@ class FoldedNameCache {
         return nullptr;
     }
     void Add(std::shared_ptr<const FoldedNames> names) {
-        // A huge folder outlives no scope: the memory kept between calls stays bounded.
-        if (names->size() > kMaxNamesKept) return;
         std::lock_guard lock(mutex_);
+        namesKept_ += names->size();
         recent_.push_front(std::move(names));
-        if (recent_.size() > kFolders) recent_.pop_back();
+        // The newest folder stays whatever its size, so that the look-ups in
+        // a folder of any size read it once; older ones go while the names
+        // kept are more than the bound.
+        while (recent_.size() > 1 && (recent_.size() > kFolders || namesKept_ > kMaxNamesKept)) {
+            namesKept_ -= recent_.back()->size();
+            recent_.pop_back();
+        }
     }
     void Clear() {
         std::lock_guard lock(mutex_);
         recent_.clear();
+        namesKept_ = 0;
     }
 
   private:
-    // Bounds the memory kept to a few tens of megabytes.
+    // Bounds the memory kept beside the newest folder to a few tens of megabytes.
     static constexpr size_t kFolders = 4;
-    static constexpr size_t kMaxNamesKept = 50000;
+    static constexpr size_t kMaxNamesKept = 200000;
     std::mutex mutex_;
     std::deque<std::shared_ptr<const FoldedNames>> recent_;
+    size_t namesKept_ = 0;
 };
 
 FoldedNameCache& FoldedCache() {
@@ -496,8 +511,12 @@ std::shared_ptr<const FoldedNames> IndexFolder(IFileSystem& fs, const std::strin
     if (!entries) return nullptr;
     auto names = std::make_shared<const FoldedNames>(folder, status, entries);
     if (!kept) kept = Kept(fs, folder, status);
-    if (kept) kept->folded = names;
-    FoldedCache().Add(names);
+    // Within a scope the scope keeps the index; the cache serves the callers
+    // outside any, and holds no scope's folder once the scope has gone.
+    if (kept)
+        kept->folded = names;
+    else if (!tKeptFolders)
+        FoldedCache().Add(names);
     return names;
 }
 
@@ -558,10 +577,40 @@ std::optional<std::optional<std::string>> ResolveInExistingFolder(IFileSystem& f
     return std::optional<std::string>(std::move(resolved));
 }
 
+// A name looked up in a folder the thread's scope has read, in the state it
+// was read in, is answered from that read: a name that is not there costs
+// no question to the disk. nullopt when the folder is not so kept;
+// otherwise the answer, itself nullopt when nothing matches.
+std::optional<std::optional<std::string>> ResolveInKeptFolder(IFileSystem& fs,
+                                                              const std::string& path,
+                                                              FileStatus& status) {
+    if (!tKeptFolders) return std::nullopt;
+    FileStatus folderStatus;
+    const auto parts = SplitAtExistingFolder(fs, path, folderStatus);
+    if (!parts || !Kept(fs, parts->folder, folderStatus)) return std::nullopt;
+    const auto names = IndexFolder(fs, parts->folder, folderStatus);
+    if (!names) return std::nullopt;
+    std::string resolved;
+    switch (names->Match(parts->leaf)) {
+        case LeafMatch::kExact:
+            resolved = path;
+            break;
+        case LeafMatch::kOtherCase:
+            resolved = Join(parts->folder, *FindIgnoringCase(names.get(), parts->leaf));
+            break;
+        default:
+            return std::optional<std::string>();
+    }
+    if (fs.Status(resolved, status) != 0) return std::optional<std::string>();
+    return std::optional<std::string>(std::move(resolved));
+}
+
 std::optional<std::string> Resolve(const std::string& path, bool caseSensitive,
                                    FileStatus& status) {
     if (!IsDiskPath(path)) return std::nullopt;
     const auto fs = FileSystem();
+    if (!caseSensitive)
+        if (auto answer = ResolveInKeptFolder(*fs, path, status)) return *answer;
     if (fs->Status(path, status) == 0) return path;
     if (caseSensitive) return std::nullopt;
     if (auto answer = ResolveInExistingFolder(*fs, path, status)) return *answer;

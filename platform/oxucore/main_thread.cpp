@@ -7,7 +7,6 @@
 #include "platform/oxucore/async_executor.h"
 #include "platform/oxucore/gate.h"
 #include "platform/oxucore/ui_queue.h"
-#include "platform/testing/service_hooks.h"
 
 namespace oxucore::threads {
 namespace {
@@ -25,6 +24,10 @@ void RegisterMainThread() {
 
 void ResetMainThread() {
     MainThreadID().store(std::thread::id());
+}
+
+bool MainThreadIsRegistered() {
+    return MainThreadID().load() != std::thread::id();
 }
 
 bool CurrentThreadIsMainThread() {

@@ -18,6 +18,8 @@ namespace oxucore::threads {
 // Makes the calling thread the main thread, in place of any earlier one.
 void RegisterMainThread();
 bool CurrentThreadIsMainThread();
+// Whether some thread is registered as the main thread.
+bool MainThreadIsRegistered();
 
 // Answers whether the call was queued. No flag has a meaning yet: pass 0.
 bool AsyncCallFromMainThread(boost::function<void()> call, uint32_t flags);

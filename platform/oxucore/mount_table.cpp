@@ -1,5 +1,4 @@
 #include "platform/oxucore/mount_table.h"
-#include "platform/testing/service_hooks.h"
 
 #include <algorithm>
 #include <array>

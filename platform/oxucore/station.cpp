@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/oxucore/trace.h"
-#include "platform/testing/service_hooks.h"
 
 namespace oxucore::messaging {
 namespace {
@@ -40,7 +39,11 @@ bool IsListening(const std::vector<Listener*>& list, Listener* listener) {
 Listener::~Listener() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    for (auto& [station, list] : s.listeners) std::erase(list, this);
+    for (auto& [station, list] : s.listeners)
+        if (std::erase(list, this) != 0)
+            debug::Trace("Messaging", 0,
+                         "a listener was destroyed still listening to station \"" + station.str() +
+                             "\": its own destructor must remove it");
 }
 
 void RegisterStation(const ImmutableString& station, Listener* listener) {

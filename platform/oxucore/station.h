@@ -8,10 +8,17 @@
 // station is disposed. A message for a station without a listener is dropped
 // and traced (category "Messaging").
 //
-// Every call may come from any thread. AddListener, RemoveListener and the
-// destruction of a Listener wait while a delivery runs on another thread, so
-// once RemoveListener has returned the listener is never called again; a
-// listener may add and remove listeners, itself included, while it receives.
+// Every call may come from any thread. AddListener and RemoveListener wait
+// while a delivery runs on another thread, so once RemoveListener has
+// returned the listener is never called again; a listener may add and remove
+// listeners, itself included, while it receives.
+//
+// The rule for listeners: a derived listener removes itself from its
+// stations in its own destructor (or before it is destroyed). The base
+// destructor runs after the derived part is gone, so a delivery racing with
+// it would call a half-destroyed object; it still removes the listener, so
+// that no dangling pointer stays, but traces the broken rule (category
+// "Messaging", level 0).
 
 #include <string>
 
@@ -22,7 +29,8 @@ namespace oxucore::messaging {
 
 class Listener {
   public:
-    // Removes the listener from every station it still listens to.
+    // Removes the listener from every station it still listens to, tracing
+    // each: the derived destructor should have (the rule above).
     virtual ~Listener();
     // On the UI thread; exceptions are traced and dropped.
     virtual void ReceiveMessage(const Message& message) = 0;

@@ -97,13 +97,13 @@ UTF16String UTF8to16(std::string_view s) {
     return out;
 }
 
-std::string UTF16to8(std::u16string_view s) {
-    std::string out;
+void AppendUTF16to8(std::string& out, std::u16string_view s) {
     size_t ascii = 0;
     while (ascii < s.size() && s[ascii] < 0x80) ++ascii;
-    if (ascii == s.size()) return std::string(s.begin(), s.end());
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
+    out.append(s.begin(), s.begin() + ascii);
+    if (ascii == s.size()) return;
+    if (out.size() == ascii) out.reserve(s.size());  // a new text: room for it at once
+    for (size_t i = ascii; i < s.size(); ++i) {
         const char16_t c = s[i];
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 &&
             s[i + 1] <= 0xDFFF) {
@@ -117,6 +117,11 @@ std::string UTF16to8(std::u16string_view s) {
             AppendUTF8(out, c);
         }
     }
+}
+
+std::string UTF16to8(std::u16string_view s) {
+    std::string out;
+    AppendUTF16to8(out, s);
     return out;
 }
 

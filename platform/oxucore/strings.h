@@ -20,6 +20,8 @@ UTF16String UTF8to16(std::string_view utf8);
 // UTF8to16 of `utf8`, appended to `out`.
 void AppendUTF8to16(UTF16String& out, std::string_view utf8);
 std::string UTF16to8(std::u16string_view utf16);
+// UTF16to8 of `utf16`, appended to `out`.
+void AppendUTF16to8(std::string& out, std::u16string_view utf16);
 
 // The host's names for the same conversions on std::string.
 inline UTF16String StdToUTF16String(std::string_view s) {

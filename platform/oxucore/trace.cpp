@@ -1,5 +1,4 @@
 #include "platform/oxucore/trace.h"
-#include "platform/testing/service_hooks.h"
 
 #include <atomic>
 #include <cstdio>

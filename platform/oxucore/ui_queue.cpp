@@ -11,7 +11,6 @@
 #include "platform/oxucore/async_executor.h"
 #include "platform/oxucore/main_thread.h"
 #include "platform/oxucore/station.h"
-#include "platform/testing/service_hooks.h"
 
 namespace oxucore::messaging {
 namespace {

@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "platform/oxucore/trace.h"
-#include "platform/testing/service_hooks.h"
 
 namespace oxuui::dialogs {
 namespace {

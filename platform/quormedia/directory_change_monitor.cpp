@@ -8,7 +8,6 @@
 #include "platform/quormedia/directory_changed_message.h"
 #include "platform/quormedia/inotify_directory_monitor.h"
 #include "platform/quormedia/volume_utilities.h"
-#include "platform/testing/service_hooks.h"
 
 namespace QM {
 

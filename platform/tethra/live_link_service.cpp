@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "platform/oxucore/trace.h"
-#include "platform/testing/service_hooks.h"
 
 namespace tethra {
 

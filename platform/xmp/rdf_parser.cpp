@@ -17,6 +17,8 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,20 +37,6 @@ namespace {
 
 using namespace XMPNamespaces;
 namespace xc = xercesc;
-
-struct XmlAttribute {
-    std::string uri;
-    std::string local;
-    std::string value;
-};
-
-struct XmlElement {
-    std::string uri;
-    std::string local;
-    std::vector<XmlAttribute> attributes;
-    std::string text;
-    std::vector<XmlElement> children;
-};
 
 std::string ToUTF8(const XMLCh* text, std::size_t length) {
     return oxucore::string::UTF16to8(std::u16string_view(text, length));
@@ -77,7 +65,7 @@ bool IsPropertyName(std::string_view uri) {
 // they are read: neither they nor anything inside them is stored.
 class TreeBuilder : public xc::DefaultHandler {
   public:
-    explicit TreeBuilder(const XMPMeta& meta) : meta_(meta) { open_.push_back(&document_); }
+    explicit TreeBuilder(const XMPMeta* meta) : meta_(meta) { open_.push_back(&document_); }
 
     XmlElement TakeDocument() { return std::move(document_); }
 
@@ -94,7 +82,7 @@ class TreeBuilder : public xc::DefaultHandler {
         std::string elementUri = ToUTF8(uri);
         std::string elementLocal = ToUTF8(localname);
         const bool topLevel = IsTopLevel();
-        if (topLevel && !(IsPropertyName(elementUri) && meta_.Keeps(elementUri, elementLocal))) {
+        if (topLevel && !(IsPropertyName(elementUri) && Keeps(elementUri, elementLocal))) {
             skipped_ = 1;
             return;
         }
@@ -107,7 +95,7 @@ class TreeBuilder : public xc::DefaultHandler {
             XmlAttribute attribute{ToUTF8(attributes.getURI(i)), ToUTF8(attributes.getLocalName(i)),
                                    std::string()};
             if (description && IsPropertyName(attribute.uri) &&
-                !meta_.Keeps(attribute.uri, attribute.local))
+                !Keeps(attribute.uri, attribute.local))
                 continue;
             CountNode();
             attribute.value = ToUTF8(attributes.getValue(i));
@@ -144,6 +132,10 @@ class TreeBuilder : public xc::DefaultHandler {
     }
 
   private:
+    bool Keeps(std::string_view uri, std::string_view local) const {
+        return !meta_ || meta_->Keeps(uri, local);
+    }
+
     // A property of an rdf:Description directly inside rdf:RDF.
     bool IsTopLevel() const {
         const std::size_t open = open_.size();
@@ -160,7 +152,7 @@ class TreeBuilder : public xc::DefaultHandler {
             throw Refused{"too many distinct names"};
     }
 
-    const XMPMeta& meta_;
+    const XMPMeta* meta_;  // null: every property is kept
     XmlElement document_;
     // Each open element lives in its parent's children, which do not grow
     // while it is open, so the pointers stay valid.
@@ -194,20 +186,38 @@ struct PacketReader {
     std::unique_ptr<xc::SAX2XMLReader> reader;
 };
 
+// Xerces-C sessions as the library sees them, numbered from 1. The memory
+// manager's address names no session (a restarted Xerces-C may get the same
+// one, and a host-supplied manager has it by construction), so a session
+// ends when a parse finds Xerces-C uninitialised or when the library says
+// so (EndXercesSession), and the next sighting of an initialised Xerces-C
+// begins the next one. 0: Xerces-C is not initialised.
+std::atomic<uint64_t> gXercesSession{1};
+std::atomic<bool> gXercesSessionEnded{false};
+
+uint64_t CurrentXercesSession() {
+    if (!xc::XMLPlatformUtils::fgMemoryManager) {
+        gXercesSessionEnded = true;
+        return 0;
+    }
+    if (gXercesSessionEnded.exchange(false)) return ++gXercesSession;
+    return gXercesSession;
+}
+
 // The thread's shared reader while a ReaderScope lives: the scope's depth,
 // and the reader once a parse has made it.
 struct SharedReader {
     int scopes = 0;
     std::unique_ptr<PacketReader> reader;
-    // The Xerces-C memory manager the reader was made under.
-    const xc::MemoryManager* madeUnder = nullptr;
+    // The Xerces-C session the reader was made in.
+    uint64_t madeIn = 0;
 
-    // Lets the reader go. Xerces-C frees a reader through the memory manager
-    // it was made under; when the host has terminated Xerces-C since (while
-    // a listing still ran), that manager is gone and the reader is left
-    // unfreed rather than freed through it.
+    // Lets the reader go. Xerces-C frees a reader through what it was made
+    // under; when the host has terminated Xerces-C since (while a listing
+    // still ran), that is gone and the reader is left unfreed rather than
+    // freed through it.
     void Drop() {
-        if (reader && madeUnder != xc::XMLPlatformUtils::fgMemoryManager) {
+        if (reader && madeIn != CurrentXercesSession()) {
             PacketReader* const stale = reader.release();
 #if defined(__SANITIZE_ADDRESS__)
             __lsan_ignore_object(stale);
@@ -220,18 +230,22 @@ struct SharedReader {
 };
 thread_local SharedReader tSharedReader;
 
-// forceUTF8: the packet was transcoded to UTF-8, whatever its XML declaration
-// still says.
-XmlElement ReadXml(std::string_view packet, bool forceUTF8, const XMPMeta& meta) {
-    if (!xc::XMLPlatformUtils::fgMemoryManager)
-        throw XMPError(kXMPErr_Unavailable, "Xerces-C is not initialised");
+// The document's tree, without the top-level properties that `meta` does not
+// keep (all kept when it is null).
+XmlElement ReadTree(std::string_view packet, bool forceUTF8, const XMPMeta* meta) {
+    const uint64_t session = CurrentXercesSession();
+    if (session == 0) throw XMPError(kXMPErr_Unavailable, "Xerces-C is not initialised");
+    // Xerces-C gathers a start tag's attributes before a handler hears of the
+    // tag: a tag of too many is refused before it reads them.
+    XMLMarkup::StartTagAttributes attributes(XMPMeta::kMaxAttributesPerElement);
+    if (!attributes.Read(packet))
+        throw XMPError(kXMPErr_BadXML, "XML parsing failure: too many attributes in one element");
     std::unique_ptr<PacketReader> own;
     const bool shared = tSharedReader.scopes > 0;
-    if (shared && tSharedReader.madeUnder != xc::XMLPlatformUtils::fgMemoryManager)
-        tSharedReader.Drop();
+    if (shared && tSharedReader.madeIn != session) tSharedReader.Drop();
     if (shared && !tSharedReader.reader) {
         tSharedReader.reader = std::make_unique<PacketReader>();
-        tSharedReader.madeUnder = xc::XMLPlatformUtils::fgMemoryManager;
+        tSharedReader.madeIn = session;
     }
     if (!shared) own = std::make_unique<PacketReader>();
     xc::SAX2XMLReader& reader = *(shared ? tSharedReader.reader : own)->reader;
@@ -274,6 +288,14 @@ XmlElement ReadXml(std::string_view packet, bool forceUTF8, const XMPMeta& meta)
     release.done = true;
     return builder.TakeDocument();
 }
+
+}  // namespace
+
+XmlElement ReadXml(std::string_view document, bool forceUTF8) {
+    return ReadTree(document, forceUTF8, nullptr);
+}
+
+namespace {
 
 const std::string* FindAttribute(const XmlElement& e, std::string_view uri,
                                  std::string_view local) {
@@ -476,13 +498,8 @@ void Parse(std::string_view packet, XMPMeta& meta) {
         if (!transcoded)
             throw XMPError(kXMPErr_BadXML, "XML parsing failure: malformed UTF-16 or UTF-32");
     }
-    const std::string_view text = transcoded ? std::string_view(*transcoded) : packet;
-    // Xerces-C gathers a start tag's attributes before a handler hears of the
-    // tag: a tag of too many is refused before it reads them.
-    XMLMarkup::StartTagAttributes attributes(XMPMeta::kMaxAttributesPerElement);
-    if (!attributes.Read(text))
-        throw XMPError(kXMPErr_BadXML, "XML parsing failure: too many attributes in one element");
-    const XmlElement document = ReadXml(text, transcoded.has_value(), meta);
+    const XmlElement document = ReadTree(transcoded ? std::string_view(*transcoded) : packet,
+                                         transcoded.has_value(), &meta);
     const XmlElement* rdf = FindRdfRoot(document);
     if (!rdf) return;
     for (const auto& child : rdf->children)
@@ -491,6 +508,10 @@ void Parse(std::string_view packet, XMPMeta& meta) {
                 NormalizeDublinCore(property);
                 meta.AddProperty(std::move(property));
             });
+}
+
+void EndXercesSession() {
+    gXercesSessionEnded = true;
 }
 
 ReaderScope::ReaderScope() : outermost_(tSharedReader.scopes++ == 0) {}

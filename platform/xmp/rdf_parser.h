@@ -17,13 +17,42 @@
 // unbounded document throws kXMPErr_BadXML too. Throws kXMPErr_Unavailable
 // when Xerces-C is not initialised. Blocks only on the CPU.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 class XMPMeta;
 
 namespace RDFParser {
 
+struct XmlAttribute {
+    std::string uri;
+    std::string local;
+    std::string value;
+};
+
+// An element as read: names in UTF-8 (the namespace URI empty for none), its
+// character data joined, its child elements in document order.
+struct XmlElement {
+    std::string uri;
+    std::string local;
+    std::vector<XmlAttribute> attributes;
+    std::string text;
+    std::vector<XmlElement> children;
+};
+
+// Reads a whole XML document, with the bounds and refusals of a packet, into
+// the tree of its elements (a root without a name holding the document
+// element). forceUTF8: the bytes are UTF-8, whatever an XML declaration says.
+// Throws as Parse does.
+XmlElement ReadXml(std::string_view document, bool forceUTF8);
+
 void Parse(std::string_view packet, XMPMeta& meta);
+
+// Says that the host may terminate Xerces-C from now on (the library is
+// shut down): a reader made before is not used after, even when Xerces-C is
+// back with the same memory manager.
+void EndXercesSession();
 
 // While one lives on a thread, that thread's parses share one XML reader,
 // made at the first parse, instead of making one per packet (a reader costs

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/oxucore/file_system.h"
+#include "platform/xmp/handlers/native_metadata.h"
 #include "platform/xmp/xmp_meta.h"
 #include "platform/xmp/xmp_packet_scanner.h"
 #include "platform/xmp/xmp_testing.h"
@@ -140,23 +141,36 @@ bool XMPFile::OpenFile(const std::string& path, std::uint32_t, std::uint32_t ope
     ReadOnlyFile file(path);
     if (!file.IsOpen()) return false;
     packet_ = FindSidecar(path, file);
-    if (!packet_) {
-        packet_ = XMPPacketScanner::FindPacket(
-            [&](std::uint64_t offset, std::size_t size) { return file.ReadAt(offset, size); },
-            file.Size());
-    }
+    const XMPPacketScanner::ReadAt read = [&](std::uint64_t offset, std::size_t size) {
+        return file.ReadAt(offset, size);
+    };
+    if (!packet_) packet_ = XMPPacketScanner::FindPacket(read, file.Size());
+    native_ = XMPHandlers::ReadNativeMetadata(path, read, file.Size());
     open_ = true;
     return true;
 }
 
 bool XMPFile::GetXMP(XMPMeta* meta, std::string* packet) const {
-    if (!open_ || !packet_) return false;
-    if (packet) *packet = *packet_;
-    if (meta) meta->ParseFromBuffer(packet_->data(), packet_->size());
+    if (!open_ || (!packet_ && native_.empty())) return false;
+    if (packet && packet_) *packet = *packet_;
+    if (!meta) return true;
+    // The packet's properties go in first: a repeated property keeps its
+    // first value, so the format's own fill only what the packet lacks.
+    auto addNative = [&] {
+        for (const XMPNode& node : native_) meta->AddProperty(node);
+    };
+    try {
+        if (packet_) meta->ParseFromBuffer(packet_->data(), packet_->size());
+    } catch (...) {
+        addNative();
+        throw;
+    }
+    addNative();
     return true;
 }
 
 void XMPFile::CloseFile(std::uint32_t) {
     open_ = false;
     packet_.reset();
+    native_.clear();
 }

@@ -7,13 +7,17 @@
 // Sidecar names: the file's name with its extension replaced by ".xmp", then
 // the whole name with ".xmp" appended, found in any letter case as the host's
 // file system does (".xmp" and ".XMP" are tried first, then the folder is
-// searched). Files are reached through the process-wide file-system backend.
-// All reads are bounded and happen in OpenFile; GetXMP parses what it found.
+// searched). The file-format handlers (handlers/native_metadata.h) add what
+// the format's own metadata gives and the packet lacks. Files are reached through the process-wide
+// file-system backend. All reads are bounded and happen in OpenFile; GetXMP parses what it found.
 // Errors are thrown as XMPError. One object belongs to one thread at a time.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/xmp/xmp_node.h"
 
 class XMPMeta;
 
@@ -37,12 +41,15 @@ class XMPFile {
     // when a file is open already.
     bool OpenFile(const std::string& path, std::uint32_t format = kXMP_UnknownFile,
                   std::uint32_t openFlags = kXMPFiles_OpenForRead);
-    // Whether the open file has XMP; parses it into meta (when not null) and
-    // throws on a malformed packet.
+    // Whether the open file has XMP (a packet, or properties from its format's
+    // own metadata); parses it into meta (when not null) and throws on a
+    // malformed packet, leaving meta with the format's properties. `packet`
+    // gets the packet, when there is one.
     bool GetXMP(XMPMeta* meta = nullptr, std::string* packet = nullptr) const;
     void CloseFile(std::uint32_t closeFlags = 0);
 
   private:
     bool open_ = false;
     std::optional<std::string> packet_;
+    std::vector<XMPNode> native_;
 };

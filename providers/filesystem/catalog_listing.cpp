@@ -97,6 +97,9 @@ class Listing {
     }
 
     Map Run() {
+        // The rows' look-ups of derived names (sidecars) read the folder once
+        // whoever calls: a caller without a scope of its own gets this one.
+        oxucore::filesupport::FolderReadScope oneRead;
         bool isDirectory = false;
         if (FSPathMakeRef(folderPath_, &ref_, &isDirectory) != noErr || !isDirectory) return {};
         if (FSOpenIterator(ref_, kFSIterateFlat, &iterator_) != noErr) return {};

@@ -1,5 +1,6 @@
 #include "providers/filesystem/mac_provider_directory.h"
 
+#include "framework/delivered_form_content.h"
 #include "framework/directory_contents.h"
 #include "framework/file_icons.h"
 #include "framework/localized_ui_string.h"
@@ -33,6 +34,17 @@ Provider::Path_t WithoutTrailingSeparators(Provider::Path_t path) {
     return path;
 }
 
+// The same listing as GetContent, built in the wrapper's form.
+Vyr::ContentMap ListInDeliveredForm(const Provider&, const Provider::Path_t& path,
+                                    const any_value_t&, const std::set<std::string>& wantedFields,
+                                    ProviderRequest* request) {
+    return ListCatalogFolderInDeliveredForm(WithoutTrailingSeparators(path), wantedFields,
+                                            [request] { return IsRequestAborted(request); });
+}
+
+[[maybe_unused]] const bool kDeliveredFormRegistered =
+    RegisterDeliveredForm(typeid(MacProviderDirectory), ListInDeliveredForm);
+
 }  // namespace
 
 MacProviderDirectory::~MacProviderDirectory() = default;
@@ -42,13 +54,6 @@ Provider::ContentMap MacProviderDirectory::GetContent(const Path_t& path, const 
                                                       ProviderRequest* request) const {
     return ListCatalogFolder(WithoutTrailingSeparators(path), wantedFields,
                              [request] { return IsRequestAborted(request); });
-}
-
-Vyr::ContentMap MacProviderDirectory::GetContentInDeliveredForm(
-    const Path_t& path, const any_value_t&, const std::set<std::string>& wantedFields,
-    ProviderRequest* request) const {
-    return ListCatalogFolderInDeliveredForm(WithoutTrailingSeparators(path), wantedFields,
-                                            [request] { return IsRequestAborted(request); });
 }
 
 std::set<std::string> MacProviderDirectory::GetFieldList() const {

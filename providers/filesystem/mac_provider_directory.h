@@ -12,16 +12,13 @@
 // a worker (or a synchronous caller passing no request), GetThumbnail on the
 // low-priority worker, the menu operations on the UI thread.
 
-#include "framework/delivered_form_content.h"
 #include "framework/menu_provider_interface.h"
 #include "framework/provider.h"
 #include "framework/provider_constants.h"
 
 namespace Vyr {
 
-class VYR_EXPORT MacProviderDirectory : public Provider,
-                                        public MenuProviderInterface,
-                                        public DeliveredFormContent {
+class VYR_EXPORT MacProviderDirectory : public Provider, public MenuProviderInterface {
   public:
     MacProviderDirectory() = default;
     ~MacProviderDirectory() override;
@@ -31,10 +28,6 @@ class VYR_EXPORT MacProviderDirectory : public Provider,
     ContentMap GetContent(const Path_t& path, const any_value_t& state,
                           const std::set<std::string>& wantedFields,
                           ProviderRequest* request) const override;
-    // The same listing built in the wrapper's form.
-    Vyr::ContentMap GetContentInDeliveredForm(const Path_t& path, const any_value_t& state,
-                                              const std::set<std::string>& wantedFields,
-                                              ProviderRequest* request) const override;
     std::set<std::string> GetFieldList() const override;
     std::vector<std::string> GetDefaultFieldList() const override;
     std::map<std::string, std::string> GetFieldLabelList() const override;

@@ -27,8 +27,10 @@ using oxucore::threads::Gate;
 using Executor = boost::shared_ptr<AsyncExecutor>;
 
 // Polls `condition` for up to two seconds; a test that waits longer has failed.
+// The bound only ends a broken run: wide, so that a slow or loaded machine
+// (a sanitizer build beside other builds) never fails a working one.
 bool Eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -134,16 +136,19 @@ TEST_P(ExecutorKindConcurrencyTest, ShutdownDiscardsQueuedAndWaitsForRunning) {
     EXPECT_EQ(queuedState.use_count(), 1) << "queued tasks are destroyed by Shutdown";
     EXPECT_FALSE(executor->Post([] {}, 0));
 
-    std::atomic<bool> waited{false};
+    // What WaitForShutdown found finished when it returned: every held task,
+    // whether it began waiting before the gate opened or after.
+    std::atomic<bool> waiting{false};
+    int finishedAtReturn = -1;
     std::thread waiter([&] {
+        waiting = true;
         executor->WaitForShutdown();
-        waited = true;
+        finishedAtReturn = finished;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_FALSE(waited) << "WaitForShutdown returned while tasks still ran";
+    ASSERT_TRUE(Eventually([&] { return bool(waiting); }));
     release.Open();
     waiter.join();
-    EXPECT_EQ(finished, width);
+    EXPECT_EQ(finishedAtReturn, width) << "WaitForShutdown returned while tasks still ran";
     EXPECT_EQ(queuedRan, 0);
 }
 
@@ -169,7 +174,7 @@ TEST_F(ExecutorConcurrencyTest, SubExecutorNeverRunsMoreThanItsWidth) {
                 },
                 0);
         ASSERT_TRUE(Eventually([&] { return running == width; }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // `most` holds every start beyond the width, whenever it came.
         EXPECT_EQ(running, width) << "a task started beyond the width";
         release.Open();
         ASSERT_TRUE(Eventually([&] { return done == total; }));

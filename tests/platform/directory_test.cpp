@@ -363,8 +363,13 @@ TEST_F(DirectoryTest, AHugeFolderIsReadOnceForAScopesListingAndLookUps) {
         }
         EXPECT_EQ(disk->listings, 1);
     }
-    // The scope has gone, and a folder this size is not kept beyond one.
-    EXPECT_TRUE(Kel::PathUtils::ExistsOnDisk(UTF8to16(folder + "/contents")));
+    // The scope has gone and kept nothing beyond itself; outside any scope the
+    // folder, whatever its size, is read once more for all the look-ups.
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_TRUE(Kel::PathUtils::ExistsOnDisk(UTF8to16(folder + "/contents")));
+        EXPECT_TRUE(
+            Kel::PathUtils::ExistsOnDisk(UTF8to16(folder + "/CLIP" + std::to_string(i) + ".MOV")));
+    }
     EXPECT_EQ(disk->listings, 2);
     fsys::ResetFileSystem();
 }

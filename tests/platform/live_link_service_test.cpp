@@ -108,7 +108,8 @@ TEST_F(LiveLinkServiceTest, HeldAnswersWaitForTheRelease) {
     liveLink->HoldAnswers();
     Answered<tethra::KineServer> created;
     tethra::KineServer::CreateTethraServer(created.Callback(), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The request has reached the service, and is not answered.
+    EXPECT_EQ(liveLink->RequestCount(LiveLinkService::Step::kCreateServer), 1u);
     EXPECT_EQ(created.calls, 0);
     liveLink->ReleaseAnswers();
     EXPECT_TRUE(created.Get().second);
@@ -121,7 +122,11 @@ TEST_F(LiveLinkServiceTest, HoldingOneStepAnswersTheOthers) {
     ASSERT_TRUE(project) << "the steps before the held one are answered";
     Answered<tethra::Container> top;
     project->GetContainer(top.Callback(), Guid());
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // A request queued after the held one is answered: the answering
+    // threads have passed the held answer over.
+    Answered<tethra::Source> later;
+    project->GetSource(later.Callback(), Guid::CreateUnique());
+    later.Get();
     EXPECT_EQ(top.calls, 0);
     liveLink->ReleaseAnswers();
     EXPECT_TRUE(top.Get().second);

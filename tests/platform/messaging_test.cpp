@@ -221,6 +221,64 @@ TEST_F(MessagingTest, ListenerRemovedDuringDeliveryIsNotCalled) {
     EXPECT_EQ(remover.received, 2);
 }
 
+TEST_F(MessagingTest, AListenerDestroyedStillListeningIsRemovedAndTheBrokenRuleTraced) {
+    oxucore::debug::TraceCapture trace;
+    {
+        struct Forgetful : Listener {
+            void ReceiveMessage(const Message&) override {}
+        } forgetful;
+        messaging::AddListener(kStation, &forgetful);
+    }
+    EXPECT_TRUE(
+        trace.Contains("Messaging", "destroyed still listening to station \"Test.station\""));
+    trace.Clear();
+    messaging::DeliverToStation(kStation, Ping(1));
+    EXPECT_TRUE(trace.Contains("Messaging", "no listener"));
+}
+
+// Listeners that follow the rule (remove themselves in their own destructor)
+// are destroyed while another thread delivers to them: none is called once
+// its destruction began, and the thread sanitizer sees no race on the object.
+TEST(ListenerConcurrencyTest, ADerivedListenerRemovingItselfIsNeverCalledHalfDestroyed) {
+    const ImmutableString station("Test.racingstation");
+    // Outlives each listener, so that what happened can be read afterwards.
+    struct Seen {
+        std::atomic<bool> removed{false};
+        std::atomic<bool> calledAfterRemoval{false};
+        std::atomic<int> received{0};
+    };
+    struct Ruled : Listener {
+        Ruled(const ImmutableString& station, Seen& seen) : station(station), seen(seen) {
+            messaging::AddListener(station, this);
+        }
+        ~Ruled() override {
+            messaging::RemoveListener(station, this);
+            seen.removed = true;
+        }
+        void ReceiveMessage(const Message&) override {
+            if (seen.removed) seen.calledAfterRemoval = true;
+            ++seen.received;
+        }
+        const ImmutableString station;
+        Seen& seen;
+    };
+    std::atomic<bool> stop{false};
+    std::thread deliverer([&] {
+        while (!stop) messaging::DeliverToStation(station, Ping(1));
+    });
+    for (int i = 0; i < 200; ++i) {
+        Seen seen;
+        {
+            Ruled listener(station, seen);
+            // Destroyed while deliveries run: once one has reached it.
+            while (seen.received == 0) std::this_thread::yield();
+        }
+        EXPECT_FALSE(seen.calledAfterRemoval) << i;
+    }
+    stop = true;
+    deliverer.join();
+}
+
 TEST_F(MessagingTest, ThrowingListenerIsTracedAndTheOthersStillReceive) {
     oxucore::debug::TraceCapture trace;
     struct Thrower : Listener {

@@ -83,8 +83,12 @@ TEST_F(VolumeListWatcherConcurrencyTest, DestructionWhileTheTableKeepsChangingEn
         for (int i = 0; i < 20; ++i) WriteTable(i % 2 ? kRoot : kRoot + kUsb);
     }
     const int count = counter.Count();
+    // A watcher made now, on the same table at the same pace, sees the next
+    // change: by then a watcher that outlived its destruction would have too.
+    ChangeCounter witness;
+    QM::VolumeListWatcher live([&] { witness(); }, 1ms);
     WriteTable(kRoot + kUsb + kUsb);
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(witness.WaitForCount(1));
     EXPECT_EQ(counter.Count(), count);
 }
 

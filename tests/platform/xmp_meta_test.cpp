@@ -1,6 +1,9 @@
 #include "platform/xmp/xmp_meta.h"
 
 #include <gtest/gtest.h>
+#include <xercesc/framework/MemoryManager.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
 #include <optional>
 #include <string>
@@ -489,6 +492,48 @@ TEST(XMPMetaSharedReaderTest, XercesTerminatedUnderASharedReaderFailsCleanlyAndR
     }
     xerces.emplace();
     EXPECT_EQ(scene(), "Scene 4");
+}
+
+// A host-supplied memory manager has one address in every Xerces-C session:
+// a reader made before the library's shut-down and a Xerces-C restart is
+// still replaced after it, not used with what the restart freed.
+TEST(XMPMetaSharedReaderTest, AReaderIsNotUsedAcrossAXercesRestartWithTheSameMemoryManager) {
+    struct CountingManager : xercesc::MemoryManager {
+        xercesc::MemoryManager* getExceptionMemoryManager() override { return this; }
+        void* allocate(XMLSize_t size) override {
+            ++allocations;
+            return ::operator new(size);
+        }
+        void deallocate(void* p) override { ::operator delete(p); }
+        size_t allocations = 0;
+    } manager;
+    const std::string packet = XMPPacket("<xmpDM:scene>Scene 4</xmpDM:scene>");
+    // The scene read, and how many allocations the read took.
+    const auto scene = [&] {
+        const size_t before = manager.allocations;
+        XMPMeta meta;
+        meta.ParseFromBuffer(packet.data(), packet.size());
+        return std::make_pair(Property(meta, kDynamicMedia, "scene"), manager.allocations - before);
+    };
+    const auto start = [&] {
+        xercesc::XMLPlatformUtils::Initialize(xercesc::XMLUni::fgXercescDefaultLocale, nullptr,
+                                              nullptr, &manager);
+    };
+    start();
+    RDFParser::ReaderScope shared;
+    const auto [first, making] = scene();
+    const auto [again, reusing] = scene();
+    EXPECT_EQ(first, "Scene 4");
+    EXPECT_EQ(again, "Scene 4");
+    ASSERT_LT(reusing, making) << "the second read made a reader of its own";
+
+    RDFParser::EndXercesSession();
+    xercesc::XMLPlatformUtils::Terminate();
+    start();
+    const auto [restarted, remaking] = scene();
+    EXPECT_EQ(restarted, "Scene 4");
+    EXPECT_GT(remaking, reusing) << "the reader of the earlier session was used again";
+    xercesc::XMLPlatformUtils::Terminate();
 }
 
 TEST_F(XMPMetaTest, FailedParseLeavesTheObjectEmpty) {

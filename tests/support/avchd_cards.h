@@ -1,6 +1,7 @@
 #pragma once
 // AVCHD cards built in a test: MPLS playlist bytes and the BDMV folder tree.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,14 +10,31 @@
 namespace vyrtest {
 
 struct PlayItemEntry {
-    std::string clip;   // the five-character clip name
-    int condition = 1;  // connection condition; 6 continues the shot before
+    std::string clip;          // the five-character clip name
+    int condition = 1;         // connection condition; 6 continues the shot before
+    uint32_t in = 0x01010101;  // IN and OUT times, 45 kHz ticks
+    uint32_t out = 0x01010101;
 };
 
 // A well-formed playlist: header, PlayList section with the items (each 20
 // bytes after its length field), and a mark section after it, as cameras
 // write them.
 std::string MakeMPLS(const std::vector<PlayItemEntry>& items);
+
+// A clip-information file whose one program holds a video stream of that
+// video_format and frame_rate code, and an audio stream.
+std::string MakeCLPI(int videoFormat, int frameRate);
+
+// One entry of the camera's recording metadata (MDPM): a tag and four bytes.
+struct MDPMEntry {
+    uint8_t tag;
+    std::string data;  // four bytes
+};
+// An AVCHD transport stream (192-byte packets: PAT, PMT naming an H.264
+// stream, then the video PES) whose first access unit carries the entries in
+// an SEI user-data message, with the emulation-prevention bytes H.264 puts
+// into such data, followed by `padding` packets of slice data.
+std::string MakeAVCHDStream(const std::vector<MDPMEntry>& entries, int padding = 4);
 
 // A card root with BDMV and its STREAM, CLIPINF, PLAYLIST and BACKUP folders,
 // index.bdmv and MovieObject.bdmv, under `root` of the temp dir ("" for the

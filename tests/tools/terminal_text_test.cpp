@@ -23,6 +23,13 @@ TEST(TerminalText, BytesAndColumnsOfEveryKindOfName) {
         {"terminal escape", u"\x1b[31mred", "\\x1b[31mred", 11},
         {"delete", u"a\x7f", "a\\x7f", 5},
         {"C1 control", u"a\u009b", "a\\u009b", 7},
+        {"direction override posing as another extension", u"bidi_\u202egnp.exe.png",
+         "bidi_\\u202egnp.exe.png", 22},
+        {"zero-width space", u"a\u200bb", "a\\u200bb", 8},
+        {"byte order mark", u"\ufeffclip", "\\ufeffclip", 10},
+        {"bidi isolate and pop", u"\u2067x\u2069", "\\u2067x\\u2069", 13},
+        {"line separator", u"a\u2028b", "a\\u2028b", 8},
+        {"astral format character (language tag)", u"\U000E0001a", "\\U000e0001a", 11},
         {"byte that was not UTF-8", oxucore::string::UTF8to16("bad\xff.mov"), "bad\xff.mov", 8},
         {"empty", u"", "", 0},
     };

@@ -164,6 +164,26 @@ TEST(VyrBrowse, ThumbnailsAreWrittenAsValidPNGFilesOnePerRow) {
     }
 }
 
+TEST(VyrBrowse, RegressionAThumbnailThatCannotBeWrittenIsNamedEscapedNotSentToTheTerminal) {
+    // A name that would retitle and clear the terminal, and reverse what follows.
+    const std::string name = "x\x1b]0;owned\x07\x1b[2J\xe2\x80\xaegnp";
+    vyrtest::TempDir tree;
+    tree.WriteFile(name, "data");
+    vyrtest::TempDir out;
+    out.MakeDir(name + ".png");  // the thumbnail's file cannot be made over a folder
+    Outcome run = Browse({"--thumbnails", out.path(), tree.path()});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(
+        run.err.find("cannot write " + out.path() + "/x\\x1b]0;owned\\x07\\x1b[2J\\u202egnp.png"),
+        std::string::npos)
+        << run.err;
+    for (const std::string& stream : {run.out, run.err}) {
+        EXPECT_EQ(stream.find('\x1b'), std::string::npos) << stream;
+        EXPECT_EQ(stream.find('\x07'), std::string::npos) << stream;
+        EXPECT_EQ(stream.find("\xe2\x80\xae"), std::string::npos) << stream;
+    }
+}
+
 TEST(VyrBrowse, EveryKindOfEntryListsAndANameThatIsNotUTF8KeepsItsBytes) {
     vyrtest::CatalogueTree tree;
     Outcome table = Browse({"--columns", "all", tree.path()});

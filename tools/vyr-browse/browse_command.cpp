@@ -136,8 +136,13 @@ int Browse(const BrowseOptions& options, bool exiting) {
         if (thumbnails.aborted || thumbnails.failed > 0) status = kExitFailed;
     }
 
-    std::string out = options.json ? FormatListingJSON(summary) : FormatListingText(summary);
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    {
+        OutputSink out(stdout);
+        if (options.json)
+            WriteListingJSON(summary, out);
+        else
+            WriteListingText(summary, out);
+    }
     std::fflush(stdout);
     if (exiting) LeaveForTheExit(std::move(summary.contents));
     return status;

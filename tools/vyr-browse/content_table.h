@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "framework/provider_types.h"
+#include "tools/vyr-browse/output_sink.h"
 
 namespace vyrbrowse {
 
-// The same table appended to `out`.
-void AppendContentTable(std::string& out, const Vyr::ContentMap& contents,
-                        const std::vector<UTF16String>& columns,
-                        const std::vector<UTF16String>& headers);
+// The table written to `out` line by line: the column widths are measured
+// first, without keeping the cells, so that no more than a block of the
+// table's text is held at once.
+void WriteContentTable(OutputSink& out, const Vyr::ContentMap& contents,
+                       const std::vector<UTF16String>& columns,
+                       const std::vector<UTF16String>& headers);
 
 std::string FormatContentTable(const Vyr::ContentMap& contents,
                                const std::vector<UTF16String>& columns,

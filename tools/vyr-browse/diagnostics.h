@@ -1,6 +1,9 @@
 #pragma once
 // What vyr-browse tells the user on stderr: errors, warnings and notes, each
 // one line starting with "vyr-browse: ". Any thread (one write per line).
+// A message's characters that a terminal would act on or hide (controls,
+// bidirectional and zero-width characters) are printed escaped, as the
+// table prints them, whatever names the message holds.
 
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "tools/vyr-browse/field_value.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -7,6 +9,13 @@
 
 namespace vyrbrowse {
 namespace {
+
+template <class Integer>
+void AppendDecimal(std::string& out, Integer number) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
+}
 
 ShownValue Shown(ShownValue::Kind kind, std::string_view text) {
     return ShownValue{kind, oxucore::string::UTF8to16(text), {}};
@@ -16,6 +25,13 @@ template <class Integer>
 bool ShowInteger(const any_value_t& value, ShownValue& shown) {
     const Integer* number = value.get_if<Integer>();
     if (number) shown = Shown(ShownValue::Kind::kNumber, std::to_string(*number));
+    return number != nullptr;
+}
+
+template <class Integer>
+bool AppendInteger(std::string& out, const any_value_t& value) {
+    const Integer* number = value.get_if<Integer>();
+    if (number) AppendDecimal(out, *number);
     return number != nullptr;
 }
 
@@ -50,6 +66,36 @@ UTF16String FieldValueText(const ShownValue& value) {
         text += FieldValueText(item);
     }
     return text;
+}
+
+bool AppendScalarText(std::string& out, const any_value_t& value) {
+    if (const auto* size = value.get_if<Vyr::Provider::ByteSize_t>()) {
+        AppendDecimal(out, size->byteCount);
+        return true;
+    }
+    if (const auto* flag = value.get_if<bool>()) {
+        out += *flag ? "true" : "false";
+        return true;
+    }
+    return AppendInteger<int32_t>(out, value) || AppendInteger<int64_t>(out, value) ||
+           AppendInteger<uint32_t>(out, value) || AppendInteger<uint64_t>(out, value);
+}
+
+ColumnFields::ColumnFields(const std::vector<UTF16String>& columns)
+    : columns_(columns), byName_(columns.size()), line_(columns.size()) {
+    for (size_t i = 0; i < byName_.size(); ++i) byName_[i] = i;
+    std::sort(byName_.begin(), byName_.end(),
+              [&](size_t a, size_t b) { return columns_[a] < columns_[b]; });
+}
+
+const std::vector<const any_value_t*>& ColumnFields::Of(const Vyr::FieldMap& fields) {
+    auto field = fields.begin();
+    for (const size_t i : byName_) {
+        while (field != fields.end() && field->first < columns_[i]) ++field;
+        const bool found = field != fields.end() && field->first == columns_[i];
+        line_[i] = found ? &field->second : nullptr;
+    }
+    return line_;
 }
 
 }  // namespace vyrbrowse

@@ -14,27 +14,42 @@ void AppendEscape(std::string& out, unsigned unit) {
     out += escape;
 }
 
+bool IsLoneSurrogate(std::u16string_view text, size_t i) {
+    const char16_t c = text[i];
+    if (c < 0xD800 || c > 0xDFFF) return false;
+    return c > 0xDBFF || i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF;
+}
+
+// Whether the unit at `i` is written as it is (converted to UTF-8), not
+// escaped. The low half of a pair is passed with its high half.
+bool IsWrittenAsIs(std::u16string_view text, size_t i) {
+    const char16_t c = text[i];
+    return c >= 0x20 && c != '"' && c != '\\' && !IsLoneSurrogate(text, i);
+}
+
 void AppendString(std::string& out, std::u16string_view text) {
     out += '"';
-    for (size_t i = 0; i < text.size(); ++i) {
-        char16_t c = text[i];
-        bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-                    text[i + 1] <= 0xDFFF;
-        if (pair) {
-            out += oxucore::string::UTF16to8(text.substr(i++, 2));
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            AppendEscape(out, c);
-        } else if (c == '"' || c == '\\') {
+    for (size_t i = 0; i < text.size();) {
+        // Runs of units that need no escape, nearly every text whole, are
+        // converted at once.
+        size_t run = i;
+        while (run < text.size() && IsWrittenAsIs(text, run))
+            run += text[run] >= 0xD800 && text[run] <= 0xDBFF ? 2 : 1;
+        if (run > i) {
+            oxucore::string::AppendUTF16to8(out, text.substr(i, run - i));
+            i = run;
+            continue;
+        }
+        const char16_t c = text[i++];
+        if (c == '"' || c == '\\') {
             out += '\\';
             out += char(c);
         } else if (c == '\n') {
             out += "\\n";
         } else if (c == '\t') {
             out += "\\t";
-        } else if (c < 0x20) {
-            AppendEscape(out, c);
         } else {
-            out += oxucore::string::UTF16to8(text.substr(i, 1));
+            AppendEscape(out, c);
         }
     }
     out += '"';
@@ -99,29 +114,62 @@ void AppendClaim(std::string& out, const ClaimSummary& claim) {
     out += ", \"score\": " + std::to_string(claim.score) + "}";
 }
 
-void AppendItem(std::string& out, const ListingSummary& summary, const UTF16String& key,
-                const Vyr::FieldMap& fields) {
-    out += "{\"key\": ";
-    AppendString(out, key);
-    out += ", \"fields\": {";
-    AppendList(out, summary.columns, ", ", [&](const UTF16String& column) {
-        AppendString(out, column);
-        out += ": ";
-        auto field = fields.find(column);
-        AppendValue(out, field == fields.end() ? ShownValue{} : ShowFieldValue(field->second));
-    });
-    out += '}';
-    if (auto thumbnail = summary.thumbnails.find(key); thumbnail != summary.thumbnails.end()) {
-        out += ", \"thumbnail\": ";
-        AppendString(out, thumbnail->second);
+// An item's value: text and numbers written straight from the value,
+// anything else through its shown form.
+void AppendFieldValue(std::string& out, const any_value_t* value) {
+    if (!value) {
+        out += "null";
+    } else if (const auto* text = value->get_if<UTF16String>()) {
+        AppendString(out, *text);
+    } else if (!AppendScalarText(out, *value)) {
+        AppendValue(out, ShowFieldValue(*value));
     }
-    out += '}';
 }
+
+// Writes one item per call, its fields picked in column order in one walk.
+class ItemWriter {
+  public:
+    explicit ItemWriter(const ListingSummary& summary)
+        : summary_(summary), fields_(summary.columns) {
+        // Each item repeats the column names: made once.
+        for (const UTF16String& column : summary.columns) {
+            std::string name;
+            AppendString(name, column);
+            columnNames_.push_back(name + ": ");
+        }
+    }
+
+    void Append(std::string& out, const UTF16String& key, const Vyr::FieldMap& fields) {
+        out += "{\"key\": ";
+        AppendString(out, key);
+        out += ", \"fields\": {";
+        const auto& line = fields_.Of(fields);
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (i > 0) out += ", ";
+            out += columnNames_[i];
+            AppendFieldValue(out, line[i]);
+        }
+        out += '}';
+        if (!summary_.thumbnails.empty())
+            if (auto thumbnail = summary_.thumbnails.find(key);
+                thumbnail != summary_.thumbnails.end()) {
+                out += ", \"thumbnail\": ";
+                AppendString(out, thumbnail->second);
+            }
+        out += '}';
+    }
+
+  private:
+    const ListingSummary& summary_;
+    ColumnFields fields_;
+    std::vector<std::string> columnNames_;
+};
 
 }  // namespace
 
-std::string FormatListingJSON(const ListingSummary& summary) {
-    std::string out = "{\n  \"path\": ";
+void WriteListingJSON(const ListingSummary& summary, OutputSink& sink) {
+    std::string& out = sink.Buffer();
+    out += "{\n  \"path\": ";
     AppendString(out, summary.path);
     out += ",\n  \"provider\": ";
     AppendString(out, summary.provider);
@@ -142,10 +190,18 @@ std::string FormatListingJSON(const ListingSummary& summary) {
         AppendString(out, label->second);
     }
     out += "},\n  \"items\": ";
-    AppendBlock(out, summary.contents,
-                [&](const auto& item) { AppendItem(out, summary, item.first, item.second); });
+    ItemWriter items(summary);
+    AppendBlock(out, summary.contents, [&](const auto& item) {
+        items.Append(out, item.first, item.second);
+        sink.EndRow();
+    });
     out += "\n}\n";
-    return out;
+}
+
+std::string FormatListingJSON(const ListingSummary& summary) {
+    OutputSink out;
+    WriteListingJSON(summary, out);
+    return std::move(out).Text();
 }
 
 }  // namespace vyrbrowse

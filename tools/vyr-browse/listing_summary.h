@@ -1,13 +1,14 @@
 #pragma once
 // Everything vyr-browse reports about one listing, and its two printed
-// forms: text for people and a JSON document for programs. Pure; any
-// thread.
+// forms: text for people and a JSON document for programs. Pure but for
+// the sink written to; any thread.
 
 #include <map>
 #include <string>
 #include <vector>
 
 #include "framework/provider_types.h"
+#include "tools/vyr-browse/output_sink.h"
 
 namespace vyrbrowse {
 
@@ -38,7 +39,8 @@ struct ListingSummary {
 
 // The path, the claimants (the listing one marked), the table of the items
 // headed by the column labels, and their count (with the hidden entries left
-// out, when there are any).
+// out, when there are any), written to `out` row by row.
+void WriteListingText(const ListingSummary& summary, OutputSink& out);
 std::string FormatListingText(const ListingSummary& summary);
 
 // One JSON object:
@@ -59,6 +61,9 @@ std::string FormatListingText(const ListingSummary& summary);
 // exact for readers that map such escapes back to bytes (Python's
 // surrogateescape, JavaScript strings); readers that require valid Unicode
 // reject those strings.
+//
+// Written to `out` item by item.
+void WriteListingJSON(const ListingSummary& summary, OutputSink& out);
 std::string FormatListingJSON(const ListingSummary& summary);
 
 }  // namespace vyrbrowse

@@ -29,15 +29,16 @@ std::string ClaimLines(const ListingSummary& summary) {
 
 }  // namespace
 
-std::string FormatListingText(const ListingSummary& summary) {
-    std::string out = "path: " + ToTerminalText(summary.path).bytes + "\n";
+void WriteListingText(const ListingSummary& summary, OutputSink& sink) {
+    std::string& out = sink.Buffer();
+    out += "path: " + ToTerminalText(summary.path).bytes + "\n";
     out += "providers (score, identification, name; * lists):\n" + ClaimLines(summary) + "\n";
     std::vector<UTF16String> headers;
     for (const UTF16String& column : summary.columns) {
         auto label = summary.labels.find(column);
         headers.push_back(label == summary.labels.end() ? column : label->second);
     }
-    AppendContentTable(out, summary.contents, summary.columns, headers);
+    WriteContentTable(sink, summary.contents, summary.columns, headers);
     size_t count = summary.contents.size();
     out += "\n" + std::to_string(count) + (count == 1 ? " item" : " items");
     if (summary.hiddenLeftOut > 0)
@@ -46,7 +47,12 @@ std::string FormatListingText(const ListingSummary& summary) {
     out += "\n";
     if (!summary.thumbnails.empty())
         out += "thumbnails written: " + std::to_string(summary.thumbnails.size()) + "\n";
-    return out;
+}
+
+std::string FormatListingText(const ListingSummary& summary) {
+    OutputSink out;
+    WriteListingText(summary, out);
+    return std::move(out).Text();
 }
 
 }  // namespace vyrbrowse

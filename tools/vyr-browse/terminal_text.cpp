@@ -7,8 +7,33 @@
 namespace vyrbrowse {
 namespace {
 
-bool IsControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+struct Range {
+    char32_t first, last;
+};
+
+template <size_t N>
+bool InRanges(const Range (&ranges)[N], char32_t c) {
+    for (const Range& range : ranges)
+        if (c >= range.first && c <= range.last) return true;
+    return false;
+}
+
+// Characters a terminal does not show as themselves: the controls (C0, DEL,
+// C1), the line and paragraph separators, and the format characters
+// (General Category Cf): the bidirectional controls, which reorder what
+// follows them so that one name can pose as another, and the zero-width
+// ones, which hide in a name and throw the columns out.
+constexpr Range kUnshown[] = {
+    {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},
+    {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},
+    {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
+    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
+    {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+};
+
+bool IsUnshown(char32_t c) {
+    return InRanges(kUnshown, c);
 }
 
 std::string ControlEscape(char32_t c) {
@@ -22,14 +47,11 @@ std::string ControlEscape(char32_t c) {
         default:
             break;
     }
-    char escape[8];
-    std::snprintf(escape, sizeof escape, c < 0x80 ? "\\x%02x" : "\\u%04x", unsigned(c));
+    char escape[16];
+    const char* format = c < 0x80 ? "\\x%02x" : c <= 0xFFFF ? "\\u%04x" : "\\U%08x";
+    std::snprintf(escape, sizeof escape, format, unsigned(c));
     return escape;
 }
-
-struct Range {
-    char32_t first, last;
-};
 
 // The wide ranges of the East Asian Width property that matter in file
 // names, and the common emoji blocks.
@@ -41,16 +63,9 @@ constexpr Range kWide[] = {
 };
 
 constexpr Range kCombining[] = {
-    {0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200B, 0x200F},
+    {0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},
     {0x20D0, 0x20FF}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F},
 };
-
-template <size_t N>
-bool InRanges(const Range (&ranges)[N], char32_t c) {
-    for (const Range& range : ranges)
-        if (c >= range.first && c <= range.last) return true;
-    return false;
-}
 
 size_t ColumnsOf(char32_t c) {
     if (InRanges(kCombining, c)) return 0;
@@ -80,12 +95,12 @@ size_t AppendTerminalText(std::string& out, std::u16string_view text) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             units = 2;
         }
-        if (IsControl(c)) {
+        if (IsUnshown(c)) {
             const std::string escape = ControlEscape(c);
             width += escape.size();
             out += escape;
         } else {
-            out += oxucore::string::UTF16to8(text.substr(i, units));
+            oxucore::string::AppendUTF16to8(out, text.substr(i, units));
             width += (c >= 0xD800 && c <= 0xDFFF) ? 1 : ColumnsOf(c);
         }
         i += units;

@@ -1,9 +1,12 @@
 #pragma once
 // Text for a terminal cell: the bytes to print and how many columns they
 // take. Names come from the disk and may hold anything, so control
-// characters (C0, DEL and C1) are written as visible escapes ("\n", "\x1b",
-// "\u009b") that can neither break the table's alignment nor reach the
-// terminal as commands. Bytes that were not valid UTF-8 (carried as
+// characters (C0, DEL and C1), the line and paragraph separators and the
+// format characters (bidirectional controls such as U+202E, zero-width ones
+// such as U+200B and U+FEFF) are written as visible escapes ("\n", "\x1b",
+// "\u009b", "\u202e", "\U000e0001") that can neither break the table's
+// alignment, nor make one name read as another, nor reach the terminal as
+// commands. Bytes that were not valid UTF-8 (carried as
 // U+DC80..U+DCFF, platform/oxucore/strings.h) are printed as the same bytes,
 // so the name reads as it does elsewhere on the system. Pure; any thread.
 

@@ -8,8 +8,8 @@
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
 #include "platform/oxucore/string_to_number.h"
+#include "platform/xmp/handlers/mpls_play_items.h"
 #include "providers/cards/avchd/avchd_names.h"
-#include "providers/cards/avchd/mpls_play_items.h"
 #include "providers/cards/card_paths.h"
 
 namespace AVCHDUtils {

@@ -78,9 +78,11 @@ bool IsCardRoot(const UTF16String& root, DirectoryContents& contents,
     rootForeign = false;
     if (!contents.pathIsValid || !contents.isDirectory || !Kel::Directory::IsDirectory(root))
         return false;
+    // CONTENTS first, answered from the one read of the root: most folders
+    // asked are no card, and need no list of their sub-folders made.
+    if (!Kel::Directory::IsDirectory(JoinPath(root, kContents))) return false;
     const std::vector<Kel::Directory>& folders = contents.Directories(abort);
     if (folders.empty()) return false;
-    if (!Kel::Directory::IsDirectory(JoinPath(root, kContents))) return false;
     const UTF16String contentsLeaf = OnDiskLeaf(root, kContents);
     for (const Kel::Directory& folder : folders) {
         const UTF16String leaf = Leaf(folder.GetPath());

@@ -76,13 +76,15 @@ bool HasNoLinks(const P2ClipRelations& r) {
            r.nextGlobalClipID.empty();
 }
 
-// Passes when the chains that start at the card's Top clips reach every clip
-// XML on the card. A card may hold several recordings, and a recording may go
-// on to another card: a link to a clip that is not on this card ends its walk
-// without counting as missing. Links are looked up among the listed clip files
-// only, so a clip name from the XML never leads out of the clip folder. Each
-// clip is entered at most once, which bounds the walks by the number of clip
-// files; a chain that comes back on itself fails.
+// Passes when the chains reach every clip XML on the card. A chain starts at
+// each Top clip on the card and, for a recording begun on another card, at
+// each clip whose Top is not on this one, so that every card of a spanned
+// recording is a card. A card may hold several recordings, and a recording
+// may go on to another card: a link to a clip that is not on this card ends
+// its walk without counting as missing. Links are looked up among the listed
+// clip files only, so a clip name from the XML never leads out of the clip
+// folder. Each clip is entered at most once, which bounds the walks by the
+// number of clip files; a chain that comes back on itself fails.
 bool PassesMissingMediaCheck(const UTF16String& contentsFolder) {
     const UTF16String clipFolder = JoinPath(contentsFolder, kClipFolder);
     std::vector<UTF16String> clipFiles;
@@ -117,9 +119,18 @@ bool PassesMissingMediaCheck(const UTF16String& contentsFolder) {
     };
 
     // The walk that first entered each clip, or none.
+    // Where the walk of each clip starts: its Top on the card; the clip
+    // itself when its Top lies on another card; nowhere without a Top.
+    auto walkStart = [&](std::size_t clip) -> std::optional<std::size_t> {
+        const P2ClipRelations& r = relations[clip];
+        if (const auto top = clipNamed(r.topClipName)) return top;
+        if (r.topClipName.empty() && r.topGlobalClipID.empty()) return std::nullopt;
+        return clip;
+    };
+
     std::vector<std::optional<std::size_t>> enteredBy(clipFiles.size());
     for (std::size_t walk = 0; walk < clipFiles.size(); ++walk) {
-        std::optional<std::size_t> current = clipNamed(relations[walk].topClipName);
+        std::optional<std::size_t> current = walkStart(walk);
         while (current) {
             if (enteredBy[*current]) {
                 // Rejoining an earlier walk adds nothing; meeting its own

@@ -8,9 +8,10 @@
 // missing-media check, on unless the debug setting
 // "P2.EnableMissingMediaCheck" (read at every call) is "false", follows the
 // chains of spanned clips in the clip XML from every Top clip on the card and
-// passes when they reach every clip XML there; a link to a clip on another
-// card ends its chain. The walks enter each clip at most once, and clip names
-// from the XML never lead outside the clip folder.
+// from every clip whose Top lies on another card (a recording begun there),
+// and passes when they reach every clip XML there; a link to a clip on
+// another card ends its chain. The walks enter each clip at most once, and
+// clip names from the XML never lead outside the clip folder.
 // Exceptions of the host's path, directory and debug-settings utilities pass
 // to the caller.
 

@@ -16,13 +16,16 @@ using oxucore::filesupport::Dir;
 using oxucore::filesupport::File;
 using oxucore::filesupport::FileIdentity;
 
-enum class FolderKind { kOther, kAudio, kClip };
+// kChannels: a folder whose files name their clip and a two-character
+// number after it (the audio channels, the voice memos).
+enum class FolderKind { kOther, kChannels, kClip };
 
 FolderKind KindOf(const Dir& folder) {
     const UTF16String name = folder.GetName();
-    if (MatchesCardName(name, kAudioFolder)) return FolderKind::kAudio;
-    const std::array<const UTF16String*, 6> clipFolders = {
-        &kClipFolder, &kIconFolder, &kProxyFolder, &kVideoFolder, &kVoiceFolder, &kAVClipFolder};
+    if (MatchesCardName(name, kAudioFolder) || MatchesCardName(name, kVoiceFolder))
+        return FolderKind::kChannels;
+    const std::array<const UTF16String*, 5> clipFolders = {
+        &kClipFolder, &kIconFolder, &kProxyFolder, &kVideoFolder, &kAVClipFolder};
     const bool isClipFolder =
         std::any_of(clipFolders.begin(), clipFolders.end(),
                     [&](const UTF16String* c) { return MatchesCardName(name, *c); });
@@ -33,7 +36,8 @@ FolderKind KindOf(const Dir& folder) {
 UTF16String TitleOf(const File& file, FolderKind kind) {
     if (kind == FolderKind::kOther) return kNonP2FileTitle;
     const UTF16String title = file.GetTitle();
-    if (kind == FolderKind::kAudio) return title.size() == 8 ? title.substr(0, 6) : UTF16String();
+    if (kind == FolderKind::kChannels)
+        return title.size() == 8 ? title.substr(0, 6) : UTF16String();
     return title.size() == 6 || title.size() == 8 ? title : UTF16String();
 }
 

@@ -21,10 +21,11 @@ using P2CardFileIndex = std::map<UTF16String, std::vector<UTF16String>>;
 inline constexpr int kMaxCardIndexDepth = 16;
 inline constexpr int kMaxCardIndexFolders = 1024;
 
-// Adds the files below `contentsRoot` to `index`: the files of AUDIO by the
-// first six characters of an eight-character title (the last two are the
-// channel), those of CLIP, ICON, PROXY, VIDEO, VOICE and AVCLIP by a six- or
-// eight-character title, and every file of any other folder under
+// Adds the files below `contentsRoot` to `index`: the files of AUDIO and
+// VOICE by the first six characters of an eight-character title (the last
+// two are the audio channel or the voice memo's number), those of CLIP,
+// ICON, PROXY, VIDEO and AVCLIP by a six- or eight-character title, and
+// every file of any other folder under
 // kNonP2FileTitle; other titles are left out. A walk that indexes nothing
 // leaves kNonP2FileTitle with an empty list.
 void IndexCardFiles(P2CardFileIndex& index, const UTF16String& contentsRoot);

@@ -95,11 +95,12 @@ void BuildP2ContentItems(P2ContentBuilder& builder,
             X::GetTimecodeFromDuration(shot.duration, shot.editUnit, shot.dropFrameFlag);
         if (!timecode.empty()) row[PropertyOf(X::kDuration)] = timecode;
     }
-    if (builder.cache->fields.test(X::kExtraPath)) CollectClipExtraPaths(row, shot);
+    if (builder.cache->fields.test(X::kExtraPath))
+        CollectClipExtraPaths(row, shot, builder.cardIndexes);
     (*builder.result)[key] = std::move(row);
 }
 
-void CollectClipExtraPaths(ProviderValue& row, const P2ShotInfo& shot) {
+void CollectClipExtraPaths(ProviderValue& row, const P2ShotInfo& shot, P2CardFileIndexes& indexes) {
     const UTF16String essence = FoldCase(GetClipEssencePath(shot.representativeClip));
     array_t paths;
     std::vector<const UTF16String*> clips;
@@ -110,16 +111,19 @@ void CollectClipExtraPaths(ProviderValue& row, const P2ShotInfo& shot) {
         roots.insert(Kel::PathUtils::ToNormalizedPath(root));
     for (const UTF16String& root : roots) {
         const UTF16String card = ParentFolder(root);
-        P2CardFileIndex index;
-        IndexCardFiles(index, root);
+        const auto [at, added] = indexes.try_emplace(root);
+        if (added) IndexCardFiles(at->second, root);
+        const P2CardFileIndex& index = at->second;
+        // A clip named twice in the shot adds its files once.
+        std::set<UTF16String> titlesAdded;
         for (const UTF16String* clip : clips) {
-            const auto files = index.find(Kel::PathUtils::GetFilePart(*clip));
-            if (files == index.end()) continue;
+            const UTF16String title = Kel::PathUtils::GetFilePart(*clip);
+            const auto files = index.find(title);
+            if (files == index.end() || !titlesAdded.insert(title).second) continue;
             // The walk follows folder links; a file it found through one that
             // leaves the card is no companion.
             for (const UTF16String& file : files->second)
                 if (FoldCase(file) != essence) AddFileIfExists(file, card, paths);
-            index.erase(files);
         }
         for (const UTF16String* folder : {&kAudioFolder, &kClipFolder, &kIconFolder, &kProxyFolder,
                                           &kVideoFolder, &kVoiceFolder, &kAVClipFolder})

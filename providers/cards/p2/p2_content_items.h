@@ -3,11 +3,12 @@
 // the clip shown, with its name, essence path, XMP columns, duration timecode
 // and, when asked for, every file of the shot on its cards (ExtraPath).
 //
-// The builder, the card file index and the XMP cache belong to one listing on
-// one thread; nothing here polls an abort state. Blocks on the disk (XMP
+// The builder, the card file indexes and the XMP cache belong to one listing
+// on one thread; nothing here polls an abort state. Blocks on the disk (XMP
 // reads, essence lookups, card walks). Exceptions of the host's file
 // utilities pass to the caller; missing XMP gives the texts MakeValue gives.
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "framework/provider_types.h"
 #include "framework/xmp_column_cache.h"
 #include "framework/xmp_cross_reference.h"
+#include "providers/cards/p2/p2_card_file_index.h"
 #include "providers/cards/p2/p2_shots.h"
 
 namespace Vyr::P2Utils {
@@ -26,10 +28,15 @@ XMPSupport::FieldBitSet P2ListingFields(const std::set<std::string>& wantedField
 // The columns the P2 providers show by default, in display order.
 std::vector<std::string> P2DefaultFieldList();
 
+// The card file index of each contents root (normalised), made the first
+// time a shot of the listing asks for it and shared by the listing's shots.
+using P2CardFileIndexes = std::map<UTF16String, P2CardFileIndex>;
+
 struct P2ContentBuilder {
     ProviderContentMap* result;
     XMPColumnCache* cache;
     std::string listedFolder;  // UTF-8
+    P2CardFileIndexes cardIndexes = {};
 };
 
 // The clip XML of the shot shown for the listed folder, as a normalised path
@@ -44,6 +51,7 @@ void BuildP2ContentItems(P2ContentBuilder& builder, std::pair<const std::string,
 
 // Sets the row's ExtraPath: the files of the shot's clips on each of its
 // cards, other than the row's essence file, then the card's clip folders.
-void CollectClipExtraPaths(ProviderValue& row, const P2ShotInfo& shot);
+// Each card is indexed once into `indexes`, however many shots ask.
+void CollectClipExtraPaths(ProviderValue& row, const P2ShotInfo& shot, P2CardFileIndexes& indexes);
 
 }  // namespace Vyr::P2Utils

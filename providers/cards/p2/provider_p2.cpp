@@ -6,6 +6,7 @@
 #include "framework/localized_ui_string.h"
 #include "framework/xmp_cross_reference.h"
 #include "platform/kel/path_utils.h"
+#include "providers/cards/card_columns.h"
 #include "providers/cards/p2/listing_time_trace.h"
 #include "providers/cards/p2/p2_card_check.h"
 #include "providers/cards/p2/p2_clip_icon.h"
@@ -38,25 +39,7 @@ std::vector<std::string> ProviderP2::GetDefaultFieldList() const {
 }
 
 std::map<std::string, std::string> ProviderP2::GetFieldLabelList() const {
-    return X::FieldLabels({
-        X::kName,
-        X::kIdentifier,
-        X::kRelation,
-        X::kStartTimecode,
-        X::kDuration,
-        X::kCreateDate,
-        X::kModifyDate,
-        X::kRating,
-        X::kVideoFrameRate,
-        X::kVideoFrameSize,
-        X::kVideoCompressor,
-        X::kVideoPixelAspectRatio,
-        X::kAudioSampleRate,
-        X::kAudioSampleType,
-        X::kCreator,
-        X::kShotName,
-        X::kShotLocation,
-        X::kPath,
+    return ClipColumnLabels({
         X::kGood,
         X::kMake,
         X::kModel,

@@ -10,6 +10,7 @@
 #include "framework/xmp_value.h"
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
+#include "providers/cards/card_columns.h"
 #include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
 #include "providers/cards/named_folder_picture.h"
@@ -98,26 +99,7 @@ std::vector<std::string> ProviderRED::GetDefaultFieldList() const {
 }
 
 std::map<std::string, std::string> ProviderRED::GetFieldLabelList() const {
-    return X::FieldLabels({
-        X::kName,
-        X::kIdentifier,
-        X::kRelation,
-        X::kStartTimecode,
-        X::kDuration,
-        X::kCreateDate,
-        X::kModifyDate,
-        X::kRating,
-        X::kVideoFrameRate,
-        X::kVideoFrameSize,
-        X::kVideoCompressor,
-        X::kVideoPixelAspectRatio,
-        X::kAudioSampleRate,
-        X::kAudioSampleType,
-        X::kCreator,
-        X::kShotName,
-        X::kShotLocation,
-        X::kPath,
-    });
+    return ClipColumnLabels();
 }
 
 int ProviderRED::CanProvideFor(const Path_t& path, const any_value_t&, DirectoryContents& contents,

@@ -11,6 +11,7 @@
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
 #include "platform/oxucore/file_support.h"
+#include "providers/cards/card_columns.h"
 #include "providers/cards/card_file_icon.h"
 #include "providers/cards/card_names.h"
 #include "providers/cards/card_path_rules.h"
@@ -124,10 +125,7 @@ std::vector<std::string> ProviderXDCAM::GetDefaultFieldList() const {
 }
 
 std::map<std::string, std::string> ProviderXDCAM::GetFieldLabelList() const {
-    return X::FieldLabels({X::kName, X::kPath, X::kDescription, X::kCreateDate, X::kMetadataDate,
-                           X::kModifyDate, X::kVideoFrameRate, X::kVideoFrameSize,
-                           X::kVideoCompressor, X::kAudioCompressor, X::kDuration, X::kCameraModel,
-                           X::kSerialNumber, X::kMake, X::kModel});
+    return DiscColumnLabels();
 }
 
 int ProviderXDCAM::CanProvideFor(const Path_t& path, const any_value_t&,

@@ -10,6 +10,7 @@
 #include "framework/xmp_value.h"
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
+#include "providers/cards/card_columns.h"
 #include "providers/cards/card_file_icon.h"
 #include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
@@ -126,25 +127,7 @@ std::vector<std::string> ProviderXDCAMEX::GetDefaultFieldList() const {
 }
 
 std::map<std::string, std::string> ProviderXDCAMEX::GetFieldLabelList() const {
-    return X::FieldLabels({
-        X::kName,
-        X::kPath,
-        X::kDescription,
-        X::kCreateDate,
-        X::kMetadataDate,
-        X::kModifyDate,
-        X::kVideoFrameRate,
-        X::kVideoFrameSize,
-        X::kVideoPixelAspectRatio,
-        X::kVideoCompressor,
-        X::kAudioCompressor,
-        X::kDuration,
-        X::kShotName,
-        X::kCameraModel,
-        X::kSerialNumber,
-        X::kMake,
-        X::kModel,
-    });
+    return DiscColumnLabels({X::kVideoPixelAspectRatio, X::kShotName});
 }
 
 int ProviderXDCAMEX::CanProvideFor(const Path_t& path, const any_value_t&,

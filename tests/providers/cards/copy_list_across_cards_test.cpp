@@ -81,6 +81,17 @@ const CopyListCase kCases[] = {
          return BuiltCard{dir / (card + "/CONTENTS/VIDEO/0001AB.MXF"),
                           dir.WriteFile(card + "/CONTENTS/ICON/0001AB.BMP", "icon")};
      }},
+    // regression: a clip's voice memo was left behind when the clip was copied.
+    {"P2VoiceMemo", "ProviderP2",
+     [](const vyrtest::TempDir& dir, const std::string& card) {
+         vyrtest::MakeP2Card(dir, card);
+         vyrtest::P2Clip clip;
+         clip.name = "0001AB";
+         clip.globalClipID = "060A2B340101010501010D4313000000";
+         vyrtest::AddP2Clip(dir, card, clip);
+         return BuiltCard{dir / (card + "/CONTENTS/VIDEO/0001AB.MXF"),
+                          dir.WriteFile(card + "/CONTENTS/VOICE/0001AB00.WAV", "memo")};
+     }},
     {"XDCAM", "ProviderXDCAM",
      [](const vyrtest::TempDir& dir, const std::string& card) {
          vyrtest::MakeClassicDisc(dir, card);

@@ -1,4 +1,4 @@
-#include "providers/cards/avchd/mpls_play_items.h"
+#include "platform/xmp/handlers/mpls_play_items.h"
 
 #include <gtest/gtest.h>
 

@@ -280,6 +280,35 @@ TEST_F(ProviderAVCHDListingTest, MetadataColumnsComeFromTheStreamFile) {
     EXPECT_EQ(TextOf(content.at("00001.MTS"), "Model"), "");
 }
 
+// As cameras write cards: no XMP anywhere, the columns from the card's own
+// files. A shot of 900 + 300 frames at 29.97 is listed as one item of 1200.
+TEST_F(ProviderAVCHDListingTest, ACardAsTheCameraWroteItFillsTheDefaultColumnsAndTheDuration) {
+    const std::string mdpm[] = {std::string("\x13\x00\x00\x00\x10", 5),
+                                std::string("\x18\x92\x20\x24\x05", 5),
+                                std::string("\x19\x17\x08\x00\x00", 5),
+                                std::string("\xE0\x01\x08\x00\x00", 5),
+                                "\xE4NEX-",
+                                std::string("\xE5VG20", 5)};
+    std::vector<vyrtest::MDPMEntry> entries;
+    for (const std::string& e : mdpm) entries.push_back({std::uint8_t(e[0]), e.substr(1)});
+    card.Write("STREAM/00001.MTS", vyrtest::MakeAVCHDStream(entries));
+    card.Write("STREAM/00002.MTS", vyrtest::MakeAVCHDStream({}));
+    card.Write("CLIPINF/00001.CPI", vyrtest::MakeCLPI(4, 4));
+    card.Write("CLIPINF/00002.CPI", vyrtest::MakeCLPI(4, 4));
+    card.AddPlaylist("00000.MPL",
+                     {{"00001", 1, 0, 900 * 3003 / 2}, {"00002", 6, 0, 300 * 3003 / 2}});
+    auto fields = provider.GetDefaultFieldList();
+    fields.push_back("duration");
+    const auto content = List(std::set<std::string>(fields.begin(), fields.end()));
+    ASSERT_EQ(KeysOf(content), std::vector<std::string>{"00001.MTS"});
+    const auto& item = content.at("00001.MTS");
+    EXPECT_EQ(TextOf(item, "shotDate"), "2024-05-17T08:00:00+09:00");
+    EXPECT_EQ(TextOf(item, "Make"), "Sony");
+    EXPECT_EQ(TextOf(item, "Model"), "NEX-VG20");
+    EXPECT_EQ(TextOf(item, "startTimecode"), "10:00:00:00");
+    EXPECT_EQ(TextOf(item, "duration"), "00:00:40:00");
+}
+
 TEST_F(ProviderAVCHDListingTest, AnAbortedRequestListsNothing) {
     card.AddClip("00001");
     card.AddPlaylist("00001.MPL", {{"00001", 1}});

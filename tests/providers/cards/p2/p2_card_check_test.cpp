@@ -189,12 +189,42 @@ TEST_F(P2CardCheckTest, MissingMediaChains) {
              AddP2Clip(d, "card", clip);
          },
          true},
-        {"later part of a shot whose Top is on another card",
+        {"regression: a card holding only the later part of a recording begun on another card "
+         "is a card",
          [](const TempDir& d) {
              AddP2Clip(d, "card", Linked("B", "A", "C"));
              AddP2Clip(d, "card", Linked("C", "A", nullptr));
          },
+         true},
+        {"regression: the middle card of a day, the end of one recording and the start of the "
+         "next, is a card",
+         [](const TempDir& d) {
+             AddP2Clip(d, "card", Linked("B", "A", nullptr));
+             AddP2Clip(d, "card", Linked("C", "C", "D"));
+         },
+         true},
+        {"a middle card of a recording spanned over three cards is a card",
+         [](const TempDir& d) { AddP2Clip(d, "card", Linked("B", "A", "C")); }, true},
+        {"the end of a recording begun elsewhere beside a recording missing its middle clip",
+         [](const TempDir& d) {
+             AddP2Clip(d, "card", Linked("B", "A", nullptr));
+             AddP2Clip(d, "card", Linked("C", "C", "D"));
+             AddP2Clip(d, "card", Linked("E", "C", nullptr));
+         },
          false},
+        {"regression: a Next loop in the later part of a recording begun on another card fails",
+         [](const TempDir& d) {
+             AddP2Clip(d, "card", Linked("B", "A", "C"));
+             AddP2Clip(d, "card", Linked("C", "A", "B"));
+         },
+         false},
+        {"a Top known only by a GlobalClipID that is not on the card",
+         [](const TempDir& d) {
+             P2Clip b = Linked("B", nullptr, nullptr);
+             b.top = {nullptr, "ID-A"};
+             AddP2Clip(d, "card", b);
+         },
+         true},
         {"clip names filled from GlobalClipIDs",
          [](const TempDir& d) {
              P2Clip a = Linked("A", nullptr, nullptr);
@@ -262,8 +292,9 @@ TEST_F(P2CardCheckTest, MissingMediaChains) {
 }
 
 TEST_F(P2CardCheckTest, MissingMediaCheckCanBeTurnedOff) {
+    // A chain whose middle clip is missing.
     MakeP2Card(dir_, "card");
-    AddP2Clip(dir_, "card", Linked("B", "A", "C"));
+    AddP2Clip(dir_, "card", Linked("A", "A", "B"));
     AddP2Clip(dir_, "card", Linked("C", "A", nullptr));
     EXPECT_FALSE(Check(dir_ / "card").isCard);
     oxucore::debug::DebugDatabase::SetEntry("P2.EnableMissingMediaCheck", "false");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -147,6 +148,48 @@ TEST_F(P2ContentItemsTest, ExtraPathOfOneClip) {
         vyrtest::ExtraPathsOf(row),
         (std::vector<std::string>{a0, a1, xml, icon, contents + "AUDIO", contents + "CLIP",
                                   contents + "ICON", contents + "PROXY", contents + "VIDEO"}));
+}
+
+TEST_F(P2ContentItemsTest, RegressionVoiceMemosTravelWithTheirClip) {
+    MakeP2Card(dir_, "card");
+    AddP2Clip(dir_, "card", ShotClip("0001AB", "S1", "0001AB", nullptr, nullptr));
+    AddP2Clip(dir_, "card", ShotClip("0001AC", "S2", "0001AC", nullptr, nullptr));
+    const std::string memo0 = dir_.WriteFile("card/CONTENTS/VOICE/0001AB00.WAV");
+    const std::string memo1 = dir_.WriteFile("card/CONTENTS/VOICE/0001AB01.WAV");
+    const std::string other = dir_.WriteFile("card/CONTENTS/VOICE/0001AC00.WAV");
+    const ProviderContentMap rows = List(dir_ / "card", {"ExtraPath"});
+    const std::vector<std::string> paths = vyrtest::ExtraPathsOf(rows.at("0001AB"));
+    for (const std::string& memo : {memo0, memo1, dir_ / "card/CONTENTS/VOICE"})
+        EXPECT_NE(std::find(paths.begin(), paths.end(), memo), paths.end()) << memo;
+    EXPECT_EQ(std::find(paths.begin(), paths.end(), other), paths.end());
+    const std::vector<std::string> others = vyrtest::ExtraPathsOf(rows.at("0001AC"));
+    EXPECT_NE(std::find(others.begin(), others.end(), other), others.end());
+    EXPECT_EQ(std::find(others.begin(), others.end(), memo0), others.end());
+}
+
+TEST_F(P2ContentItemsTest, RegressionACardIsIndexedOncePerListingWhateverItsShots) {
+    MakeP2Card(dir_, "card");
+    auto addShot = [&](const char* name) {
+        AddP2Clip(dir_, "card", ShotClip(name, name, name, nullptr, nullptr));
+        dir_.WriteFile(std::string("card/CONTENTS/AUDIO/") + name + "00.MXF");
+    };
+    auto audioListings = [&](std::size_t shots) {
+        const vyrtest::ScriptedFileSystem counting;
+        const ProviderContentMap rows = List(dir_ / "card", {"ExtraPath"});
+        EXPECT_EQ(rows.size(), shots);
+        return counting.ListingCount(dir_ / "card/CONTENTS/AUDIO");
+    };
+    addShot("0001AA");
+    const int oneShot = audioListings(1);
+    for (const char* name : {"0001AB", "0001AC", "0001AD"}) addShot(name);
+    EXPECT_EQ(audioListings(4), oneShot);
+    // Each row still holds its own clip's files.
+    const ProviderContentMap rows = List(dir_ / "card", {"ExtraPath"});
+    for (const char* name : {"0001AA", "0001AD"}) {
+        const std::vector<std::string> paths = vyrtest::ExtraPathsOf(rows.at(name));
+        const std::string audio = dir_ / (std::string("card/CONTENTS/AUDIO/") + name + "00.MXF");
+        EXPECT_NE(std::find(paths.begin(), paths.end(), audio), paths.end()) << audio;
+    }
 }
 
 TEST_F(P2ContentItemsTest, ClipWithoutConnectionIsListed) {
@@ -322,16 +365,18 @@ TEST_F(P2ContentItemsTest, CardFileIndexTitles) {
     dir_.WriteFile("CONTENTS/VIDEO/0001AB.MXF");
     dir_.WriteFile("CONTENTS/VIDEO/0001AB_X.MXF");
     dir_.WriteFile("CONTENTS/VIDEO/LONGERNAME.MXF");
+    dir_.WriteFile("CONTENTS/VOICE/0001AB01.WAV");
+    dir_.WriteFile("CONTENTS/VOICE/0001AC.WAV");  // six characters in VOICE: not indexed
     dir_.WriteFile("CONTENTS/readme.txt");
     Vyr::P2Utils::P2CardFileIndex index;
     Vyr::P2Utils::IndexCardFiles(index, UTF8to16(dir_ / "CONTENTS/"));
     const std::string c = dir_ / "CONTENTS/";
-    EXPECT_EQ(
-        index,
-        (Vyr::P2Utils::P2CardFileIndex{
-            {u"*Non-P2 File*", {UTF8to16(c + "readme.txt")}},
-            {u"0001AB", {UTF8to16(c + "AUDIO/0001AB00.MXF"), UTF8to16(c + "VIDEO/0001AB.MXF")}},
-            {u"0001AB_X", {UTF8to16(c + "VIDEO/0001AB_X.MXF")}}}));
+    EXPECT_EQ(index, (Vyr::P2Utils::P2CardFileIndex{
+                         {u"*Non-P2 File*", {UTF8to16(c + "readme.txt")}},
+                         {u"0001AB",
+                          {UTF8to16(c + "AUDIO/0001AB00.MXF"), UTF8to16(c + "VIDEO/0001AB.MXF"),
+                           UTF8to16(c + "VOICE/0001AB01.WAV")}},
+                         {u"0001AB_X", {UTF8to16(c + "VIDEO/0001AB_X.MXF")}}}));
 
     Vyr::P2Utils::P2CardFileIndex empty;
     Vyr::P2Utils::IndexCardFiles(empty, UTF8to16(dir_ / "missing/"));

@@ -78,10 +78,17 @@ TEST_F(Provider8KP2Test, Scores) {
          100},
         {"an extension card whose chain misses media",
          [](const TempDir& d) {
-             AddP2Clip(d, "8k/exP2_1", Clip("0001AB", "0001AA", "0001AC"));
+             AddP2Clip(d, "8k/exP2_1", Clip("0001AA", "0001AA", "0001AB"));
              AddP2Clip(d, "8k/exP2_1", Clip("0001AC", "0001AA", nullptr));
          },
          0},
+        {"regression: an extension card holding the later part of a recording begun on "
+         "another card is still a card",
+         [](const TempDir& d) {
+             AddP2Clip(d, "8k/exP2_1", Clip("0001AB", "0001AA", "0001AC"));
+             AddP2Clip(d, "8k/exP2_1", Clip("0001AC", "0001AA", nullptr));
+         },
+         100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

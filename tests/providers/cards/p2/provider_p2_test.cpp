@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "framework/directory_contents.h"
+#include "framework/duration_timecode.h"
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
 #include "platform/oxucore/trace.h"
@@ -85,6 +87,62 @@ TEST_F(ProviderP2Test, Scores) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(Score(c.path), c.score);
     }
+}
+
+// A day shot over three cards, as a camera links its clips (by name and
+// GlobalClipID): S1 runs from CARD_A over CARD_B to CARD_C, S2 from CARD_B
+// to CARD_C.
+void MakeDayOfThreeCards(const TempDir& dir) {
+    auto add = [&](const char* card, const char* name, const char* shot, const char* top,
+                   const char* previous, const char* next) {
+        auto link = [](const char* n) {
+            return vyrtest::P2Link(n, (std::string("ID-") + n).c_str());
+        };
+        P2Clip clip = TopClip(name, shot);
+        clip.top = link(top);
+        if (previous) clip.previous = link(previous);
+        if (next) clip.next = link(next);
+        AddP2Clip(dir, card, clip);
+    };
+    for (const char* card : {"CARD_A", "CARD_B", "CARD_C"}) MakeP2Card(dir, card);
+    add("CARD_A", "0001AA", "S1", "0001AA", nullptr, "0001AB");
+    add("CARD_B", "0001AB", "S1", "0001AA", "0001AA", "0001AC");
+    add("CARD_B", "0001AD", "S2", "0001AD", nullptr, "0001AE");
+    add("CARD_C", "0001AC", "S1", "0001AA", "0001AB", nullptr);
+    add("CARD_C", "0001AE", "S2", "0001AD", "0001AD", nullptr);
+}
+
+std::string Duration(unsigned clips) {
+    return Vyr::XMPSupport::GetTimecodeFromDuration(300 * clips, "1001/30000", false);
+}
+
+TEST_F(ProviderP2Test, RegressionEveryCardOfASpannedRecordingIsACard) {
+    MakeDayOfThreeCards(dir_);
+    for (const char* card : {"CARD_A", "CARD_B", "CARD_C"}) {
+        SCOPED_TRACE(card);
+        EXPECT_EQ(Score(dir_ / card), 100);
+    }
+    // With the other cards beside it each shot lists once, complete, under
+    // the clip on the listed card.
+    const auto rows = provider_.GetContent(dir_ / "CARD_B", any_value_t(), {"duration"}, nullptr);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.at("0001AB").at("duration").get<std::string>(), Duration(3));
+    EXPECT_EQ(rows.at("0001AD").at("duration").get<std::string>(), Duration(2));
+    const auto last = provider_.GetContent(dir_ / "CARD_C", any_value_t(), {"duration"}, nullptr);
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last.at("0001AC").at("duration").get<std::string>(), Duration(3));
+    EXPECT_EQ(last.at("0001AE").at("duration").get<std::string>(), Duration(2));
+
+    // Alone, each shot lists as far as the card holds it.
+    dir_.MakeDir("elsewhere");
+    std::filesystem::rename(dir_ / "CARD_B", dir_ / "elsewhere/CARD_B");
+    const std::string alone = dir_ / "elsewhere/CARD_B";
+    EXPECT_EQ(Score(alone), 100);
+    const auto own = provider_.GetContent(alone, any_value_t(), {"duration"}, nullptr);
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_EQ(own.at("0001AB").at("duration").get<std::string>(), Duration(1));
+    EXPECT_EQ(own.at("0001AD").at("duration").get<std::string>(), Duration(1));
+    EXPECT_EQ(own.at("0001AB").at("Path").get<std::string>(), alone + "/CONTENTS/VIDEO/0001AB.MXF");
 }
 
 TEST_F(ProviderP2Test, DescribesItself) {

@@ -1,4 +1,4 @@
-#include "providers/cards/avchd/mpls_play_items.h"
+#include "platform/xmp/handlers/mpls_play_items.h"
 
 #include <cstring>
 #include <vector>
@@ -12,6 +12,9 @@ constexpr size_t kMinimumPlaylistBytes = 21;
 constexpr size_t kPlayListStartOffset = 8;
 constexpr size_t kItemCountOffset = 6;   // within the PlayList section
 constexpr size_t kFirstItemOffset = 10;  // within the PlayList section
+// After the connection condition: the STC id (1), IN time (4), OUT time (4).
+constexpr size_t kInTimeOffset = 14;
+constexpr size_t kOutTimeOffset = 18;
 
 uint32_t ReadBig32(const uint8_t* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
@@ -25,6 +28,11 @@ uint16_t ReadBig16(const uint8_t* p) {
 
 uint8_t ConnectionCondition(const uint8_t* item) {
     return item[kConnectionConditionOffset] & 0x0F;
+}
+
+std::optional<PlayItemTimes> ReadPlayItemTimes(const uint8_t* item) {
+    if (2u + ReadBig16(item) < kOutTimeOffset + 4) return std::nullopt;
+    return PlayItemTimes{ReadBig32(item + kInTimeOffset), ReadBig32(item + kOutTimeOffset)};
 }
 
 void VisitPlayItems(const uint8_t* data, size_t size, PlayItemVisitor& visitor) {

@@ -1,6 +1,7 @@
 #pragma once
 // The PlayItems of an AVCHD (MPLS) movie playlist, read from the file and
-// handed in order to a visitor.
+// handed in order to a visitor: shared by the AVCHD card provider and the
+// toolkit's AVCHD handler.
 //
 // A playlist is camera-card data and so untrusted: a file larger than
 // kMaxPlaylistBytes, a wrong type or version, a PlayList section or item
@@ -14,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "platform/oxucore/strings.h"
 
@@ -34,13 +36,23 @@ inline constexpr uint8_t kSeamlessConnection = 6;
 class PlayItemVisitor {
   public:
     // `item` points at the item's first byte (its length field); at least
-    // kPlayItemHeaderBytes bytes are readable there. True to go on.
+    // kPlayItemHeaderBytes bytes, and the whole item (2 + its length), are
+    // readable there. True to go on.
     virtual bool Visit(const uint8_t* item) = 0;
     virtual ~PlayItemVisitor() = default;
 };
 
 // The low four bits of the item's connection-condition byte.
 uint8_t ConnectionCondition(const uint8_t* item);
+
+// An item's IN and OUT times, in 45 kHz ticks of the clip's time line.
+struct PlayItemTimes {
+    uint32_t in = 0;
+    uint32_t out = 0;
+};
+// The times of an item whose length reaches past them; nothing for a
+// shorter one.
+std::optional<PlayItemTimes> ReadPlayItemTimes(const uint8_t* item);
 
 // Reads the whole playlist at `path` and hands its items to `visitor`.
 void VisitPlayItems(const UTF16String& path, PlayItemVisitor& visitor);

@@ -1,0 +1,239 @@
+// The clip XML that XDCAM and P2 cameras write, read as XMP columns.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "framework/xmp_value.h"
+#include "platform/oxucore/locale.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/xerces_session.h"
+#include "tests/support/xmp_packets.h"
+
+namespace {
+
+using namespace Vyr::XMPSupport;
+using Texts = std::map<std::string, std::string>;
+
+const std::set<std::string> kColumns = {
+    "duration", "startTimecode", "videoFrameRate",  "videoFrameSize",  "Make",
+    "Model",    "SerialNumber",  "CreateDate",      "shotDate",        "shotName",
+    "creator",  "identifier",    "audioSampleRate", "audioSampleType", "videoPixelAspectRatio"};
+
+// The requested columns that are not empty.
+Texts Columns(const std::string& path, const std::set<std::string>& fields = kColumns) {
+    Texts texts;
+    for (const auto& [key, value] : MakeValue(path, ParseFields(fields)))
+        if (value.is<std::string>() && !value.get<std::string>().empty())
+            texts[key] = value.get<std::string>();
+    return texts;
+}
+
+class ClipXMLHandlersTest : public ::testing::Test {
+  protected:
+    ClipXMLHandlersTest() { oxucore::Locale::SetApplicationLanguage(u"en_US"); }
+    ~ClipXMLHandlersTest() override { oxucore::Locale::Reset(); }
+
+    vyrtest::XercesSession xerces_;
+    vyrtest::TempDir dir_;
+};
+
+struct NRTMeta {
+    std::string formatFps;
+    unsigned duration;
+    std::string tcFps;
+    std::string ltcValue;
+    unsigned width, height;
+};
+
+std::string NonRealTimeMeta(const NRTMeta& m) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<NonRealTimeMeta xmlns=\"urn:schemas-professionalDisc:nonRealTimeMeta:ver.1.30\">"
+           "<TargetMaterial umidRef=\"060A2B340101010501010D4313000000\"/>"
+           "<Duration value=\"" +
+           std::to_string(m.duration) + "\"/><LtcChangeTable tcFps=\"" + m.tcFps +
+           "\" halfStep=\"false\"><LtcChange frameCount=\"0\" value=\"" + m.ltcValue +
+           "\" status=\"increment\"/><LtcChange frameCount=\"" + std::to_string(m.duration - 1) +
+           "\" value=\"99999999\" status=\"end\"/></LtcChangeTable>"
+           "<CreationDate value=\"2011-08-05T14:32:10+09:00\"/>"
+           "<VideoFormat><VideoRecPort port=\"DIRECT\"/><VideoFrame videoCodec=\"MPEG2HD35\" "
+           "captureFps=\"" +
+           m.formatFps + "\" formatFps=\"" + m.formatFps + "\"/><VideoLayout pixel=\"" +
+           std::to_string(m.width) + "\" numOfVerticalLine=\"" + std::to_string(m.height) +
+           "\" aspectRatio=\"16:9\"/></VideoFormat>"
+           "<Device manufacturer=\"Sony\" modelName=\"PMW-EX1\" serialNo=\"10452\"/>"
+           "</NonRealTimeMeta>\n";
+}
+
+TEST_F(ClipXMLHandlersTest, XDCAMClipMetadataFillsTheColumns) {
+    struct Case {
+        const char* name;
+        NRTMeta meta;
+        Texts expected;  // besides the device and creation date
+    };
+    const Case cases[] = {
+        {"29.97p with a drop-frame start",
+         {"29.97p", 600, "30", "55300201", 1920, 1080},
+         {{"duration", "00:00:20:00"},
+          {"startTimecode", "01;02;30;15"},
+          {"videoFrameRate", "29.97"},
+          {"videoFrameSize", "1920 x 1080 pixel"}}},
+        {"59.94i counts frames, non-drop start",
+         {"59.94i", 900, "30", "00000001", 1440, 1080},
+         {{"duration", "00:00:30:00"},
+          {"startTimecode", "01:00:00:00"},
+          {"videoFrameRate", "29.97"},
+          {"videoFrameSize", "1440 x 1080 pixel"}}},
+        {"50i",
+         {"50i", 250, "25", "24595910", 1920, 1080},
+         {{"duration", "00:00:10:00"},
+          {"startTimecode", "10:59:59:24"},
+          {"videoFrameRate", "25"},
+          {"videoFrameSize", "1920 x 1080 pixel"}}},
+        {"23.98p",
+         {"23.98p", 48, "24", "00000000", 1280, 720},
+         {{"duration", "00:00:02:00"},
+          {"startTimecode", "00:00:00:00"},
+          {"videoFrameRate", "23.976"},
+          {"videoFrameSize", "1280 x 720 pixel"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path =
+            dir_.WriteFile("BPAV/CLPR/344_0001_01/344_0001_01M01.XML", NonRealTimeMeta(c.meta));
+        Texts expected = c.expected;
+        expected.insert({{"Make", "Sony"},
+                         {"Model", "PMW-EX1"},
+                         {"SerialNumber", "10452"},
+                         {"CreateDate", "2011-08-05T14:32:10+09:00"}});
+        EXPECT_EQ(Columns(path), expected);
+    }
+}
+
+TEST_F(ClipXMLHandlersTest, ASidecarsValuesWinOverTheClipMetadata) {
+    const std::string path = dir_.WriteFile(
+        "Clip/C0001M01.XML", NonRealTimeMeta({"25p", 250, "25", "00000010", 1920, 1080}));
+    dir_.WriteFile("Clip/C0001M01.XMP",
+                   vyrtest::XMPPacket("", "tiff:Model=\"PDW-F800\" xmpDM:shotName=\"Take 1\""));
+    const Texts columns = Columns(path);
+    EXPECT_EQ(columns.at("Model"), "PDW-F800");
+    EXPECT_EQ(columns.at("shotName"), "Take 1");
+    EXPECT_EQ(columns.at("Make"), "Sony");
+    EXPECT_EQ(columns.at("duration"), "00:00:10:00");
+}
+
+TEST_F(ClipXMLHandlersTest, OnlyTheClipMetadataNameAndRootAreRead) {
+    const std::string metadata = NonRealTimeMeta({"25p", 250, "25", "00000010", 1920, 1080});
+    EXPECT_TRUE(Columns(dir_.WriteFile("Clip/C0001.XML", metadata)).empty());
+    std::string otherRoot = metadata;
+    otherRoot.replace(otherRoot.find("<NonRealTimeMeta"), 16, "<RealTimeMeta");
+    otherRoot.replace(otherRoot.rfind("NonRealTimeMeta"), 15, "RealTimeMeta");
+    EXPECT_TRUE(Columns(dir_.WriteFile("Clip/C0002M01.XML", otherRoot)).empty());
+    EXPECT_EQ(Columns(dir_.WriteFile("Clip/c0003m01.xml", metadata)).at("Make"), "Sony");
+}
+
+TEST_F(ClipXMLHandlersTest, HostileClipXMLGivesNoColumns) {
+    const std::string metadata = NonRealTimeMeta({"25p", 250, "25", "00000010", 1920, 1080});
+    const std::string body = metadata.substr(metadata.find("<NonRealTimeMeta"));
+    std::string deep;
+    for (int i = 0; i < 100; ++i) deep += "<a>";
+    for (int i = 0; i < 100; ++i) deep += "</a>";
+    std::string nested = body;
+    nested.insert(nested.find("<Device"), deep);
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"document type", "<!DOCTYPE NonRealTimeMeta [<!ENTITY e \"Sony\">]>" + body},
+        {"elements nested too deeply", nested},
+        {"larger than a card document", body + std::string(5u << 20, ' ')},
+        {"not well-formed", body.substr(0, body.size() / 2)},
+        {"bad timecode digits", NonRealTimeMeta({"25p", 250, "25", "0000001A", 0, 0})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Texts columns = Columns(dir_.WriteFile("Clip/C0001M01.XML", c.text));
+        EXPECT_EQ(columns.count("Make"), c.name == std::string("bad timecode digits") ? 1u : 0u);
+        EXPECT_EQ(columns.count("startTimecode"), 0u);
+    }
+}
+
+struct P2Video {
+    std::string frameRate;
+    std::string dropFrameFlag;
+    std::string editUnit;
+};
+
+std::string P2ClipXML(const P2Video& v) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+           "<P2Main xmlns=\"urn:schemas-Professional-Plug-in:P2:ClipMetadata:v3.1\">"
+           "<ClipContent><ClipName>0001AB</ClipName>"
+           "<GlobalClipID>060A2B340101010501010D4313000000</GlobalClipID>"
+           "<Duration>300</Duration><EditUnit>" +
+           v.editUnit +
+           "</EditUnit><EssenceList><Video><VideoFormat>MXF</VideoFormat>"
+           "<Codec Class=\"100\">AVC-I_1080/59.94i</Codec><FrameRate DropFrameFlag=\"" +
+           v.dropFrameFlag + "\">" + v.frameRate +
+           "</FrameRate><StartTimecode>01:00:00:00</StartTimecode>"
+           "<AspectRatio>16:9</AspectRatio></Video>"
+           "<Audio><SamplingRate>48000</SamplingRate><BitsPerSample>24</BitsPerSample></Audio>"
+           "<Audio><SamplingRate>44100</SamplingRate><BitsPerSample>16</BitsPerSample></Audio>"
+           "</EssenceList><ClipMetadata><UserClipName>Harbour at dawn</UserClipName>"
+           "<Access><Creator>Mina</Creator><CreationDate>2012-04-01T09:00:00+02:00"
+           "</CreationDate></Access><Device><Manufacturer>Panasonic</Manufacturer>"
+           "<SerialNo.>E1TC00123</SerialNo.><ModelName>AG-HPX250</ModelName></Device>"
+           "<Shoot><StartDate>2012-04-01T08:59:50+02:00</StartDate></Shoot>"
+           "</ClipMetadata></ClipContent></P2Main>\n";
+}
+
+TEST_F(ClipXMLHandlersTest, P2ClipXMLFillsTheColumns) {
+    struct Case {
+        P2Video video;
+        const char* startTimecode;
+        const char* frameRate;
+    };
+    const Case cases[] = {
+        {{"59.94i", "true", "1001/30000"}, "01;00;00;00", "29.97"},
+        {{"59.94i", "false", "1001/30000"}, "01:00:00:00", "29.97"},
+        {{"50i", "false", "1/25"}, "01:00:00:00", "25"},
+        {{"23.98p", "false", "1001/24000"}, "01:00:00:00", "23.976"},
+        {{"59.94p", "true", "1001/60000"}, "01;00;00;00", "59.94"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.video.frameRate + " " + c.video.dropFrameFlag);
+        const std::string path =
+            dir_.WriteFile("CARD/CONTENTS/CLIP/0001AB.XML", P2ClipXML(c.video));
+        const Texts expected = {{"startTimecode", c.startTimecode},
+                                {"videoFrameRate", c.frameRate},
+                                {"videoPixelAspectRatio", "1.7778"},
+                                {"audioSampleRate", "48000"},
+                                {"audioSampleType", "24Int"},
+                                {"Make", "Panasonic"},
+                                {"Model", "AG-HPX250"},
+                                {"SerialNumber", "E1TC00123"},
+                                {"shotDate", "2012-04-01T08:59:50+02:00"},
+                                {"CreateDate", "2012-04-01T09:00:00+02:00"},
+                                {"shotName", "Harbour at dawn"},
+                                {"creator", "Mina"},
+                                {"identifier", "060A2B340101010501010D4313000000"}};
+        Texts columns = Columns(path);
+        columns.erase("duration");
+        EXPECT_EQ(columns, expected);
+    }
+}
+
+TEST_F(ClipXMLHandlersTest, P2ClipXMLIsReadOnlyInACardsClipFolder) {
+    const std::string xml = P2ClipXML({"50i", "false", "1/25"});
+    EXPECT_TRUE(Columns(dir_.WriteFile("CARD/CONTENTS/VIDEO/0001AB.XML", xml)).empty());
+    EXPECT_TRUE(Columns(dir_.WriteFile("CARD/CLIP/0001AB.XML", xml)).empty());
+    EXPECT_EQ(Columns(dir_.WriteFile("card/contents/clip/0001AB.xml", xml)).at("Model"),
+              "AG-HPX250");
+    std::string other = xml;
+    other.replace(other.find("<P2Main"), 7, "<P2Other");
+    other.replace(other.rfind("P2Main"), 6, "P2Other");
+    EXPECT_TRUE(Columns(dir_.WriteFile("CARD/CONTENTS/CLIP/0002AB.XML", other)).empty());
+}
+
+}  // namespace

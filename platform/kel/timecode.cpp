@@ -3,10 +3,7 @@
 #include <cstdio>
 
 namespace Kel {
-namespace {
 
-// The frame number a drop-frame timecode shows for a frame count: the
-// dropped numbers of every minute but each tenth are skipped.
 std::uint64_t DropFrameNumber(std::uint64_t frames, std::uint64_t perSecond,
                               std::uint64_t dropped) {
     const std::uint64_t perMinute = perSecond * 60 - dropped;
@@ -17,8 +14,6 @@ std::uint64_t DropFrameNumber(std::uint64_t frames, std::uint64_t perSecond,
     if (rest > dropped) skipped += dropped * ((rest - dropped) / perMinute);
     return frames + skipped;
 }
-
-}  // namespace
 
 UTF16String Timecode::GetString() const {
     const std::uint64_t rate = frameRate_ > 0 ? static_cast<std::uint64_t>(frameRate_) : 1;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/xmp/base_media_boxes.h"
 #include "platform/xmp/xmp_encoding.h"
 #include "platform/xmp/xmp_meta.h"
 #include "platform/xmp/xmp_namespaces.h"
@@ -14,66 +15,21 @@ namespace {
 constexpr std::string_view kPacketBegin = "<?xpacket begin=";
 constexpr std::string_view kPacketEnd = "<?xpacket end=";
 constexpr std::string_view kProcessingEnd = "?>";
-constexpr int kMaxBoxes = 4096;  // per level: a corrupt file never keeps us walking
 
 constexpr std::array<unsigned char, 16> kXMPUuid = {0xBE, 0x7A, 0xCF, 0xCB, 0x97, 0xA9, 0x42, 0xE8,
                                                     0x9C, 0x71, 0x99, 0x94, 0x91, 0xE3, 0xAF, 0xAC};
 
-std::uint64_t BigEndian(std::string_view bytes) {
-    std::uint64_t value = 0;
-    for (unsigned char c : bytes) value = (value << 8) | c;
-    return value;
-}
-
-struct Box {
-    std::string type;
-    std::uint64_t payload = 0;  // absolute offset of the payload
-    std::uint64_t end = 0;      // absolute offset past the box
-};
-
-// The box at offset, within [offset, limit); nothing when its header does not fit.
-std::optional<Box> ReadBox(const ReadAt& read, std::uint64_t offset, std::uint64_t limit) {
-    if (limit - offset < 8) return std::nullopt;
-    const std::string header = read(offset, 16);
-    if (header.size() < 8) return std::nullopt;
-    Box box{header.substr(4, 4), offset + 8, 0};
-    std::uint64_t size = BigEndian(std::string_view(header).substr(0, 4));
-    if (size == 1) {
-        if (header.size() < 16) return std::nullopt;
-        size = BigEndian(std::string_view(header).substr(8, 8));
-        box.payload = offset + 16;
-    } else if (size == 0) {
-        size = limit - offset;
-    }
-    if (size < box.payload - offset || size > limit - offset) return std::nullopt;
-    box.end = offset + size;
-    return box;
-}
+using BaseMedia::BigEndian;
+using BaseMedia::Box;
+using BaseMedia::FindBox;
+using BaseMedia::IsBaseMediaFile;
+using BaseMedia::kMaxBoxes;
+using BaseMedia::ReadBox;
 
 std::optional<std::string> ReadPayload(const ReadAt& read, std::uint64_t offset,
                                        std::uint64_t end) {
     if (end - offset > XMPMeta::kMaxPacketBytes) return std::nullopt;
     return read(offset, end - offset);
-}
-
-// The first child box of that type within [offset, limit).
-std::optional<Box> FindBox(const ReadAt& read, std::uint64_t offset, std::uint64_t limit,
-                           std::string_view type) {
-    for (int i = 0; i < kMaxBoxes; ++i) {
-        auto box = ReadBox(read, offset, limit);
-        if (!box) return std::nullopt;
-        if (box->type == type) return box;
-        offset = box->end;
-    }
-    return std::nullopt;
-}
-
-bool IsBaseMediaFile(const ReadAt& read, std::uint64_t fileSize) {
-    auto first = ReadBox(read, 0, fileSize);
-    if (!first) return false;
-    for (std::string_view type : {"ftyp", "moov", "mdat", "free", "skip", "wide", "uuid"})
-        if (first->type == type) return true;
-    return false;
 }
 
 // A top-level XMP uuid box, else moov/udta/XMP_.

@@ -7,16 +7,13 @@
 #include <set>
 #include <string>
 
-#include "framework/xmp_value.h"
-#include "platform/oxucore/locale.h"
 #include "tests/support/avchd_cards.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/xerces_session.h"
+#include "tests/support/xmp_columns.h"
 #include "tests/support/xmp_packets.h"
 
 namespace {
 
-using namespace Vyr::XMPSupport;
 using vyrtest::MDPMEntry;
 using vyrtest::PlayItemEntry;
 using Texts = std::map<std::string, std::string>;
@@ -26,12 +23,7 @@ const std::set<std::string> kColumns = {"duration",       "frameCount",   "video
                                         "Model",          "startTimecode"};
 
 Texts Columns(const std::string& path) {
-    Texts texts;
-    for (const auto& [key, value] : MakeValue(path, ParseFields(kColumns)))
-        if (value.is<std::string>() && !value.get<std::string>().empty() &&
-            value.get<std::string>() != " @ ")
-            texts[key] = value.get<std::string>();
-    return texts;
+    return vyrtest::FilledColumns(path, kColumns);
 }
 
 // 45 kHz ticks of a frame count at 29.97.
@@ -52,18 +44,14 @@ const std::vector<MDPMEntry> kSonyEntries = {
     {0xE6, std::string("0V\0\0", 4)},
 };
 
-class AVCHDHandlerTest : public ::testing::Test {
+class AVCHDHandlerTest : public vyrtest::XMPColumnsTest {
   protected:
-    AVCHDHandlerTest() { oxucore::Locale::SetApplicationLanguage(u"en_US"); }
-    ~AVCHDHandlerTest() override { oxucore::Locale::Reset(); }
-
     std::string AddClip(const std::string& clip, const std::string& stream, int format = 4,
                         int rate = 4) const {
         card_.Write("CLIPINF/" + clip + ".CPI", vyrtest::MakeCLPI(format, rate));
         return card_.Write("STREAM/" + clip + ".MTS", stream);
     }
 
-    vyrtest::XercesSession xerces_;
     vyrtest::TempDir dir_;
     vyrtest::AVCHDCard card_{dir_};
 };

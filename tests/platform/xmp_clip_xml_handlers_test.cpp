@@ -6,15 +6,13 @@
 #include <set>
 #include <string>
 
-#include "framework/xmp_value.h"
-#include "platform/oxucore/locale.h"
+#include "tests/support/nrt_metadata.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/xerces_session.h"
+#include "tests/support/xmp_columns.h"
 #include "tests/support/xmp_packets.h"
 
 namespace {
 
-using namespace Vyr::XMPSupport;
 using Texts = std::map<std::string, std::string>;
 
 const std::set<std::string> kColumns = {
@@ -24,53 +22,18 @@ const std::set<std::string> kColumns = {
 
 // The requested columns that are not empty.
 Texts Columns(const std::string& path, const std::set<std::string>& fields = kColumns) {
-    Texts texts;
-    for (const auto& [key, value] : MakeValue(path, ParseFields(fields)))
-        if (value.is<std::string>() && !value.get<std::string>().empty())
-            texts[key] = value.get<std::string>();
-    return texts;
+    return vyrtest::FilledColumns(path, fields);
 }
 
-class ClipXMLHandlersTest : public ::testing::Test {
+class ClipXMLHandlersTest : public vyrtest::XMPColumnsTest {
   protected:
-    ClipXMLHandlersTest() { oxucore::Locale::SetApplicationLanguage(u"en_US"); }
-    ~ClipXMLHandlersTest() override { oxucore::Locale::Reset(); }
-
-    vyrtest::XercesSession xerces_;
     vyrtest::TempDir dir_;
 };
-
-struct NRTMeta {
-    std::string formatFps;
-    unsigned duration;
-    std::string tcFps;
-    std::string ltcValue;
-    unsigned width, height;
-};
-
-std::string NonRealTimeMeta(const NRTMeta& m) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<NonRealTimeMeta xmlns=\"urn:schemas-professionalDisc:nonRealTimeMeta:ver.1.30\">"
-           "<TargetMaterial umidRef=\"060A2B340101010501010D4313000000\"/>"
-           "<Duration value=\"" +
-           std::to_string(m.duration) + "\"/><LtcChangeTable tcFps=\"" + m.tcFps +
-           "\" halfStep=\"false\"><LtcChange frameCount=\"0\" value=\"" + m.ltcValue +
-           "\" status=\"increment\"/><LtcChange frameCount=\"" + std::to_string(m.duration - 1) +
-           "\" value=\"99999999\" status=\"end\"/></LtcChangeTable>"
-           "<CreationDate value=\"2011-08-05T14:32:10+09:00\"/>"
-           "<VideoFormat><VideoRecPort port=\"DIRECT\"/><VideoFrame videoCodec=\"MPEG2HD35\" "
-           "captureFps=\"" +
-           m.formatFps + "\" formatFps=\"" + m.formatFps + "\"/><VideoLayout pixel=\"" +
-           std::to_string(m.width) + "\" numOfVerticalLine=\"" + std::to_string(m.height) +
-           "\" aspectRatio=\"16:9\"/></VideoFormat>"
-           "<Device manufacturer=\"Sony\" modelName=\"PMW-EX1\" serialNo=\"10452\"/>"
-           "</NonRealTimeMeta>\n";
-}
 
 TEST_F(ClipXMLHandlersTest, XDCAMClipMetadataFillsTheColumns) {
     struct Case {
         const char* name;
-        NRTMeta meta;
+        vyrtest::NRTMeta meta;
         Texts expected;  // besides the device and creation date
     };
     const Case cases[] = {
@@ -101,8 +64,8 @@ TEST_F(ClipXMLHandlersTest, XDCAMClipMetadataFillsTheColumns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path =
-            dir_.WriteFile("BPAV/CLPR/344_0001_01/344_0001_01M01.XML", NonRealTimeMeta(c.meta));
+        const std::string path = dir_.WriteFile("BPAV/CLPR/344_0001_01/344_0001_01M01.XML",
+                                                vyrtest::NonRealTimeMetaXML(c.meta));
         Texts expected = c.expected;
         expected.insert({{"Make", "Sony"},
                          {"Model", "PMW-EX1"},
@@ -113,8 +76,9 @@ TEST_F(ClipXMLHandlersTest, XDCAMClipMetadataFillsTheColumns) {
 }
 
 TEST_F(ClipXMLHandlersTest, ASidecarsValuesWinOverTheClipMetadata) {
-    const std::string path = dir_.WriteFile(
-        "Clip/C0001M01.XML", NonRealTimeMeta({"25p", 250, "25", "00000010", 1920, 1080}));
+    const std::string path =
+        dir_.WriteFile("Clip/C0001M01.XML",
+                       vyrtest::NonRealTimeMetaXML({"25p", 250, "25", "00000010", 1920, 1080}));
     dir_.WriteFile("Clip/C0001M01.XMP",
                    vyrtest::XMPPacket("", "tiff:Model=\"PDW-F800\" xmpDM:shotName=\"Take 1\""));
     const Texts columns = Columns(path);
@@ -125,7 +89,8 @@ TEST_F(ClipXMLHandlersTest, ASidecarsValuesWinOverTheClipMetadata) {
 }
 
 TEST_F(ClipXMLHandlersTest, OnlyTheClipMetadataNameAndRootAreRead) {
-    const std::string metadata = NonRealTimeMeta({"25p", 250, "25", "00000010", 1920, 1080});
+    const std::string metadata =
+        vyrtest::NonRealTimeMetaXML({"25p", 250, "25", "00000010", 1920, 1080});
     EXPECT_TRUE(Columns(dir_.WriteFile("Clip/C0001.XML", metadata)).empty());
     std::string otherRoot = metadata;
     otherRoot.replace(otherRoot.find("<NonRealTimeMeta"), 16, "<RealTimeMeta");
@@ -135,7 +100,8 @@ TEST_F(ClipXMLHandlersTest, OnlyTheClipMetadataNameAndRootAreRead) {
 }
 
 TEST_F(ClipXMLHandlersTest, HostileClipXMLGivesNoColumns) {
-    const std::string metadata = NonRealTimeMeta({"25p", 250, "25", "00000010", 1920, 1080});
+    const std::string metadata =
+        vyrtest::NonRealTimeMetaXML({"25p", 250, "25", "00000010", 1920, 1080});
     const std::string body = metadata.substr(metadata.find("<NonRealTimeMeta"));
     std::string deep;
     for (int i = 0; i < 100; ++i) deep += "<a>";
@@ -150,7 +116,7 @@ TEST_F(ClipXMLHandlersTest, HostileClipXMLGivesNoColumns) {
         {"elements nested too deeply", nested},
         {"larger than a card document", body + std::string(5u << 20, ' ')},
         {"not well-formed", body.substr(0, body.size() / 2)},
-        {"bad timecode digits", NonRealTimeMeta({"25p", 250, "25", "0000001A", 0, 0})},
+        {"bad timecode digits", vyrtest::NonRealTimeMetaXML({"25p", 250, "25", "0000001A", 0, 0})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,15 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/xmp_value.h"
-#include "platform/oxucore/locale.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/xerces_session.h"
+#include "tests/support/xmp_columns.h"
 #include "tests/support/xmp_packets.h"
 
 namespace {
 
-using namespace Vyr::XMPSupport;
 using Texts = std::map<std::string, std::string>;
 
 const std::set<std::string> kColumns = {"duration",       "frameCount",     "startTimecode",
@@ -23,12 +20,7 @@ const std::set<std::string> kColumns = {"duration",       "frameCount",     "sta
                                         "tapeName"};
 
 Texts Columns(const std::string& path) {
-    Texts texts;
-    for (const auto& [key, value] : MakeValue(path, ParseFields(kColumns)))
-        if (value.is<std::string>() && !value.get<std::string>().empty() &&
-            value.get<std::string>() != " @ ")
-            texts[key] = value.get<std::string>();
-    return texts;
+    return vyrtest::FilledColumns(path, kColumns);
 }
 
 std::string Big(std::uint64_t v, int bytes) {
@@ -88,12 +80,8 @@ std::string TimecodeEntry(bool dropFrame, std::uint32_t scale, std::uint32_t fra
            Big(scale, 4) + Big(frameDuration, 4) + Big(perSecond, 1) + Big(0, 1);
 }
 
-class MovieHandlerTest : public ::testing::Test {
+class MovieHandlerTest : public vyrtest::XMPColumnsTest {
   protected:
-    MovieHandlerTest() { oxucore::Locale::SetApplicationLanguage(u"en_US"); }
-    ~MovieHandlerTest() override { oxucore::Locale::Reset(); }
-
-    vyrtest::XercesSession xerces_;
     vyrtest::TempDir dir_;
 };
 

@@ -39,8 +39,12 @@ std::string P2ClipXML(const P2Clip& clip) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<P2Main><ClipContent>" +
            Element("ClipName", clip.name) + Element("GlobalClipID", clip.globalClipID) +
            Element("Duration", std::to_string(clip.duration)) + Element("EditUnit", clip.editUnit) +
-           relation + "<EssenceList><Video><FrameRate" + dropFrame +
-           ">29.97i</FrameRate></Video></EssenceList></ClipContent></P2Main>\n";
+           relation + "<EssenceList><Video><FrameRate" + dropFrame + ">" + clip.frameRate +
+           "</FrameRate>" +
+           (clip.startTimecode.empty() ? "" : Element("StartTimecode", clip.startTimecode)) +
+           "</Video></EssenceList>" +
+           (clip.clipMetadata.empty() ? "" : Element("ClipMetadata", clip.clipMetadata)) +
+           "</ClipContent></P2Main>\n";
 }
 
 std::string MakeP2Card(const TempDir& dir, const std::string& card) {

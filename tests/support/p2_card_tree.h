@@ -26,6 +26,9 @@ struct P2Clip {
     unsigned duration = 0;
     std::string editUnit = "1001/30000";
     std::string dropFrameFlag;  // the attribute's text; empty: no attribute
+    std::string frameRate = "29.97i";
+    std::string startTimecode;  // empty: no StartTimecode element
+    std::string clipMetadata;   // the ClipMetadata element's content; empty: none
     bool relation = true;       // write a Relation element
     bool connection = true;     // write a Connection element inside it
     P2Link top;

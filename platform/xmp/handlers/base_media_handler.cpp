@@ -4,13 +4,18 @@
 #include <optional>
 #include <string>
 
-#include "platform/xmp/handlers/base_media_boxes.h"
+#include "platform/xmp/base_media_boxes.h"
 #include "platform/xmp/handlers/file_place.h"
 #include "platform/xmp/xmp_namespaces.h"
 
 namespace XMPHandlers {
 namespace {
 
+using BaseMedia::BigEndian;
+using BaseMedia::Box;
+using BaseMedia::FindBox;
+using BaseMedia::FindPath;
+using BaseMedia::ReadPayload;
 using XMPPacketScanner::ReadAt;
 
 // Movies have a few tracks; a file that claims more is not walked further.
@@ -118,7 +123,7 @@ bool IsBaseMediaName(std::string_view path) {
 }
 
 void ReadBaseMediaMetadata(const ReadAt& read, std::uint64_t fileSize, Properties& properties) {
-    if (!IsBaseMediaFile(read, fileSize)) return;
+    if (!BaseMedia::IsBaseMediaFile(read, fileSize)) return;
     const auto moov = FindBox(read, 0, fileSize, "moov");
     if (!moov) return;
     const auto header = ReadMovieHeader(read, *moov);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <numeric>
 
+#include "platform/kel/timecode.h"
 #include "platform/xmp/xmp_namespaces.h"
 
 namespace XMPHandlers {
@@ -41,18 +42,6 @@ std::optional<FrameRate> NTSCRate(std::string_view decimal) {
     for (const Spelling& s : kSpellings)
         if (decimal == s.text) return FrameRate{s.numerator, 1001};
     return std::nullopt;
-}
-
-// The frame numbers a drop-frame count skips at each minute but every tenth.
-std::uint64_t DropFrameNumber(std::uint64_t frame, std::uint64_t perSecond) {
-    const std::uint64_t dropped = perSecond / 15;  // 2 at 30, 4 at 60
-    const std::uint64_t perMinute = perSecond * 60 - dropped;
-    const std::uint64_t perTenMinutes = perMinute * 10 + dropped;
-    const std::uint64_t tens = frame / perTenMinutes;
-    const std::uint64_t rest = frame % perTenMinutes;
-    std::uint64_t skipped = dropped * 9 * tens;
-    if (rest > dropped) skipped += dropped * ((rest - dropped) / perMinute);
-    return frame + skipped;
 }
 
 std::uint64_t TimecodeFramesPerSecond(FrameRate rate) {
@@ -167,7 +156,8 @@ std::optional<Timecode> ParseTimecode(std::string_view text, bool dropFrame) {
 Timecode TimecodeOfFrame(std::uint64_t frame, FrameRate rate, bool dropFrame) {
     const std::uint64_t perSecond = std::max<std::uint64_t>(TimecodeFramesPerSecond(rate), 1);
     dropFrame = dropFrame && CanDropFrames(rate);
-    if (dropFrame) frame = DropFrameNumber(frame, perSecond);
+    // 2 numbers dropped at 29.97, 4 at 59.94.
+    if (dropFrame) frame = Kel::DropFrameNumber(frame, perSecond, perSecond / 15);
     const std::uint64_t seconds = frame / perSecond;
     return Timecode{unsigned(seconds / 3600 % 24), unsigned(seconds / 60 % 60),
                     unsigned(seconds % 60), unsigned(frame % perSecond), dropFrame};

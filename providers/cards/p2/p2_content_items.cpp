@@ -47,6 +47,18 @@ const char* PropertyOf(X::CrossReferenceEnum row) {
     return X::kXMPCrossReference[row].property;
 }
 
+// A recording spanned over several clips starts where its first clip
+// starts, whichever card the row shows.
+void TakeFirstClipsStartTimecode(XMPColumnCache& cache, const P2ShotInfo& shot,
+                                 ProviderValue& row) {
+    if (!cache.fields.test(X::kStartTimecode) || !shot.primaryIsTop) return;
+    const UTF16String firstClip = Kel::PathUtils::ToNormalizedPath(shot.primaryClip);
+    if (firstClip == shot.representativeClip) return;
+    any_value_t timecode;
+    if (GetXMPColumnValue(cache, UTF16to8(firstClip), X::kStartTimecode, timecode))
+        row[PropertyOf(X::kStartTimecode)] = std::move(timecode);
+}
+
 }  // namespace
 
 X::FieldBitSet P2ListingFields(const std::set<std::string>& wantedFields) {
@@ -90,6 +102,7 @@ void BuildP2ContentItems(P2ContentBuilder& builder,
     GetCachedXMPFields(*builder.cache, clipPath, row);
     row[kSDKNameField] = RowName(*builder.cache, clipPath, key);
     row[kSDKPathField] = UTF16to8(GetClipEssencePath(shot.representativeClip));
+    TakeFirstClipsStartTimecode(*builder.cache, shot, row);
     if (builder.cache->fields.test(X::kDuration) && shot.duration > 0) {
         const std::string timecode =
             X::GetTimecodeFromDuration(shot.duration, shot.editUnit, shot.dropFrameFlag);

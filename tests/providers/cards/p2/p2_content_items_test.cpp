@@ -229,6 +229,78 @@ TEST_F(P2ContentItemsTest, ShotSpannedOverTwoCardsListedFromTheSecond) {
               Vyr::XMPSupport::GetTimecodeFromDuration(200, "1001/30000", false));
 }
 
+// Cards as cameras write them hold no XMP: the columns come from the clip
+// XML, the sidecar's values winning where it gives them.
+TEST_F(P2ContentItemsTest, TheClipXMLFillsTheColumnsAndASidecarWins) {
+    MakeP2Card(dir_, "card");
+    P2Clip clip = ShotClip("0001AB", "SHOT", "0001AB", nullptr, nullptr);
+    clip.frameRate = "50i";
+    clip.editUnit = "1/25";
+    clip.startTimecode = "10:00:00:00";
+    clip.clipMetadata =
+        "<UserClipName>Harbour</UserClipName><Device><Manufacturer>Panasonic</Manufacturer>"
+        "<ModelName>AJ-PX270</ModelName></Device><Shoot><StartDate>2016-02-03T04:05:06Z"
+        "</StartDate></Shoot>";
+    AddP2Clip(dir_, "card", clip);
+    const std::set<std::string> fields = {"startTimecode", "Model", "Make", "shotDate",
+                                          "videoFrameRate"};
+    const ProviderValue row = List(dir_ / "card", fields).at("0001AB");
+    EXPECT_EQ(Text(row, "Name"), "Harbour");
+    EXPECT_EQ(Text(row, "startTimecode"), "10:00:00:00");
+    EXPECT_EQ(Text(row, "Model"), "AJ-PX270");
+    EXPECT_EQ(Text(row, "Make"), "Panasonic");
+    EXPECT_EQ(Text(row, "shotDate"), "2016-02-03T04:05:06Z");
+    EXPECT_EQ(Text(row, "videoFrameRate"), "25");
+
+    dir_.WriteFile("card/CONTENTS/CLIP/0001AB.xmp",
+                   vyrtest::XMPPacket("", "tiff:Model=\"Renamed\""));
+    const ProviderValue withSidecar = List(dir_ / "card", fields).at("0001AB");
+    EXPECT_EQ(Text(withSidecar, "Model"), "Renamed");
+    EXPECT_EQ(Text(withSidecar, "startTimecode"), "10:00:00:00");
+}
+
+// A recording starts where its first clip starts, whichever card lists it;
+// one table per frame rate and drop-frame flag of the duration tests.
+TEST_F(P2ContentItemsTest, ASpannedShotStartsAtItsFirstClipsTimecode) {
+    struct Case {
+        const char* editUnit;
+        const char* frameRate;
+        const char* dropFrame;
+        const char* first;
+        const char* second;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"1001/30000", "59.94i", "true", "01:00:00:00", "01:00:10:02", "01;00;00;00"},
+        {"1001/30000", "59.94i", "false", "01:00:00:00", "01:00:10:00", "01:00:00:00"},
+        {"1/25", "50i", "", "02:00:00:00", "02:00:10:00", "02:00:00:00"},
+        {"1001/24000", "23.98p", "", "03:00:00:00", "03:00:10:00", "03:00:00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.editUnit + std::string(" ") + c.dropFrame);
+        TempDir dir;
+        MakeP2Card(dir, "cardA");
+        MakeP2Card(dir, "cardB");
+        P2Clip first = ShotClip("0001AA", "SHOT", "0001AA", nullptr, "0001AB");
+        P2Clip second = ShotClip("0001AB", "SHOT", "0001AA", "0001AA", nullptr);
+        for (P2Clip* clip : {&first, &second}) {
+            clip->editUnit = c.editUnit;
+            clip->frameRate = c.frameRate;
+            clip->dropFrameFlag = c.dropFrame;
+        }
+        first.startTimecode = c.first;
+        second.startTimecode = c.second;
+        second.clipMetadata = "<Device><ModelName>On card B</ModelName></Device>";
+        AddP2Clip(dir, "cardA", first);
+        AddP2Clip(dir, "cardB", second);
+        const ProviderValue row =
+            ListP2Shots(UTF8to16(dir / "cardB"), dir / "cardB", {"startTimecode", "Model"})
+                .at("0001AB");
+        EXPECT_EQ(Text(row, "startTimecode"), c.expected);
+        EXPECT_EQ(Text(row, "Model"), "On card B");
+    }
+}
+
 TEST_F(P2ContentItemsTest, RegressionACopyOfTheCardBesideItIsNotCountedTwice) {
     // The recording goes on to CARD02, which is not mounted: the shot stays
     // incomplete and every folder beside the card is searched.

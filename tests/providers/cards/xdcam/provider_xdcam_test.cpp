@@ -14,6 +14,7 @@
 #include "framework/provider_host.h"
 #include "framework/provider_wrapper.h"
 #include "tests/support/idle_request.h"
+#include "tests/support/nrt_metadata.h"
 #include "tests/support/platform_test.h"
 #include "tests/support/provider_score.h"
 #include "tests/support/registry_test.h"
@@ -247,6 +248,35 @@ TEST_F(ProviderXDCAMTest, ListsOneRowPerProavClip) {
     EXPECT_EQ(rows.at(video).at("Name").get<std::string>(), "C0001V01");
     EXPECT_EQ(PathOf(rows, audio), dir_ / "disc/PROAV/CLPR/C0002/C0002A01.MXF");
     EXPECT_EQ(PathOf(rows, nested), dir_ / "disc/PROAV/CLPR/day1/C0004/C0004V01.MXF");
+}
+
+// Discs as recorders write them hold no XMP: the labelled columns come from
+// each clip's non-real-time metadata, in both layouts.
+TEST_F(ProviderXDCAMTest, TheClipsMetadataFileFillsTheColumns) {
+    const std::string metadata =
+        vyrtest::NonRealTimeMetaXML({"59.94i", 1800, "30", "00000001", 1920, 1080});
+    const std::string classic = vyrtest::MakeClassicDisc(dir_, "classic");
+    vyrtest::AddClassicClip(dir_, "classic", "C0001");
+    const std::string classicClip = dir_.WriteFile("classic/Clip/C0001M01.XML", metadata);
+    const std::string proav = vyrtest::MakeProavDisc(dir_, "proav");
+    const std::string proavClip = vyrtest::AddProavClip(dir_, "proav", "C0001");
+    dir_.WriteFile("proav/PROAV/CLPR/C0001/C0001M01.XML", metadata);
+    const std::set<std::string> fields = {"duration",     "Make",           "Model",
+                                          "SerialNumber", "videoFrameRate", "videoFrameSize",
+                                          "CreateDate"};
+    for (const auto& [disc, clip] :
+         {std::pair{classic, classicClip}, std::pair{proav, proavClip}}) {
+        SCOPED_TRACE(disc);
+        const auto rows = provider_.GetContent(disc, any_value_t(), fields, nullptr);
+        const auto& row = rows.at(clip);
+        EXPECT_EQ(row.at("duration").get<std::string>(), "00:01:00:00");
+        EXPECT_EQ(row.at("Make").get<std::string>(), "Sony");
+        EXPECT_EQ(row.at("Model").get<std::string>(), "PMW-EX1");
+        EXPECT_EQ(row.at("SerialNumber").get<std::string>(), "10452");
+        EXPECT_EQ(row.at("videoFrameRate").get<std::string>(), "29.97");
+        EXPECT_EQ(row.at("videoFrameSize").get<std::string>(), "1920 x 1080 pixel");
+        EXPECT_EQ(row.at("CreateDate").get<std::string>(), "2011-08-05T14:32:10+09:00");
+    }
 }
 
 TEST_F(ProviderXDCAMTest, ARootWithClipAndPROAVIsListedAsClassic) {

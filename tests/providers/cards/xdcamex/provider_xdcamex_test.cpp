@@ -10,6 +10,7 @@
 #include "tests/support/card_provider_checks.h"
 #include "tests/support/ex_card_tree.h"
 #include "tests/support/idle_request.h"
+#include "tests/support/nrt_metadata.h"
 #include "tests/support/platform_test.h"
 #include "tests/support/provider_score.h"
 #include "tests/support/temp_dir.h"
@@ -160,6 +161,27 @@ TEST_F(ProviderXDCAMEXTest, ListsOneRowPerClipWithItsMediaFile) {
     EXPECT_EQ(Text(row, "Path"), dir_ / "card/BPAV/CLPR/C0001/C0001.MP4");
     EXPECT_EQ(Text(row, "Name"), "C0001");
     EXPECT_FALSE(row.contains("ExtraPath"));
+}
+
+// Cards as cameras write them hold no XMP: the columns come from each clip's
+// M01.XML, with the start timecode of its first LtcChange.
+TEST_F(ProviderXDCAMEXTest, TheClipsMetadataFileFillsTheColumns) {
+    const std::string clip =
+        WriteExClip(dir_, "card", "C0001",
+                    vyrtest::NonRealTimeMetaXML({"29.97p", 600, "30", "55300201", 1440, 1080}));
+    const Provider::ContentMap content =
+        List("card", {"duration", "startTimecode", "Make", "Model", "SerialNumber",
+                      "videoFrameRate", "videoFrameSize", "CreateDate"});
+    const Provider::Value_t& row = content.at(clip);
+    EXPECT_EQ(Text(row, "Name"), "C0001");
+    EXPECT_EQ(Text(row, "duration"), "00:00:20:00");
+    EXPECT_EQ(Text(row, "startTimecode"), "01;02;30;15");
+    EXPECT_EQ(Text(row, "Make"), "Sony");
+    EXPECT_EQ(Text(row, "Model"), "PMW-EX1");
+    EXPECT_EQ(Text(row, "SerialNumber"), "10452");
+    EXPECT_EQ(Text(row, "videoFrameRate"), "29.97");
+    EXPECT_EQ(Text(row, "videoFrameSize"), "1440 x 1080 pixel");
+    EXPECT_EQ(Text(row, "CreateDate"), "2011-08-05T14:32:10+09:00");
 }
 
 TEST_F(ProviderXDCAMEXTest, ClipFileTestTable) {

@@ -1,8 +1,8 @@
-#include "platform/xmp/handlers/base_media_boxes.h"
+#include "platform/xmp/base_media_boxes.h"
 
 #include <algorithm>
 
-namespace XMPHandlers {
+namespace BaseMedia {
 
 std::uint64_t BigEndian(std::string_view bytes) {
     std::uint64_t value = 0;
@@ -62,4 +62,4 @@ bool IsBaseMediaFile(const XMPPacketScanner::ReadAt& read, std::uint64_t fileSiz
     return false;
 }
 
-}  // namespace XMPHandlers
+}  // namespace BaseMedia

@@ -1,5 +1,6 @@
 #pragma once
-// Boxes of an ISO base-media file (MP4, QuickTime), read a header at a time:
+// Boxes of an ISO base-media file (MP4, QuickTime), read a header at a time
+// (for the packet scanner and the movie handler):
 // a walk over a level never reads a box's payload, and every walk takes at
 // most kMaxBoxes steps, so a corrupt file never keeps it going.
 //
@@ -13,7 +14,7 @@
 
 #include "platform/xmp/xmp_packet_scanner.h"
 
-namespace XMPHandlers {
+namespace BaseMedia {
 
 inline constexpr int kMaxBoxes = 4096;
 
@@ -40,4 +41,4 @@ std::string ReadPayload(const XMPPacketScanner::ReadAt& read, const Box& box, st
 // Whether the file starts with a box that begins base-media files.
 bool IsBaseMediaFile(const XMPPacketScanner::ReadAt& read, std::uint64_t fileSize);
 
-}  // namespace XMPHandlers
+}  // namespace BaseMedia

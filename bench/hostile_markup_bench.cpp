@@ -178,26 +178,19 @@ void BM_CardDocumentOfManyElements(benchmark::State& state) {
     Report(state, ours, plain, kept);
 }
 
-BENCHMARK(BM_StructOfManyFields)
-    ->Iterations(3)
-    ->Arg(1'500)
-    ->Arg(15'000)
-    ->Arg(150'000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ManyTopLevelPropertiesReadForColumns)
-    ->Iterations(3)
-    ->Arg(6'000)
-    ->Arg(60'000)
-    ->Arg(600'000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CardDocumentOfManyElements)
-    ->Iterations(3)
-    ->Arg(3'000)
-    ->Arg(30'000)
-    ->Arg(300'000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+// Three sizes 10x apart from the smallest, a few runs each.
+template <std::int64_t kSmallest>
+void AtThreeSizes(benchmark::internal::Benchmark* shape) {
+    shape->Iterations(3)
+        ->Arg(kSmallest)
+        ->Arg(kSmallest * 10)
+        ->Arg(kSmallest * 100)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_StructOfManyFields)->Apply(AtThreeSizes<1'500>);
+BENCHMARK(BM_ManyTopLevelPropertiesReadForColumns)->Apply(AtThreeSizes<6'000>);
+BENCHMARK(BM_CardDocumentOfManyElements)->Apply(AtThreeSizes<3'000>);
 
 }  // namespace

@@ -22,32 +22,9 @@
 #include <string>
 
 #include "framework/xml_dom_utils.h"
+#include "fuzz/card_workspace.h"
 
 namespace {
-
-struct Workspace {
-    Workspace() {
-        xercesc::XMLPlatformUtils::Initialize();
-        std::string pattern = (std::filesystem::temp_directory_path() / "vyr_names_fuzz_XXXXXX");
-        if (!mkdtemp(pattern.data())) std::abort();
-        root = pattern;
-        file = root / "0001AB.XML";
-        path = oxucore::string::UTF8to16(file.string());
-    }
-    ~Workspace() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-        xercesc::XMLPlatformUtils::Terminate();
-    }
-    static Workspace& Get() {
-        static Workspace workspace;
-        return workspace;
-    }
-
-    std::filesystem::path root;
-    std::filesystem::path file;
-    UTF16String path;
-};
 
 // A generated document and what it holds.
 struct Document {
@@ -123,7 +100,7 @@ void Measure(xercesc::DOMElement* element, std::set<UTF16String>& names, std::si
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Workspace& workspace = Workspace::Get();
+    CardWorkspace& workspace = CardWorkspace::Get();
     const Document document = Build(data, size);
     if (document.text.empty()) return 0;
     {

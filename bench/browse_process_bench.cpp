@@ -120,7 +120,9 @@ void BM_BrowseAllColumns(benchmark::State& state) {
     RunBeside(state, {"--columns", "all"}, {"--all"});
 }
 
-// Few runs of the largest sizes, so that the whole run stays within minutes.
+// Few runs of the largest sizes, so that the whole run stays within minutes;
+// the catalogue columns, some 8 KB a row, stop at 100,000 entries (a
+// million would hold 8 GB).
 BENCHMARK(BM_BrowseDefaultColumns)
     ->Arg(1'000)
     ->Arg(10'000)
@@ -142,11 +144,6 @@ BENCHMARK(BM_BrowseCatalogueColumns)
 BENCHMARK(BM_BrowseCatalogueColumns)
     ->Arg(100'000)
     ->Iterations(2)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BrowseCatalogueColumns)
-    ->Arg(1'000'000)
-    ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrowseAllColumns)

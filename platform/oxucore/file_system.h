@@ -25,6 +25,9 @@ struct FileStatus {
     EntryType type = EntryType::kOther;
     uint64_t size = 0;               // bytes of a regular file
     int64_t modificationTimeNs = 0;  // since 1970-01-01 UTC
+    // When the entry's status last changed (an entry added to a folder, its
+    // times set by a tool): moves with every change and cannot be set back.
+    int64_t changeTimeNs = 0;
     uint64_t device = 0;
     uint64_t inode = 0;
 };
@@ -64,6 +67,13 @@ class IFileSystem {
     // Where the path leads with every symbolic link followed and "." and
     // ".." taken away (realpath(3)); an error when it leads nowhere.
     virtual int ResolveLinks(const std::string& path, std::string& resolved) = 0;
+    // The grain of the times the file system gives entries in this folder:
+    // two changes less than this apart may leave the same time. By default
+    // what the kind of file system (statfs(2)) keeps: 2 s on FAT, on file
+    // systems whose clock is elsewhere (network shares, user-space file
+    // systems) and where statfs fails, 10 ms on exFAT, else the kernel's
+    // clock tick.
+    virtual int64_t TimeGranularityNs(const std::string& folder);
 };
 
 // The current backend; a call keeps using the one it got even if a test
@@ -101,6 +111,9 @@ class ForwardingFileSystem : public IFileSystem {
     int RemoveDirectory(const std::string& path) override { return next_->RemoveDirectory(path); }
     int ResolveLinks(const std::string& path, std::string& resolved) override {
         return next_->ResolveLinks(path, resolved);
+    }
+    int64_t TimeGranularityNs(const std::string& folder) override {
+        return next_->TimeGranularityNs(folder);
     }
 
   private:

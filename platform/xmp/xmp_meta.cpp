@@ -86,6 +86,11 @@ void XMPMeta::AddProperty(XMPNode node) {
     properties_.try_emplace(std::move(key), std::move(node));
 }
 
+void XMPMeta::MergeFrom(XMPMeta&& other) {
+    for (auto& [key, node] : other.properties_) properties_.try_emplace(key, std::move(node));
+    other.properties_.clear();
+}
+
 const XMPNode* XMPMeta::Find(const char* operation, std::string_view ns,
                              std::string_view name) const {
     XMPTesting::CallReadHook(operation, ns, name);

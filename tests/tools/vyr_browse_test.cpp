@@ -343,6 +343,29 @@ TEST(VyrBrowse, RegressionAFolderTypedInAnotherCaseIsClaimedByNobody) {
     EXPECT_EQ(Lines(slash.out).back(), "1 item");
 }
 
+// A typed path is shown as the folder it names, the one whose rows follow.
+TEST(VyrBrowse, ATypedPathIsShownAsTheFolderItNames) {
+    vyrtest::TempDir dir;
+    dir.WriteFile("card/clip.mov");
+    dir.MakeDir("other");
+    const std::string card = dir / "card";
+    for (const std::string& typed : {card + "/.", dir / "other/../card", dir / "./card//."}) {
+        SCOPED_TRACE(typed);
+        Outcome table = Browse({typed});
+        ASSERT_EQ(table.status, 0) << table.err;
+        const std::vector<std::string> lines = Lines(table.out);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], "path: " + card);
+        EXPECT_EQ(lines.back(), "1 item");
+        Outcome json = Browse({"--json", typed});
+        ASSERT_EQ(json.status, 0) << json.err;
+        const nlohmann::json doc = nlohmann::json::parse(json.out);
+        EXPECT_EQ(doc["path"], card);
+        ASSERT_EQ(doc["items"].size(), 1u);
+        EXPECT_EQ(doc["items"][0]["fields"]["Path"], card + "/clip.mov");
+    }
+}
+
 TEST(VyrBrowse, APathNothingClaimsExits1AndSaysSo) {
     // No provider of the library claims the collaboration-server list.
     Outcome run = Browse({"ubservers:"});

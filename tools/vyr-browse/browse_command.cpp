@@ -9,6 +9,7 @@
 
 #include "framework/provider_constants.h"
 #include "framework/result_codes.h"
+#include "framework/typed_path.h"
 #include "platform/oxucore/debug_database.h"
 #include "platform/oxucore/localizer.h"
 #include "tools/vyr-browse/browse_options.h"
@@ -74,8 +75,10 @@ void LeaveForTheExit(Vyr::ContentMap&& contents) {
 
 int Browse(const BrowseOptions& options, bool exiting) {
     ListingSummary summary;
-    summary.path = oxucore::string::UTF8to16(
-        ListingPath(options.path, std::filesystem::current_path().string()));
+    // The path as the library claims and lists it, so that what is printed
+    // is the folder the rows come from ("CARD_B/." is CARD_B).
+    summary.path = Vyr::NormalizeTypedPath(oxucore::string::UTF8to16(
+        ListingPath(options.path, std::filesystem::current_path().string())));
     const std::string shownPath = Printable(summary.path);
 
     std::vector<Claim> claims;

@@ -338,11 +338,19 @@ xercesc::MemoryManager* InitializedXercesMemory() {
     return xercesc::XMLPlatformUtils::fgMemoryManager;
 }
 
-ParsedXMLFile::ParsedXMLFile(const UTF16String& path)
-    : parser_(
-          std::make_unique<xercesc::XercesDOMParser>(nullptr, InitializedXercesMemory(), nullptr)) {
+CardXMLReader::CardXMLReader()
+    : parser_(std::make_unique<xercesc::XercesDOMParser>(nullptr, InitializedXercesMemory(),
+                                                         nullptr)) {}
+
+CardXMLReader::~CardXMLReader() = default;
+
+DOMElement* CardXMLReader::Parse(const UTF16String& path) {
+    // The parser keeps every document it built until told otherwise: only
+    // the one being read is worth its memory.
+    parser_->resetDocumentPool();
     xercesc::DOMDocument* document = nullptr;
-    if (ParseXMLFile(*parser_, path.c_str(), document)) root_ = document->getDocumentElement();
+    if (!ParseXMLFile(*parser_, path.c_str(), document)) return nullptr;
+    return document->getDocumentElement();
 }
 
 DOMElement* FindChildElement(DOMNode* parent, const UTF16String& name) {

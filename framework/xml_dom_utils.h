@@ -57,6 +57,27 @@ inline constexpr std::size_t kMaxXMLNames = 4096;
 bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
                   xercesc::DOMDocument*& document);
 
+// A parser for card XML files read one after another on one thread (the
+// many take lists of one card): made once, so that each file costs its parse
+// and not also the making of a parser. Each Parse releases the document of
+// the one before, so the elements it hands out stay valid until the next
+// Parse or the reader's end. Files are read as ParseXMLFile reads them,
+// within the same bounds. A failure to make the parser passes on.
+class CardXMLReader {
+  public:
+    CardXMLReader();
+    CardXMLReader(CardXMLReader&&) noexcept = default;
+    CardXMLReader& operator=(CardXMLReader&&) noexcept = default;
+    ~CardXMLReader();
+
+    // The document element of the file at `path`; null when ParseXMLFile
+    // refuses it. Blocks on the disk.
+    xercesc::DOMElement* Parse(const UTF16String& path);
+
+  private:
+    std::unique_ptr<xercesc::XercesDOMParser> parser_;
+};
+
 // One card XML file parsed with ParseXMLFile, together with the parser that
 // owns its DOM, so that the elements it hands out stay valid as long as the
 // object lives (a move keeps them valid too). A file that ParseXMLFile
@@ -64,12 +85,12 @@ bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
 // blocks on the disk; a failure to make the parser passes on.
 class ParsedXMLFile {
   public:
-    explicit ParsedXMLFile(const UTF16String& path);
+    explicit ParsedXMLFile(const UTF16String& path) : root_(reader_.Parse(path)) {}
     // The object moved from is left without a document element.
     ParsedXMLFile(ParsedXMLFile&& other) noexcept
-        : parser_(std::move(other.parser_)), root_(std::exchange(other.root_, nullptr)) {}
+        : reader_(std::move(other.reader_)), root_(std::exchange(other.root_, nullptr)) {}
     ParsedXMLFile& operator=(ParsedXMLFile&& other) noexcept {
-        parser_ = std::move(other.parser_);
+        reader_ = std::move(other.reader_);
         root_ = std::exchange(other.root_, nullptr);
         return *this;
     }
@@ -78,7 +99,7 @@ class ParsedXMLFile {
     xercesc::DOMElement* Root() const { return root_; }
 
   private:
-    std::unique_ptr<xercesc::XercesDOMParser> parser_;
+    CardXMLReader reader_;
     xercesc::DOMElement* root_ = nullptr;
 };
 

@@ -35,8 +35,10 @@ const ExCardIndexReading& ExCardReadings::CardIndex(const UTF16String& indexPath
 const ExTakeListReading& ExCardReadings::TakeList(const UTF16String& takeListPath) {
     const auto [at, added] = takeLists_.try_emplace(takeListPath);
     ExTakeListReading& reading = at->second;
-    if (added && !takeListPath.empty() && Kel::PathUtils::ExistsOnDisk(takeListPath))
-        ParseTakeSmil(takeListPath, reading.identifiers, reading.complete);
+    if (added && !takeListPath.empty() && Kel::PathUtils::ExistsOnDisk(takeListPath)) {
+        if (!takeListReader_) takeListReader_.emplace();
+        ParseTakeSmil(*takeListReader_, takeListPath, reading.identifiers, reading.complete);
+    }
     return reading;
 }
 

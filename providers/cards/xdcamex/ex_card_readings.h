@@ -12,10 +12,12 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "framework/xml_dom_utils.h"
 #include "platform/oxucore/strings.h"
 #include "providers/cards/xdcamex/ex_clip_record.h"
 
@@ -68,6 +70,8 @@ class ExCardReadings {
     const std::string& SharedCompanion(const UTF16String& path, const UTF16String& card);
 
   private:
+    // One parser for the listing's take lists, made when the first is read.
+    std::optional<CardXMLReader> takeListReader_;
     // Elements of an unordered_map keep their address when it grows.
     std::unordered_map<UTF16String, ExCardIndexReading> indexes_;
     std::unordered_map<UTF16String, ExTakeListReading> takeLists_;

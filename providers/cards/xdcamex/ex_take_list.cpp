@@ -17,9 +17,14 @@ UTF16String IdentifierOfSource(const UTF16String& source) {
 
 void ParseTakeSmil(const UTF16String& takeListPath, std::vector<UTF16String>& identifiers,
                    bool& complete) {
+    CardXMLReader reader;
+    ParseTakeSmil(reader, takeListPath, identifiers, complete);
+}
+
+void ParseTakeSmil(CardXMLReader& reader, const UTF16String& takeListPath,
+                   std::vector<UTF16String>& identifiers, bool& complete) {
     complete = true;
-    const ParsedXMLFile list(takeListPath);
-    xercesc::DOMElement* root = list.Root();
+    xercesc::DOMElement* root = reader.Parse(takeListPath);
     if (!root || UTF16String(root->getNodeName()) != kSmilElement) return;
     xercesc::DOMElement* par = FindChildElement(FindChildElement(root, kBodyElement), kParElement);
     ForEachChildElement(par, kRefElement, [&](xercesc::DOMElement* ref) {

@@ -4,12 +4,12 @@
 // card).
 //
 // Untrusted input, read with the shared card-XML parse (bounded size, no DTD
-// or external entity loaded). Makes, uses and releases its own parser on the
-// calling thread and blocks on the disk; Xerces-C must have been initialised
-// by the host.
+// or external entity loaded), on the calling thread; blocks on the disk.
+// Xerces-C must have been initialised by the host.
 
 #include <vector>
 
+#include "framework/xml_dom_utils.h"
 #include "platform/oxucore/strings.h"
 
 namespace Vyr::XDCAMEXUtils {
@@ -20,5 +20,9 @@ namespace Vyr::XDCAMEXUtils {
 // not parse or is not a <smil> document appends nothing.
 void ParseTakeSmil(const UTF16String& takeListPath, std::vector<UTF16String>& identifiers,
                    bool& complete);
+// The same, read with `reader`: a listing reads each of its take lists with
+// one parser.
+void ParseTakeSmil(CardXMLReader& reader, const UTF16String& takeListPath,
+                   std::vector<UTF16String>& identifiers, bool& complete);
 
 }  // namespace Vyr::XDCAMEXUtils

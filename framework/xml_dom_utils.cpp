@@ -246,15 +246,16 @@ struct ScannerAccess : xercesc::XercesDOMParser {
     }
 };
 
-// Puts the two guards between the scanner and the parser for one parse and
-// the parser's own handlers back afterwards, also when the parse throws.
+// Puts the two guards between the scanner and `events` (the parser itself
+// when it builds the document) for one parse and the parser's own handlers
+// back afterwards, also when the parse throws.
 class GuardedScan {
   public:
-    explicit GuardedScan(xercesc::XercesDOMParser& parser)
+    GuardedScan(xercesc::XercesDOMParser& parser, xercesc::XMLDocumentHandler& events)
         : scanner_(ScannerAccess::Of(parser)),
           documentHandler_(scanner_->getDocHandler()),
           docTypeHandler_(scanner_->getDocTypeHandler()),
-          elements_(parser),
+          elements_(events),
           docType_(docTypeHandler_) {
         scanner_->setDocHandler(&elements_);
         scanner_->setDocTypeHandler(&docType_);
@@ -308,26 +309,87 @@ bool IsWhiteSpace(char16_t c) {
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
-}  // namespace
+// The document events of one scan handed to a visitor, the depth counted
+// from the document element (1); an empty element ends where it starts.
+class VisitedElements final : public xercesc::XMLDocumentHandler {
+  public:
+    explicit VisitedElements(CardXMLElementVisitor& visitor) : visitor_(visitor) {}
 
-bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
-                  xercesc::DOMDocument*& document) {
+    void startElement(const xercesc::XMLElementDecl& element, unsigned int, const XMLCh*,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
+                      XMLSize_t attributeCount, bool isEmpty, bool) override {
+        const XMLCh* name = element.getFullName();
+        ++depth_;
+        visitor_.StartElement(name ? name : u"", CardXMLAttributes(attributes, attributeCount),
+                              depth_);
+        if (isEmpty) EndAt();
+    }
+    void endElement(const xercesc::XMLElementDecl&, unsigned int, bool, const XMLCh*) override {
+        EndAt();
+    }
+    void docCharacters(const XMLCh*, XMLSize_t, bool) override {}
+    void docComment(const XMLCh*) override {}
+    void docPI(const XMLCh*, const XMLCh*) override {}
+    void endDocument() override {}
+    void endEntityReference(const xercesc::XMLEntityDecl&) override {}
+    void ignorableWhitespace(const XMLCh*, XMLSize_t, bool) override {}
+    void resetDocument() override { depth_ = 0; }
+    void startDocument() override {}
+    void startEntityReference(const xercesc::XMLEntityDecl&) override {}
+    void XMLDecl(const XMLCh*, const XMLCh*, const XMLCh*, const XMLCh*) override {}
+
+  private:
+    void EndAt() {
+        if (depth_ == 0) return;
+        visitor_.EndElement(depth_);
+        --depth_;
+    }
+
+    CardXMLElementVisitor& visitor_;
+    std::size_t depth_ = 0;
+};
+
+// Parses the file at `path` with the card-XML settings and guards, the
+// scanner's document events going to `events`; whether the whole file was
+// read.
+bool ScanCardXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
+                     xercesc::XMLDocumentHandler& events) {
     if (!path) return false;
     try {
         ConfigureForCardXML(parser);
         const LocalCardFileSource source(path);
         {
-            GuardedScan guards(parser);
+            GuardedScan guards(parser, events);
             parser.parse(source);
         }
-        xercesc::DOMDocument* parsed = parser.getDocument();
-        if (!parsed || source.Refused()) return false;
-        document = parsed;
-        return true;
+        return !source.Refused();
     } catch (...) {
         oxucore::logging::LogException(std::current_exception(), "Vyr::ParseXMLFile");
         return false;
     }
+}
+
+}  // namespace
+
+UTF16String CardXMLAttributes::Value(std::u16string_view name) const {
+    for (XMLSize_t i = 0; i < count_; ++i) {
+        const xercesc::XMLAttr* attribute = list_.elementAt(i);
+        const XMLCh* qName = attribute->getQName();
+        if (qName && std::u16string_view(qName) == name) {
+            const XMLCh* value = attribute->getValue();
+            return value ? UTF16String(value) : UTF16String();
+        }
+    }
+    return {};
+}
+
+bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
+                  xercesc::DOMDocument*& document) {
+    if (!ScanCardXMLFile(parser, path, parser)) return false;
+    xercesc::DOMDocument* parsed = parser.getDocument();
+    if (!parsed) return false;
+    document = parsed;
+    return true;
 }
 
 xercesc::MemoryManager* InitializedXercesMemory() {
@@ -343,6 +405,12 @@ CardXMLReader::CardXMLReader()
                                                          nullptr)) {}
 
 CardXMLReader::~CardXMLReader() = default;
+
+bool CardXMLReader::Scan(const UTF16String& path, CardXMLElementVisitor& visitor) {
+    parser_->resetDocumentPool();
+    VisitedElements events(visitor);
+    return ScanCardXMLFile(*parser_, path.c_str(), events);
+}
 
 DOMElement* CardXMLReader::Parse(const UTF16String& path) {
     // The parser keeps every document it built until told otherwise: only

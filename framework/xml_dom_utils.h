@@ -14,11 +14,14 @@
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMNode.hpp>
+#include <xercesc/framework/XMLAttr.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/util/RefVectorOf.hpp>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "platform/oxucore/strings.h"
@@ -57,6 +60,32 @@ inline constexpr std::size_t kMaxXMLNames = 4096;
 bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
                   xercesc::DOMDocument*& document);
 
+// The attributes of one start tag as the scanner read them; valid during
+// the visitor call that hands them out.
+class CardXMLAttributes {
+  public:
+    CardXMLAttributes(const xercesc::RefVectorOf<xercesc::XMLAttr>& list, XMLSize_t count)
+        : list_(list), count_(count) {}
+    // The value of the attribute `name`; empty when there is none.
+    UTF16String Value(std::u16string_view name) const;
+
+  private:
+    const xercesc::RefVectorOf<xercesc::XMLAttr>& list_;
+    XMLSize_t count_;
+};
+
+// Receives the elements of a card XML file as they are read, for a reader
+// that keeps a few values of a large file and needs no document: each start
+// tag with its depth (1 for the document element), and the end of each
+// element, an empty one included, with the same depth.
+class CardXMLElementVisitor {
+  public:
+    virtual ~CardXMLElementVisitor() = default;
+    virtual void StartElement(std::u16string_view name, const CardXMLAttributes& attributes,
+                              std::size_t depth) = 0;
+    virtual void EndElement(std::size_t depth) = 0;
+};
+
 // A parser for card XML files read one after another on one thread (the
 // many take lists of one card): made once, so that each file costs its parse
 // and not also the making of a parser. Each Parse releases the document of
@@ -73,6 +102,11 @@ class CardXMLReader {
     // The document element of the file at `path`; null when ParseXMLFile
     // refuses it. Blocks on the disk.
     xercesc::DOMElement* Parse(const UTF16String& path);
+    // Reads the file at `path` as Parse does, handing its elements to
+    // `visitor` as they are read instead of building a document. Answers
+    // whether the whole file was read; on false the visitor may have seen a
+    // part of it, which is to be dropped.
+    bool Scan(const UTF16String& path, CardXMLElementVisitor& visitor);
 
   private:
     std::unique_ptr<xercesc::XercesDOMParser> parser_;

@@ -1,5 +1,8 @@
 #include "providers/cards/xdcamex/ex_card_index.h"
 
+#include <iterator>
+#include <optional>
+
 #include "framework/xml_dom_utils.h"
 #include "platform/kel/path_utils.h"
 #include "platform/oxucore/file_system.h"
@@ -9,28 +12,11 @@
 namespace Vyr::XDCAMEXUtils {
 namespace {
 
-using xercesc::DOMElement;
-
-UTF16String Attribute(DOMElement* element, const UTF16String& name) {
-    UTF16String text;
-    GetAttributeText(element, name, text);
-    return text;
-}
-
 // Whether the card-relative part of a Material's uri lies in `folder` (as
 // "/TAKR/"); the folders above the card never decide what a record is.
 bool UriLiesIn(const UTF16String& uri, const UTF16String& folder) {
     const UTF16String relative = CardRelativePath(uri);
     return (u"/" + relative).find(u"/" + folder + u"/") != UTF16String::npos;
-}
-
-void ReadTake(DOMElement* material, const UTF16String& root, ExClipRecord& take) {
-    take.kind = kExTakeRecord;
-    if (DOMElement* info = FindChildElement(material, kRelevantInfoElement))
-        take.relevantInfoPath = ResolveCardUri(root, Attribute(info, kUriAttribute));
-    ForEachChildElement(material, kComponentElement, [&](DOMElement* component) {
-        take.componentUmids.push_back(Attribute(component, kUmidAttribute));
-    });
 }
 
 // The media file's <clip>M01.XMP sidecar as it is on disk; empty when there
@@ -46,41 +32,106 @@ UTF16String FindClipSidecar(const UTF16String& mediaPath) {
     return Kel::PathUtils::GetOnDiskPath(sidecar);
 }
 
-void ReadClip(DOMElement* material, const UTF16String& root, ExClipRecord& clip) {
-    clip.kind = kExClipRecord;
-    if (DOMElement* component = FindChildElement(material, kComponentElement)) {
-        clip.componentPath = ResolveCardUri(root, Attribute(component, kUriAttribute));
-        clip.duration = ParseUnsignedDecimal(Attribute(component, kDurationAttribute));
-        clip.xmpPath = FindClipSidecar(clip.componentPath);
+// The Material elements of the index's first Contents element (below the
+// document element), read as the scanner meets them: an index of thousands
+// of clips is never held as a document. Only direct children count: the
+// first Contents, its Materials, and each Material's Component and
+// RelevantInfo elements.
+class MaterialReader final : public CardXMLElementVisitor {
+  public:
+    MaterialReader(const UTF16String& indexPath)
+        : indexPath_(indexPath), root_(GetCardRoot(indexPath)) {}
+
+    void StartElement(std::u16string_view name, const CardXMLAttributes& attributes,
+                      std::size_t depth) override {
+        if (depth == 2 && !contentsSeen_ && name == kContentsElement) {
+            contentsSeen_ = inContents_ = true;
+        } else if (depth == 3 && inContents_ && name == kMaterialElement) {
+            StartMaterial(attributes);
+        } else if (depth == 4 && material_) {
+            if (name == kComponentElement)
+                ReadComponent(attributes);
+            else if (name == kRelevantInfoElement)
+                ReadRelevantInfo(attributes);
+        }
     }
-    ForEachChildElement(material, kRelevantInfoElement, [&](DOMElement* info) {
-        const UTF16String type = Attribute(info, kTypeAttribute);
-        UTF16String* target = type == kBiMType   ? &clip.bimPath
-                              : type == kPPNType ? &clip.ppnPath
-                              : type == kXMLType ? &clip.relevantInfoPath
-                                                 : nullptr;
-        if (target) *target = ResolveCardUri(root, Attribute(info, kUriAttribute));
-    });
-}
+    void EndElement(std::size_t depth) override {
+        if (depth == 3 && material_) {
+            records_.push_back(std::move(*material_));
+            material_.reset();
+        } else if (depth == 2) {
+            inContents_ = false;
+        }
+    }
+
+    std::vector<ExClipRecord>& Records() { return records_; }
+
+  private:
+    UTF16String Resolved(const CardXMLAttributes& attributes) const {
+        return ResolveCardUri(root_, attributes.Value(kUriAttribute));
+    }
+    void StartMaterial(const CardXMLAttributes& attributes) {
+        material_.emplace();
+        ExClipRecord& record = *material_;
+        record.mediaProPath = indexPath_;
+        record.umid = attributes.Value(kUmidAttribute);
+        const UTF16String uri = attributes.Value(kUriAttribute);
+        record.materialPath = ResolveCardUri(root_, uri);
+        if (UriLiesIn(uri, kTakeFolder))
+            record.kind = kExTakeRecord;
+        else if (UriLiesIn(uri, kClipFolder))
+            record.kind = kExClipRecord;
+        componentSeen_ = relevantInfoSeen_ = false;
+    }
+    // A clip's media file is its first Component; a take names each piece
+    // in a Component of its own.
+    void ReadComponent(const CardXMLAttributes& attributes) {
+        ExClipRecord& record = *material_;
+        if (record.kind == kExTakeRecord) {
+            record.componentUmids.push_back(attributes.Value(kUmidAttribute));
+        } else if (record.kind == kExClipRecord && !componentSeen_) {
+            record.componentPath = Resolved(attributes);
+            record.duration = ParseUnsignedDecimal(attributes.Value(kDurationAttribute));
+            record.xmpPath = FindClipSidecar(record.componentPath);
+        }
+        componentSeen_ = true;
+    }
+    // A take's files are its first RelevantInfo; a clip's are typed, a later
+    // one of a type in place of an earlier one.
+    void ReadRelevantInfo(const CardXMLAttributes& attributes) {
+        ExClipRecord& record = *material_;
+        if (record.kind == kExTakeRecord) {
+            if (!relevantInfoSeen_) record.relevantInfoPath = Resolved(attributes);
+        } else if (record.kind == kExClipRecord) {
+            const UTF16String type = attributes.Value(kTypeAttribute);
+            UTF16String* target = type == kBiMType   ? &record.bimPath
+                                  : type == kPPNType ? &record.ppnPath
+                                  : type == kXMLType ? &record.relevantInfoPath
+                                                     : nullptr;
+            if (target) *target = Resolved(attributes);
+        }
+        relevantInfoSeen_ = true;
+    }
+
+    const UTF16String& indexPath_;
+    const UTF16String root_;
+    bool contentsSeen_ = false;
+    bool inContents_ = false;
+    std::optional<ExClipRecord> material_;
+    bool componentSeen_ = false;
+    bool relevantInfoSeen_ = false;
+    std::vector<ExClipRecord> records_;
+};
 
 }  // namespace
 
 void ParseMediaPro(const UTF16String& indexPath, std::vector<ExClipRecord>& records) {
-    const UTF16String root = GetCardRoot(indexPath);
-    const ParsedXMLFile index(indexPath);
-    ForEachChildElement(FindChildElement(index.Root(), kContentsElement), kMaterialElement,
-                        [&](DOMElement* material) {
-                            ExClipRecord record;
-                            record.mediaProPath = indexPath;
-                            record.umid = Attribute(material, kUmidAttribute);
-                            const UTF16String uri = Attribute(material, kUriAttribute);
-                            record.materialPath = ResolveCardUri(root, uri);
-                            if (UriLiesIn(uri, kTakeFolder))
-                                ReadTake(material, root, record);
-                            else if (UriLiesIn(uri, kClipFolder))
-                                ReadClip(material, root, record);
-                            records.push_back(std::move(record));
-                        });
+    CardXMLReader reader;
+    MaterialReader materials(indexPath);
+    // A file cut short or refused part of the way adds nothing.
+    if (!reader.Scan(indexPath, materials)) return;
+    records.insert(records.end(), std::make_move_iterator(materials.Records().begin()),
+                   std::make_move_iterator(materials.Records().end()));
 }
 
 }  // namespace Vyr::XDCAMEXUtils

@@ -223,6 +223,34 @@ TEST_F(ExCardIndexTest, MaterialDetailsTable) {
     }
 }
 
+// Only the direct children of the first Contents are Materials, and only a
+// Material's own children are its files, however the elements nest or close.
+TEST_F(ExCardIndexTest, OnlyTheFirstContentsAndDirectChildrenCount) {
+    const std::string index = dir_.WriteFile(
+        "card/BPAV/MEDIAPRO.XML",
+        "<MediaProfile><Other><Material uri=\"./CLPR/X/X.SMI\" umid=\"X0\"/></Other>"
+        "<Contents>"
+        "<Material uri=\"./TAKR/T1/T1.SMI\" umid=\"T\"/>"
+        "<Group><Material uri=\"./CLPR/X/X.SMI\" umid=\"X1\"/></Group>"
+        "<Material uri=\"./CLPR/C1/C1.SMI\" umid=\"C\"><Note><Component uri=\"./n.MP4\"/>"
+        "</Note><Component uri=\"./CLPR/C1/C1.MP4\" dur=\"5\"><Component uri=\"./d.MP4\"/>"
+        "</Component><Component uri=\"./CLPR/C1/second.MP4\" dur=\"9\"/></Material>"
+        "<Material uri=\"./TAKR/T2/T2.SMI\" umid=\"T2\"><RelevantInfo uri=\"./TAKR/T2/a\"/>"
+        "<RelevantInfo uri=\"./TAKR/T2/b\"/><Component umid=\"C\"/><Component/></Material>"
+        "</Contents>"
+        "<Contents><Material uri=\"./CLPR/X/X.SMI\" umid=\"X2\"/></Contents></MediaProfile>");
+    const std::vector<ExClipRecord> records = Parse(index);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].umid, u"T");
+    EXPECT_EQ(records[0].kind, EX::kExTakeRecord);
+    EXPECT_EQ(records[1].umid, u"C");
+    EXPECT_EQ(UTF16to8(records[1].componentPath), Path("card/BPAV/CLPR/C1/C1.MP4"));
+    EXPECT_EQ(records[1].duration, 5u);
+    EXPECT_EQ(records[2].umid, u"T2");
+    EXPECT_EQ(UTF16to8(records[2].relevantInfoPath), Path("card/BPAV/TAKR/T2/a"));
+    EXPECT_EQ(records[2].componentUmids, (std::vector<UTF16String>{u"C", u""}));
+}
+
 TEST_F(ExCardIndexTest, RegressionAFolderAboveTheCardNamedLikeACardFolderDecidesNothing) {
     const std::string index =
         vyrtest::WriteExCardIndex(dir_, "TAKR/card", {vyrtest::ExClipMaterial("C1", "U1")});

@@ -233,6 +233,62 @@ TEST_F(XMLDOMUtilsTest, ParserCanBeReusedAfterAFailure) {
     EXPECT_EQ(UTF16String(root->getNodeName()), u"b");
 }
 
+// Writes down each element event of a scan as "+name@depth[attr]" and "-depth".
+class ElementLog final : public Vyr::CardXMLElementVisitor {
+  public:
+    void StartElement(std::u16string_view name, const Vyr::CardXMLAttributes& attributes,
+                      std::size_t depth) override {
+        log += "+" + oxucore::string::UTF16to8(name) + "@" + std::to_string(depth) + "[" +
+               oxucore::string::UTF16to8(attributes.Value(u"id")) + "]";
+    }
+    void EndElement(std::size_t depth) override { log += "-" + std::to_string(depth); }
+    std::string log;
+};
+
+TEST_F(XMLDOMUtilsTest, AScanHandsOutTheElementsInOrderWithTheirDepth) {
+    Vyr::CardXMLReader reader;
+    ElementLog elements;
+    const std::string path =
+        dir_.WriteFile("scan.xml",
+                       "<?xml version=\"1.0\"?><R id=\"r\">text<A id=\"a&amp;b\" x=\"y\"><B/>"
+                       "<!--c--><C id=\"\"></C></A><B id=\"2\"/></R>");
+    ASSERT_TRUE(reader.Scan(oxucore::string::UTF8to16(path), elements));
+    EXPECT_EQ(elements.log, "+R@1[r]+A@2[a&b]+B@3[]-3+C@3[]-3-2+B@2[2]-2-1");
+}
+
+// A scan reads within the bounds a parse reads within, on a reader that
+// parses and scans one file after another.
+TEST_F(XMLDOMUtilsTest, AScanRefusesWhatAParseRefuses) {
+    using vyrtest::NestedElements;
+    using vyrtest::Repeat;
+    std::string manyAttributes = "<a";
+    for (std::size_t i = 0; i <= Vyr::kMaxXMLAttributesPerElement; ++i)
+        manyAttributes += " n" + std::to_string(i) + "=\"v\"";
+    manyAttributes += "/>";
+    std::string manyNames = "<r>";
+    for (std::size_t i = 0; i <= Vyr::kMaxXMLNames; ++i)
+        manyNames += "<e" + std::to_string(i) + "/>";
+    manyNames += "</r>";
+    const ParseCase cases[] = {
+        {"valid", "<P2Main><ClipContent/></P2Main>", true},
+        {"truncated", "<P2Main><ClipContent><ClipName>x</Clip", false},
+        {"document_type", "<!DOCTYPE a [<!ELEMENT a ANY>]><a/>", false},
+        {"entity_bomb", kEntityBomb, false},
+        {"over_size_limit", Padded(Vyr::kMaxXMLFileSize + 1), false},
+        {"nested_over_the_bound", NestedElements(Vyr::kMaxXMLElementDepth + 1), false},
+        {"attributes_over_the_bound", manyAttributes, false},
+        {"names_over_the_bound", manyNames, false},
+    };
+    Vyr::CardXMLReader reader;
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UTF16String path = oxucore::string::UTF8to16(dir_.WriteFile("card.xml", c.xml));
+        ElementLog elements;
+        EXPECT_EQ(reader.Scan(path, elements), c.parses);
+        EXPECT_EQ(reader.Parse(path) != nullptr, c.parses);
+    }
+}
+
 TEST_F(XMLDOMUtilsTest, FindChildElementLooksAtDirectChildrenByExactName) {
     DOMElement* root = Root(
         "<Root><!--c--><Other/><Item n=\"1\"/><Item n=\"2\"/><Box><Deep/></Box>"

@@ -16,6 +16,7 @@
 #include <xercesc/validators/DTD/DocTypeHandler.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -228,14 +229,25 @@ class BoundedElements final : public xercesc::XMLDocumentHandler {
     }
 
   private:
+    // Names come again and again: one already met is looked up without
+    // making a string of it.
     void CountName(const XMLCh* name) {
-        if (names_.emplace(name ? name : u"").second && names_.size() > kMaxXMLNames)
-            throw Refused{};
+        const std::u16string_view text = name ? name : u"";
+        if (names_.find(text) != names_.end()) return;
+        names_.emplace(text);
+        if (names_.size() > kMaxXMLNames) throw Refused{};
     }
+
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view name) const {
+            return std::hash<std::u16string_view>{}(name);
+        }
+    };
 
     xercesc::XMLDocumentHandler& parser_;
     std::size_t open_ = 0;
-    std::unordered_set<std::u16string> names_;
+    std::unordered_set<std::u16string, NameHash, std::equal_to<>> names_;
 };
 
 // The parser's scanner, which the DOM parser class keeps to itself and its

@@ -1,9 +1,11 @@
 #pragma once
 // Readers over the Xerces-C DOM for the XML that camera cards write (clip,
-// disc and card descriptions).
+// disc and card descriptions), and a scan of the same files, within the same
+// bounds, for a reader that needs no document.
 //
-// Nothing here keeps state but a ParsedXMLFile, which holds one document;
-// every call runs on the caller's thread and any thread may call. The library
+// Nothing here keeps state but a ParsedXMLFile, which holds one document, and
+// a CardXMLReader, which holds one parser; every call runs on the caller's
+// thread and any thread may call. The library
 // never initialises or terminates Xerces-C: the host must have called
 // xercesc::XMLPlatformUtils::Initialize before the first parse and must not
 // terminate it while a document is in use. Nodes belong to the parser that
@@ -88,9 +90,9 @@ class CardXMLElementVisitor {
 
 // A parser for card XML files read one after another on one thread (the
 // many take lists of one card): made once, so that each file costs its parse
-// and not also the making of a parser. Each Parse releases the document of
-// the one before, so the elements it hands out stay valid until the next
-// Parse or the reader's end. Files are read as ParseXMLFile reads them,
+// and not also the making of a parser. Each Parse or Scan releases the
+// document of the Parse before, so the elements it hands out stay valid until
+// the reader's next read or its end. Files are read as ParseXMLFile reads them,
 // within the same bounds. A failure to make the parser passes on.
 class CardXMLReader {
   public:

@@ -14,9 +14,14 @@ namespace {
 
 // Whether the card-relative part of a Material's uri lies in `folder` (as
 // "/TAKR/"); the folders above the card never decide what a record is.
-bool UriLiesIn(const UTF16String& uri, const UTF16String& folder) {
-    const UTF16String relative = CardRelativePath(uri);
-    return (u"/" + relative).find(u"/" + folder + u"/") != UTF16String::npos;
+bool RelativePathLiesIn(std::u16string_view relative, const UTF16String& folder) {
+    for (std::size_t at = relative.find(folder); at != std::u16string_view::npos;
+         at = relative.find(folder, at + 1)) {
+        const std::size_t end = at + folder.size();
+        if ((at == 0 || relative[at - 1] == u'/') && end < relative.size() && relative[end] == u'/')
+            return true;
+    }
+    return false;
 }
 
 // The media file's <clip>M01.XMP sidecar as it is on disk; empty when there
@@ -75,11 +80,15 @@ class MaterialReader final : public CardXMLElementVisitor {
         ExClipRecord& record = *material_;
         record.mediaProPath = indexPath_;
         record.umid = attributes.Value(kUmidAttribute);
-        const UTF16String uri = attributes.Value(kUriAttribute);
-        record.materialPath = ResolveCardUri(root_, uri);
-        if (UriLiesIn(uri, kTakeFolder))
+        record.materialPath = Resolved(attributes);
+        // What the uri names below the card root.
+        const std::u16string_view relative =
+            record.materialPath.empty()
+                ? std::u16string_view()
+                : std::u16string_view(record.materialPath).substr(root_.size());
+        if (RelativePathLiesIn(relative, kTakeFolder))
             record.kind = kExTakeRecord;
-        else if (UriLiesIn(uri, kClipFolder))
+        else if (RelativePathLiesIn(relative, kClipFolder))
             record.kind = kExClipRecord;
         componentSeen_ = relevantInfoSeen_ = false;
     }

@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/vfs.h>
 #include <time.h>
 #include <unistd.h>
@@ -23,6 +24,15 @@ namespace oxucore::filesupport {
 namespace {
 
 constexpr size_t kCancelPollInterval = 256;
+
+// A record of getdents64(2).
+struct LinuxDirent {
+    uint64_t inode;
+    int64_t offset;
+    unsigned short reclen;
+    unsigned char type;
+    char name[];
+};
 
 EntryType TypeOfMode(mode_t mode) {
     if (S_ISREG(mode)) return EntryType::kFile;
@@ -55,21 +65,27 @@ class PosixFileSystem final : public IFileSystem {
         // O_DIRECTORY refuses a FIFO before opening it; O_NONBLOCK is a second guard.
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) return errno;
-        DIR* dir = ::fdopendir(fd);
-        if (!dir) {
-            const int error = errno;
-            ::close(fd);
-            return error;
-        }
         std::vector<DirectoryEntry> found;
         found.reserve(ExpectedEntries(fd));
-        for (struct dirent* e; (e = ::readdir(dir)) != nullptr;) {
-            const std::string_view name = e->d_name;
-            if (name == "." || name == "..") continue;
-            if (cancel && found.size() % kCancelPollInterval == 0 && cancel()) break;
-            found.push_back({std::string(name), TypeOfEntry(fd, *e)});
+        // Read in the kernel's records, as readdir would hand them out one by
+        // one; a read that fails ends the listing, as readdir's end does.
+        alignas(LinuxDirent) char buffer[32 * 1024];
+        bool cancelled = false;
+        for (long n;
+             !cancelled && (n = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0;) {
+            for (long at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const LinuxDirent*>(buffer + at);
+                at += e->reclen;
+                const std::string_view name = e->name;
+                if (name == "." || name == "..") continue;
+                if (cancel && found.size() % kCancelPollInterval == 0 && cancel()) {
+                    cancelled = true;
+                    break;
+                }
+                found.push_back({std::string(name), TypeOfEntry(fd, e->name, e->type)});
+            }
         }
-        ::closedir(dir);
+        ::close(fd);
         SortByName(found);
         entries = std::move(found);
         return 0;
@@ -158,8 +174,8 @@ class PosixFileSystem final : public IFileSystem {
 
     // d_type where the file system gives it; links and unknown types are
     // asked with fstatat, which follows links and does not open the entry.
-    static EntryType TypeOfEntry(int folderFd, const struct dirent& e) {
-        switch (e.d_type) {
+    static EntryType TypeOfEntry(int folderFd, const char* name, unsigned char type) {
+        switch (type) {
             case DT_REG:
                 return EntryType::kFile;
             case DT_DIR:
@@ -167,8 +183,8 @@ class PosixFileSystem final : public IFileSystem {
             case DT_LNK:
             case DT_UNKNOWN: {
                 struct stat st {};
-                return ::fstatat(folderFd, e.d_name, &st, 0) == 0 ? TypeOfMode(st.st_mode)
-                                                                  : EntryType::kOther;
+                return ::fstatat(folderFd, name, &st, 0) == 0 ? TypeOfMode(st.st_mode)
+                                                              : EntryType::kOther;
             }
             default:
                 return EntryType::kOther;

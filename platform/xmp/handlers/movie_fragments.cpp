@@ -1,0 +1,203 @@
+#include "platform/xmp/handlers/movie_fragments.h"
+
+#include <algorithm>
+#include <bit>
+#include <string>
+
+namespace XMPHandlers {
+namespace {
+
+using BaseMedia::BigEndianAt;
+using BaseMedia::Box;
+using BaseMedia::FindBox;
+using BaseMedia::ReadBox;
+using BaseMedia::ReadPayload;
+using XMPPacketScanner::ReadAt;
+
+// A fragment holds a few tracks, each in a few runs; more are not read.
+constexpr int kMaxTrackFragments = 64;
+constexpr std::size_t kSampleTableChunk = 64u << 10;
+
+// tfhd flags.
+constexpr std::uint32_t kBaseDataOffset = 0x1;
+constexpr std::uint32_t kSampleDescription = 0x2;
+constexpr std::uint32_t kDefaultDuration = 0x8;
+// trun flags.
+constexpr std::uint32_t kDataOffset = 0x1;
+constexpr std::uint32_t kFirstSampleFlags = 0x4;
+constexpr std::uint32_t kSampleDurations = 0x100;
+constexpr std::uint32_t kSampleFields = 0xF00;
+
+struct TrackFragment {
+    std::optional<std::uint64_t> decodeTime;
+    std::uint64_t ticks = 0;
+    std::uint32_t firstSampleDuration = 0;
+};
+
+std::uint32_t Flags(std::string_view fullBox) {
+    return std::uint32_t(BigEndianAt(fullBox, 1, 3));
+}
+
+std::uint32_t TrexDuration(const ReadAt& read, const Box& moov, std::uint32_t trackId) {
+    const auto mvex = FindBox(read, moov.payload, moov.end, "mvex");
+    if (!mvex) return 0;
+    std::uint64_t offset = mvex->payload;
+    for (int i = 0; i < kMaxTrackFragments; ++i) {
+        const auto trex = FindBox(read, offset, mvex->end, "trex");
+        if (!trex) break;
+        offset = trex->end;
+        const std::string bytes = ReadPayload(read, *trex, 16);
+        if (BigEndianAt(bytes, 4, 4) == trackId) return std::uint32_t(BigEndianAt(bytes, 12, 4));
+    }
+    return 0;
+}
+
+class FragmentReader {
+  public:
+    FragmentReader(const ReadAt& read, std::uint32_t trackId, std::uint32_t trexDuration)
+        : read_(read), trackId_(trackId), trexDuration_(trexDuration) {}
+
+    // The track's samples in the movie fragment; nothing when the track has
+    // none there or its sample tables cannot be read.
+    std::optional<TrackFragment> Read(const Box& moof) {
+        std::optional<TrackFragment> fragment;
+        std::uint64_t offset = moof.payload;
+        for (int i = 0; i < kMaxTrackFragments; ++i) {
+            const auto traf = FindBox(read_, offset, moof.end, "traf");
+            if (!traf) break;
+            offset = traf->end;
+            const auto defaultDuration = TrackDefaultDuration(*traf);
+            if (!defaultDuration) continue;
+            if (!fragment) fragment.emplace();
+            if (const auto tfdt = FindBox(read_, traf->payload, traf->end, "tfdt");
+                tfdt && !fragment->decodeTime) {
+                const std::string bytes = ReadPayload(read_, *tfdt, 12);
+                fragment->decodeTime = bytes.empty() || bytes[0] != 1 ? BigEndianAt(bytes, 4, 4)
+                                                                      : BigEndianAt(bytes, 4, 8);
+            }
+            if (!AddRuns(*traf, *defaultDuration, *fragment)) {
+                damaged_ = true;
+                return std::nullopt;
+            }
+        }
+        return fragment;
+    }
+
+    // Whether a fragment of the track could not be read whole.
+    bool Damaged() const { return damaged_; }
+
+    static bool Add(std::uint64_t& sum, std::uint64_t value) {
+        return !__builtin_add_overflow(sum, value, &sum);
+    }
+
+  private:
+    // The default sample duration of a fragment of this track; nothing for
+    // another track's.
+    std::optional<std::uint32_t> TrackDefaultDuration(const Box& traf) {
+        const auto tfhd = FindBox(read_, traf.payload, traf.end, "tfhd");
+        if (!tfhd) return std::nullopt;
+        const std::string bytes = ReadPayload(read_, *tfhd, 24);
+        if (bytes.size() < 8 || BigEndianAt(bytes, 4, 4) != trackId_) return std::nullopt;
+        const std::uint32_t flags = Flags(bytes);
+        if (!(flags & kDefaultDuration)) return trexDuration_;
+        const std::size_t at =
+            8 + (flags & kBaseDataOffset ? 8 : 0) + (flags & kSampleDescription ? 4 : 0);
+        return std::uint32_t(BigEndianAt(bytes, at, 4));
+    }
+
+    bool AddRuns(const Box& traf, std::uint32_t defaultDuration, TrackFragment& fragment) {
+        std::uint64_t offset = traf.payload;
+        for (int i = 0; i < kMaxTrackFragments; ++i) {
+            const auto trun = FindBox(read_, offset, traf.end, "trun");
+            if (!trun) return true;
+            offset = trun->end;
+            if (!AddRun(*trun, defaultDuration, fragment)) return false;
+        }
+        return true;
+    }
+
+    bool AddRun(const Box& trun, std::uint32_t defaultDuration, TrackFragment& fragment) {
+        const std::string head = ReadPayload(read_, trun, 8);
+        if (head.size() < 8) return false;
+        const std::uint32_t flags = Flags(head);
+        const std::uint64_t count = BigEndianAt(head, 4, 4);
+        if (!(flags & kSampleDurations)) {
+            if (count > 0 && fragment.firstSampleDuration == 0)
+                fragment.firstSampleDuration = defaultDuration;
+            return Add(fragment.ticks, count * defaultDuration);
+        }
+        // Each sample's fields in a fixed order, its duration first.
+        const std::uint64_t entry = 4 * std::uint64_t(std::popcount(flags & kSampleFields));
+        const std::uint64_t table =
+            trun.payload + 8 + (flags & kDataOffset ? 4 : 0) + (flags & kFirstSampleFlags ? 4 : 0);
+        if (table > trun.end || (trun.end - table) / entry < count) return false;
+        if (count * entry > budget_) return false;
+        budget_ -= count * entry;
+        const std::uint64_t perChunk = kSampleTableChunk / entry;
+        for (std::uint64_t done = 0; done < count;) {
+            const std::uint64_t samples = std::min(perChunk, count - done);
+            const std::string bytes = read_(table + done * entry, std::size_t(samples * entry));
+            if (bytes.size() < samples * entry) return false;
+            for (std::uint64_t s = 0; s < samples; ++s) {
+                const std::uint64_t duration = BigEndianAt(bytes, std::size_t(s * entry), 4);
+                if (fragment.firstSampleDuration == 0)
+                    fragment.firstSampleDuration = std::uint32_t(duration);
+                if (!Add(fragment.ticks, duration)) return false;
+            }
+            done += samples;
+        }
+        return true;
+    }
+
+    const ReadAt& read_;
+    std::uint32_t trackId_;
+    std::uint32_t trexDuration_;
+    std::uint64_t budget_ = kMaxSampleTableBytes;
+    bool damaged_ = false;
+};
+
+}  // namespace
+
+std::optional<FragmentTiming> ReadFragmentTiming(const ReadAt& read, std::uint64_t fileSize,
+                                                 const Box& moov, std::uint32_t trackId,
+                                                 std::uint64_t moovTicks) {
+    FragmentReader reader(read, trackId, TrexDuration(read, moov, trackId));
+    std::optional<TrackFragment> first;
+    std::optional<Box> last;
+    std::uint64_t offset = moov.end;
+    int walked = 0;
+    for (; walked < kMaxTopLevelBoxes; ++walked) {
+        const auto box = ReadBox(read, offset, fileSize);
+        if (!box) break;
+        offset = box->end;
+        if (box->type != "moof") continue;
+        last = box;
+        if (!first) first = reader.Read(*box);
+    }
+    if (walked == kMaxTopLevelBoxes || !first) return std::nullopt;
+    FragmentTiming timing;
+    timing.firstSampleDuration = first->firstSampleDuration;
+    if (const auto tail = reader.Read(*last); tail && tail->decodeTime) {
+        timing.end = *tail->decodeTime;
+        if (!FragmentReader::Add(timing.end, tail->ticks) || reader.Damaged()) return std::nullopt;
+        return timing;
+    }
+    // Without the last fragment's decode time, each fragment follows the one
+    // before it.
+    timing.end = moovTicks;
+    offset = moov.end;
+    for (int i = 0; i < kMaxTopLevelBoxes; ++i) {
+        const auto box = ReadBox(read, offset, fileSize);
+        if (!box) break;
+        offset = box->end;
+        if (box->type != "moof") continue;
+        const auto fragment = reader.Read(*box);
+        if (!fragment) continue;
+        timing.end = fragment->decodeTime.value_or(timing.end);
+        if (!FragmentReader::Add(timing.end, fragment->ticks)) return std::nullopt;
+    }
+    if (reader.Damaged()) return std::nullopt;
+    return timing;
+}
+
+}  // namespace XMPHandlers

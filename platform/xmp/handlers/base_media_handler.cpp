@@ -84,7 +84,8 @@ SampleTiming ReadSampleTiming(const ReadAt& read, const Box& stts) {
         if (timing.samples == 0) timing.firstDelta = delta;
         timing.steady = timing.steady && delta == timing.firstDelta;
         timing.samples += count;
-        timing.ticks += count * delta;
+        // Past 2^64 ticks the table is not a track's: no rate.
+        if (__builtin_add_overflow(timing.ticks, count * delta, &timing.ticks)) return {};
     }
     return timing;
 }
@@ -104,7 +105,10 @@ std::optional<FrameRate> RateOfSamples(std::uint32_t timeScale, const SampleTimi
         }
     }
     if (nearest) return *nearest;
-    return MakeFrameRate(timing.samples * timeScale, timing.ticks);
+    std::uint64_t frames = 0;
+    if (__builtin_mul_overflow(timing.samples, std::uint64_t(timeScale), &frames))
+        return std::nullopt;
+    return MakeFrameRate(frames, timing.ticks);
 }
 
 struct Track {

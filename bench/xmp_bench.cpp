@@ -1,5 +1,6 @@
 // XMP columns read from a folder of small media files (half with embedded
-// packets, half with sidecars), against just reading the same bytes.
+// packets, half with sidecars), against just reading the same bytes, at
+// 200 files and at 10 and 100 times that.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,6 @@ namespace {
 
 using namespace Vyr::XMPSupport;
 namespace fs = std::filesystem;
-
-constexpr int kFiles = 200;
 
 std::string Packet(int i) {
     using namespace XMPNamespaces;
@@ -37,15 +37,26 @@ std::string Packet(int i) {
            std::string(2048, ' ') + "<?xpacket end=\"w\"?>";
 }
 
+// The APP1 segment where a JPEG keeps its packet.
+std::string JPEGXMPSegment(const std::string& packet) {
+    const std::string payload =
+        std::string(XMPNamespaces::kXMP, sizeof XMPNamespaces::kXMP) + packet;
+    const std::size_t length = payload.size() + 2;
+    return std::string{'\xFF', '\xE1', static_cast<char>(length >> 8), static_cast<char>(length)} +
+           payload;
+}
+
 struct Folder {
-    Folder() {
+    explicit Folder(int files) {
         xercesc::XMLPlatformUtils::Initialize();
-        root = fs::temp_directory_path() / ("vyr-xmp-bench-" + std::to_string(::getpid()));
+        root = fs::temp_directory_path() /
+               ("vyr-xmp-bench-" + std::to_string(::getpid()) + "-" + std::to_string(files));
         fs::create_directories(root);
-        for (int i = 0; i < kFiles; ++i) {
+        for (int i = 0; i < files; ++i) {
             const std::string name = root / ("clip" + std::to_string(i));
             if (i % 2) {
-                Write(name + ".jpg", "\xFF\xD8\xFF\xE1" + Packet(i) + std::string(8192, '\x55'));
+                Write(name + ".jpg", "\xFF\xD8" + JPEGXMPSegment(Packet(i)) + "\xFF\xDA" +
+                                         std::string(8192, '\x55'));
                 paths.push_back(name + ".jpg");
             } else {
                 Write(name + ".MXF", "\x06\x0E\x2B\x34" + std::string(8192, '\x55'));
@@ -69,9 +80,10 @@ struct Folder {
     std::vector<std::string> sidecars;
 };
 
-Folder& TheFolder() {
-    static Folder folder;
-    return folder;
+// One folder of each size, made at its first use.
+const Folder& TheFolder(int files) {
+    static std::map<int, Folder> folders;
+    return folders.try_emplace(files, files).first->second;
 }
 
 // The peer: every file's bytes (and every sidecar's) read once, nothing parsed.
@@ -94,15 +106,24 @@ const FieldBitSet kCatalogueFields =
                  "shotName", "logComment", "duration"});
 
 void BM_ReadSameBytes(benchmark::State& state) {
-    const Folder& folder = TheFolder();
+    const int files = static_cast<int>(state.range(0));
+    const Folder& folder = TheFolder(files);
     for (auto _ : state) benchmark::DoNotOptimize(ReadEveryByte(folder));
-    state.SetItemsProcessed(state.iterations() * kFiles);
+    state.SetItemsProcessed(state.iterations() * files);
 }
-BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSameBytes)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_XMPExtraction(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    const Folder& folder = TheFolder();
+    const int files = static_cast<int>(state.range(0));
+    const Folder& folder = TheFolder(files);
+    // A fixture whose XMP is not found would time the search for nothing.
+    for (const auto& path : folder.paths) {
+        if (MakeValue(path, kCatalogueFields).empty()) {
+            state.SkipWithError("a file gives no XMP");
+            return;
+        }
+    }
     const auto readStart = Clock::now();
     constexpr int kReadPasses = 20;
     for (int i = 0; i < kReadPasses; ++i) benchmark::DoNotOptimize(ReadEveryByte(folder));
@@ -115,9 +136,9 @@ void BM_XMPExtraction(benchmark::State& state) {
             benchmark::DoNotOptimize(MakeValue(path, kCatalogueFields));
         extractSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     }
-    state.SetItemsProcessed(state.iterations() * kFiles);
+    state.SetItemsProcessed(state.iterations() * files);
     state.counters["times_plain_read"] = extractSeconds / state.iterations() / readSeconds;
 }
-BENCHMARK(BM_XMPExtraction)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XMPExtraction)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,15 +20,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bytesRead += bytes.size();
         return bytes;
     };
-    const auto packet = XMPPacketScanner::FindPacket(read, file.size());
-    if (packet && packet->size() > XMPMeta::kMaxPacketBytes) std::abort();
-    // Two windows and three packets at most (one where the format keeps it,
-    // one continued from each window), plus the small reads of the walk over
-    // the file's structure (at most 65536 steps of a few dozen bytes, one
-    // TIFF directory, the box headers), however the file lies.
-    constexpr std::uint64_t kStructureBytes = 65536 * 40 + 4096 * 20 + 4 * 4096 * 32;
-    const std::uint64_t bound =
-        2 * XMPPacketScanner::kWindowBytes + 3 * XMPMeta::kMaxPacketBytes + kStructureBytes;
+    std::size_t extensionBytes = 0;
+    if (auto found = XMPPacketScanner::FindPacketInPlace(read, file.size())) {
+        if (found->packet && found->packet->size() > XMPMeta::kMaxPacketBytes) std::abort();
+        for (const auto& part : found->extensions) {
+            if (part.bytes.size() > XMPMeta::kMaxPacketBytes) std::abort();
+            extensionBytes += part.bytes.size();
+        }
+        if (extensionBytes > XMPPacketScanner::kMaxExtensionBytes) std::abort();
+    } else {
+        const auto packet = XMPPacketScanner::ScanForPacket(read, file.size());
+        if (packet && packet->size() > XMPMeta::kMaxPacketBytes) std::abort();
+    }
+    // Two windows and two packets continued from them, or one packet where
+    // the format keeps it with a JPEG's extension chunks, plus the small
+    // reads of the walk over the file's structure (at most 65536 steps of a
+    // few dozen bytes, one TIFF directory, the box headers), however the file
+    // lies.
+    constexpr std::uint64_t kStructureBytes = 65536 * 80 + 4096 * 20 + 4 * 4096 * 32;
+    const std::uint64_t bound = 2 * XMPPacketScanner::kWindowBytes + 2 * XMPMeta::kMaxPacketBytes +
+                                XMPPacketScanner::kMaxExtensionBytes + kStructureBytes;
     if (bytesRead > bound) std::abort();
     return 0;
 }

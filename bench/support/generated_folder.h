@@ -1,6 +1,8 @@
 #pragma once
-// A folder of `count` small files ("clipN.mov", with a few sub-folders and
-// links among them) for the listing benchmarks, made once per size and
+// A folder of `count` empty files ("clipN.mov", with a few sub-folders and
+// links among them) for the listing benchmarks (empty, so that a disk file
+// system makes and frees no data block for each: a million of them come and
+// go in seconds), made once per size and
 // place and removed at exit: in the temporary folder (a disk file system
 // here) or in /dev/shm (tmpfs). Benchmark threads only.
 
@@ -36,10 +38,7 @@ class GeneratedFolder {
                 symlink("clip0.mov", (name + ".link").c_str());
             } else {
                 const int fd = open((name + ".mov").c_str(), O_WRONLY | O_CREAT, 0644);
-                if (fd >= 0) {
-                    (void)write(fd, "frame", 5);
-                    close(fd);
-                }
+                if (fd >= 0) close(fd);
             }
         }
     }

@@ -177,7 +177,8 @@ int16_t VolumeRefNum(uint32_t major, uint32_t minor) {
 
 class LinuxCatalogIterator final : public CatalogIterator {
   public:
-    LinuxCatalogIterator(int fd, const struct statx& folder) : fd_(fd), folder_(folder) {}
+    LinuxCatalogIterator(int fd, const struct statx& folder, std::string path)
+        : fd_(fd), folder_(folder), path_(std::move(path)) {}
     ~LinuxCatalogIterator() override { close(fd_); }
 
     OSErr GetBulk(ItemCount maxObjects, ItemCount* actualObjects, bool* containerChanged,
@@ -366,15 +367,24 @@ class LinuxCatalogIterator final : public CatalogIterator {
         return count;
     }
 
+    // The open folder was written to, or its path now leads elsewhere (the
+    // folder renamed away, another renamed into its place): the listing's
+    // look-ups by path (its rows' sidecars) would read another folder.
     bool FolderChanged() const {
         struct statx now {};
         if (Statx(fd_, "", AT_EMPTY_PATH, STATX_MTIME, &now)) return false;
-        return now.stx_mtime.tv_sec != folder_.stx_mtime.tv_sec ||
-               now.stx_mtime.tv_nsec != folder_.stx_mtime.tv_nsec;
+        if (now.stx_mtime.tv_sec != folder_.stx_mtime.tv_sec ||
+            now.stx_mtime.tv_nsec != folder_.stx_mtime.tv_nsec)
+            return true;
+        struct statx atPath {};
+        if (Statx(AT_FDCWD, path_.c_str(), AT_NO_AUTOMOUNT, STATX_INO, &atPath)) return true;
+        return atPath.stx_ino != folder_.stx_ino || atPath.stx_dev_major != folder_.stx_dev_major ||
+               atPath.stx_dev_minor != folder_.stx_dev_minor;
     }
 
     int fd_;
     struct statx folder_;
+    const std::string path_;
     const uid_t uid_ = geteuid();
     alignas(LinuxDirent) std::array<std::byte, kBufferSize> buffer_;
     size_t position_ = 0;
@@ -407,7 +417,7 @@ class LinuxBackend final : public CatalogBackend {
             close(fd);
             return error;
         }
-        *iterator = std::make_unique<LinuxCatalogIterator>(fd, folder);
+        *iterator = std::make_unique<LinuxCatalogIterator>(fd, folder, ref.path);
         return noErr;
     }
 };

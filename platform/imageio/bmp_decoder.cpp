@@ -16,6 +16,9 @@ constexpr uint32_t kAlphaMaskHeaderSize = 56;
 constexpr uint32_t kUncompressed = 0;
 constexpr uint32_t kBitFields = 3;
 constexpr uint32_t kAlphaBitFields = 6;
+// What 16-bit pixels hold without bit-field masks: five bits each of red,
+// green and blue, the top bit unused.
+constexpr std::array<uint32_t, 3> kRGB555Masks = {0x7C00, 0x03E0, 0x001F};
 
 uint32_t U32(std::span<const uint8_t> b, size_t at) {
     return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
@@ -60,8 +63,9 @@ struct Layout {
     uint64_t pixelOffset = 0;
     uint64_t stride = 0;
     std::array<uint32_t, 256> palette{};  // B, G, R in the low three bytes
-    // Set when the file gives bit-field masks; without them 24- and 32-bit
-    // pixels are B, G, R (, A) bytes.
+    // Set when the file gives bit-field masks, and for 16-bit pixels, which
+    // are RGB555 without them; without them 24- and 32-bit pixels are B, G,
+    // R (, A) bytes.
     bool masked = false;
     std::array<Channel, 4> channels{};  // R, G, B, A
 };
@@ -107,17 +111,22 @@ bool ReadLayout(std::span<const uint8_t> bytes, Layout& layout) {
     layout.height = height < 0 ? -height : height;
     layout.bits = U16(bytes, kFileHeaderSize + 14);
     if (U16(bytes, kFileHeaderSize + 12) != 1) return false;
-    if (layout.bits != 1 && layout.bits != 4 && layout.bits != 8 && layout.bits != 24 &&
-        layout.bits != 32)
+    if (layout.bits != 1 && layout.bits != 4 && layout.bits != 8 && layout.bits != 16 &&
+        layout.bits != 24 && layout.bits != 32)
         return false;
     const uint32_t compression = U32(bytes, kFileHeaderSize + 16);
     const bool bitFields = compression == kBitFields || compression == kAlphaBitFields;
-    if (compression != kUncompressed && !(bitFields && layout.bits >= 24)) return false;
+    if (compression != kUncompressed && !(bitFields && layout.bits >= 16)) return false;
     if (!ImageSizeAllowed(layout.width, layout.height)) return false;
     layout.stride = (uint64_t(layout.width) * layout.bits + 31) / 32 * 4;
     layout.pixelOffset = U32(bytes, 10);
     if (layout.pixelOffset + layout.stride * uint64_t(layout.height) > bytes.size()) return false;
     if (bitFields) return ReadMasks(bytes, headerSize, compression, layout);
+    if (layout.bits == 16) {
+        for (size_t i = 0; i < kRGB555Masks.size(); ++i)
+            layout.channels[i] = *Channel::FromMask(kRGB555Masks[i]);
+        layout.masked = true;
+    }
     return layout.bits > 8 || ReadPalette(bytes, headerSize, layout);
 }
 
@@ -129,6 +138,8 @@ uint32_t PixelAt(const uint8_t* row, int64_t x, const Layout& layout) {
         case 24:
             return uint32_t(row[x * 3]) | uint32_t(row[x * 3 + 1]) << 8 |
                    uint32_t(row[x * 3 + 2]) << 16 | 0xFF000000u;
+        case 16:
+            return uint32_t(row[x * 2]) | uint32_t(row[x * 2 + 1]) << 8;
         default: {
             const int64_t bit = x * layout.bits;
             const unsigned shift = 8 - layout.bits - unsigned(bit % 8);
@@ -157,7 +168,7 @@ ImageRef DecodeBMP(std::span<const uint8_t> bytes) {
     if (!ReadLayout(bytes, layout)) return nullptr;
     std::shared_ptr<Image> image = Image::Create(layout.width, layout.height);
     if (!image) return nullptr;
-    const bool mayHaveAlpha = layout.bits == 32 && (!layout.masked || layout.channels[3].mask);
+    const bool mayHaveAlpha = layout.masked ? layout.channels[3].mask != 0 : layout.bits == 32;
     bool anyAlpha = false;
     for (int32_t y = 0; y < image->Height(); ++y) {
         const int64_t fileRow = layout.topDown ? y : layout.height - 1 - y;
@@ -165,7 +176,7 @@ ImageRef DecodeBMP(std::span<const uint8_t> bytes) {
         auto* out = reinterpret_cast<uint8_t*>(image->Row(y));
         for (int32_t x = 0; x < image->Width(); ++x) {
             uint32_t p = PixelAt(row, x, layout);
-            if (layout.bits >= 24) p = Unmasked(p, layout);
+            if (layout.bits >= 16) p = Unmasked(p, layout);
             out[x * 4] = uint8_t(p), out[x * 4 + 1] = uint8_t(p >> 8);
             out[x * 4 + 2] = uint8_t(p >> 16), out[x * 4 + 3] = uint8_t(p >> 24);
             anyAlpha |= (p >> 24) != 0;

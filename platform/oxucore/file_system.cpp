@@ -6,6 +6,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +35,7 @@ FileStatus StatusOf(const struct stat& st) {
     s.type = TypeOfMode(st.st_mode);
     s.size = s.type == EntryType::kFile ? uint64_t(st.st_size) : 0;
     s.modificationTimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changeTimeNs = int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     s.device = st.st_dev;
     s.inode = st.st_ino;
     return s;
@@ -129,6 +132,14 @@ class PosixFileSystem final : public IFileSystem {
         return 0;
     }
 
+    int LinkStatus(const std::string& path, FileStatus& status, bool& isLink) override {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) return errno;
+        isLink = S_ISLNK(st.st_mode);
+        status = StatusOf(st);
+        return 0;
+    }
+
   private:
     // About as many entries as the folder holds, from the size the file
     // system gives it (some 20 bytes or more per entry where it gives one),
@@ -147,49 +158,10 @@ class PosixFileSystem final : public IFileSystem {
     // moves no string while it is sorted and compares whole names only
     // where the first bytes tie; then each entry is moved once to its place.
     static void SortByName(std::vector<DirectoryEntry>& entries) {
-        // The first 16 bytes, big-endian, compare as the bytes do: names
-        // that share their first 8 bytes (clip1234.mov, clip12345.mov) are
-        // told apart without reaching for the names themselves.
-        struct Key {
-            uint64_t head;
-            uint64_t next;
-            uint32_t index;
-        };
-        const auto bytesAt = [](const std::string& name, size_t from) {
-            uint64_t bytes = 0;
-            for (size_t b = from; b < from + 8; ++b)
-                bytes = (bytes << 8) | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0);
-            return bytes;
-        };
-        std::vector<Key> keys(entries.size());
-        for (uint32_t i = 0; i < entries.size(); ++i) {
-            const std::string& name = entries[i].name;
-            keys[i] = {bytesAt(name, 0), bytesAt(name, 8), i};
-        }
-        // A name holds no NUL byte, so a shorter name padded with zeros
-        // still comes before every longer one it begins. Names are unique,
-        // so any sort gives one order; a merge sort takes the long ordered
-        // runs a folder is often read in at their length.
-        std::stable_sort(keys.begin(), keys.end(), [&entries](const Key& a, const Key& b) {
-            if (a.head != b.head) return a.head < b.head;
-            if (a.next != b.next) return a.next < b.next;
-            return entries[a.index].name < entries[b.index].name;
-        });
-        // Place k takes the entry from keys[k].index; each cycle of that
-        // permutation is followed once, a place marked done when filled.
-        for (uint32_t start = 0; start < keys.size(); ++start) {
-            if (keys[start].index == start) continue;
-            DirectoryEntry held = std::move(entries[start]);
-            uint32_t place = start;
-            while (keys[place].index != start) {
-                const uint32_t from = keys[place].index;
-                entries[place] = std::move(entries[from]);
-                keys[place].index = place;
-                place = from;
-            }
-            entries[place] = std::move(held);
-            keys[place].index = place;
-        }
+        std::vector<uint32_t> order = string::OrderByName(
+            uint32_t(entries.size()),
+            [&entries](uint32_t i) { return std::string_view(entries[i].name); });
+        string::PutInOrder(entries, order);
     }
 
     // d_type where the file system gives it; links and unknown types are
@@ -249,7 +221,28 @@ std::string FolderKey(const std::string& folder) {
 
 bool SameState(const FileStatus& a, const FileStatus& b) {
     return a.device == b.device && a.inode == b.inode &&
-           a.modificationTimeNs == b.modificationTimeNs;
+           a.modificationTimeNs == b.modificationTimeNs && a.changeTimeNs == b.changeTimeNs;
+}
+
+constexpr int64_t kCoarsestTimeNs = 2'000'000'000;
+
+int64_t NowNs() {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Whether the folder's times prove that what was read from it at readAtNs
+// is all it held in that state. Times have a grain: a name added within the
+// grain of the folder's last change may leave its times as they were (FAT
+// keeps 2 s), so a state read within that grain of its times may lack names
+// that the same state shows later, as version-control tools know of racy
+// timestamps.
+bool Proven(IFileSystem& fs, const std::string& folder, const FileStatus& status,
+            int64_t readAtNs) {
+    const int64_t changed = std::max(status.modificationTimeNs, status.changeTimeNs);
+    if (changed <= readAtNs - kCoarsestTimeNs) return true;  // no statfs for an older folder
+    return changed <= readAtNs - fs.TimeGranularityNs(folder);
 }
 
 constexpr uint64_t kHashStart = 14695981039346656037ull;
@@ -315,13 +308,16 @@ bool IsAscii(const UTF16String& text) {
 // cache).
 class FoldedNames {
   public:
-    FoldedNames(std::string path, const FileStatus& s, std::shared_ptr<const Entries> listed)
-        : folder_(std::move(path)), status_(s), entries_(std::move(listed)) {}
+    FoldedNames(std::string path, const FileStatus& s, std::shared_ptr<const Entries> listed,
+                bool proven)
+        : folder_(std::move(path)), status_(s), entries_(std::move(listed)), proven_(proven) {}
 
     bool Describes(const std::string& path, const FileStatus& s) const {
         return folder_ == path && SameState(status_, s);
     }
     size_t size() const { return entries_->size(); }
+    // Whether the folder's times prove the index whole (see Proven).
+    bool IsProven() const { return proven_; }
 
     // The smallest name whose folded form is `folded`, or null.
     const std::string* Find(const UTF16String& folded) const {
@@ -397,6 +393,7 @@ class FoldedNames {
     const std::string folder_;
     const FileStatus status_;
     const std::shared_ptr<const Entries> entries_;
+    const bool proven_;
     mutable std::atomic<uint32_t> searches_{0};
     mutable std::once_flag grouped_;
     // Indices of the entries by name length; group g starts at groupStart_[g].
@@ -409,11 +406,13 @@ class FoldedNames {
 };
 
 // The last few folders searched ignoring case outside any FolderReadScope,
-// kept across calls. A folder's modification time moves whenever an entry is
-// added, removed or renamed, so a kept index is used only while the folder's
-// time is the one it was built at; this keeps a look-up of one derived name
-// per entry, outside any FolderReadScope, from reading the folder once per
-// entry, whatever the folder's size.
+// kept across calls. A folder's times move whenever an entry is added,
+// removed or renamed, so a kept index is used only while the folder's times
+// are the ones it was built at; this keeps a look-up of one derived name per
+// entry, outside any FolderReadScope, from reading the folder once per
+// entry, whatever the folder's size. A scope's listing takes from here only
+// an index that the folder's times prove (Proven): one read within their
+// grain is read again.
 class FoldedNameCache {
   public:
     std::shared_ptr<const FoldedNames> Find(const std::string& folder, const FileStatus& s) {
@@ -458,6 +457,7 @@ FoldedNameCache& FoldedCache() {
 struct KeptFolder {
     const IFileSystem* fs = nullptr;
     FileStatus status;
+    int64_t readAtNs = 0;  // when the entries began to be read
     std::shared_ptr<const Entries> entries;
     // Made on the first case-blind look-up.
     std::shared_ptr<const FoldedNames> folded;
@@ -465,6 +465,73 @@ struct KeptFolder {
 using KeptFolders = std::unordered_map<std::string, KeptFolder>;
 
 thread_local KeptFolders* tKeptFolders = nullptr;
+
+// Where each folder resolved during the thread's outermost FolderReadScope
+// leads, by the folder's path as given (plain form, no trailing separator).
+struct ResolvedFolder {
+    const IFileSystem* fs = nullptr;
+    std::string resolved;
+    FileStatus status;
+};
+thread_local std::unordered_map<std::string, ResolvedFolder>* tResolvedFolders = nullptr;
+
+// Whether the path is absolute with no empty, "." or ".." component and no
+// trailing separator: each of its prefixes is then a folder on its way.
+bool IsPlainPath(const std::string& path) {
+    if (path.size() < 2 || path.front() != '/' || path.back() == '/') return false;
+    for (size_t start = 1; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part(path.data() + start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// ResolveLinks through the scope's resolved folders: from the longest folder
+// of the path already resolved, each further component is asked whether it
+// is a link; one that is not adds itself to where its folder leads, one that
+// is is resolved by the backend. Folders met are kept for the scope.
+// `status` is the last component's own, so that of the entry it leads to
+// unless `isLink`.
+int ResolveThroughScope(IFileSystem& fs, const std::string& path, std::string& out,
+                        FileStatus& status, bool& isLink) {
+    auto& kept = *tResolvedFolders;
+    if (const auto whole = kept.find(path); whole != kept.end() && whole->second.fs == &fs) {
+        isLink = false;
+        out = whole->second.resolved;
+        status = whole->second.status;
+        return 0;
+    }
+    std::string resolved;
+    size_t done = 0;  // the length of the prefix `resolved` stands for
+    for (size_t cut = path.rfind('/'); cut != std::string::npos && cut > 0;
+         cut = path.rfind('/', cut - 1)) {
+        const auto found = kept.find(path.substr(0, cut));
+        if (found != kept.end() && found->second.fs == &fs) {
+            resolved = found->second.resolved;
+            done = cut;
+            break;
+        }
+    }
+    while (done < path.size()) {
+        const size_t end = std::min(path.find('/', done + 1), path.size());
+        const std::string prefix = path.substr(0, end);
+        if (const int error = fs.LinkStatus(prefix, status, isLink)) return error;
+        if (isLink) {
+            if (const int error = fs.ResolveLinks(prefix, resolved)) return error;
+        } else {
+            if (resolved == "/") resolved.clear();  // a link that led to the root
+            resolved += path.substr(done, end - done);
+        }
+        // Only folders are kept: a scope resolves a great many files.
+        if (end < path.size() || (!isLink && status.type == EntryType::kDirectory))
+            kept[prefix] = ResolvedFolder{&fs, resolved, status};
+        done = end;
+    }
+    out = std::move(resolved);
+    return 0;
+}
 
 // The scope's record of this state of the folder, or null.
 KeptFolder* Kept(const IFileSystem& fs, const std::string& folder, const FileStatus& status) {
@@ -505,11 +572,17 @@ std::shared_ptr<const FoldedNames> IndexFolder(IFileSystem& fs, const std::strin
                                                const FileStatus& status) {
     KeptFolder* kept = Kept(fs, folder, status);
     if (kept && kept->folded) return kept->folded;
-    if (!kept)
-        if (auto known = FoldedCache().Find(folder, status)) return known;
+    if (!kept) {
+        // Outside a scope no listing begins or ends: an index answers as long
+        // as the folder's times stay.
+        auto known = FoldedCache().Find(folder, status);
+        if (known && (known->IsProven() || !tKeptFolders)) return known;
+    }
+    const int64_t readAtNs = kept ? kept->readAtNs : NowNs();
     const auto entries = kept ? kept->entries : ReadFolder(fs, folder, status, {});
     if (!entries) return nullptr;
-    auto names = std::make_shared<const FoldedNames>(folder, status, entries);
+    auto names = std::make_shared<const FoldedNames>(folder, status, entries,
+                                                     Proven(fs, folder, status, readAtNs));
     if (!kept) kept = Kept(fs, folder, status);
     // Within a scope the scope keeps the index; the cache serves the callers
     // outside any, and holds no scope's folder once the scope has gone.
@@ -645,6 +718,35 @@ int IFileSystem::OpenForReadingWithStatus(const std::string& path, int& fd, File
     return 0;
 }
 
+int64_t IFileSystem::TimeGranularityNs(const std::string& folder) {
+    // Kinds of file system (statfs(2) f_type) whose times are known to be coarse
+    // or to come from another clock.
+    constexpr int64_t kMsdos = 0x4d44, kExfat = 0x2011BAB0, kNfs = 0x6969, kSmb = 0x517B,
+                      kCifs = 0xFF534D42, kSmb2 = 0xFE534D42, kFuse = 0x65735546,
+                      kNinePee = 0x01021997;
+    static const int64_t kernelTick = [] {
+        struct timespec tick {};
+        if (::clock_getres(CLOCK_REALTIME_COARSE, &tick) != 0) return kCoarsestTimeNs;
+        return int64_t(tick.tv_sec) * 1000000000 + tick.tv_nsec;
+    }();
+    struct statfs info {};
+    if (::statfs(folder.c_str(), &info) != 0) return kCoarsestTimeNs;
+    switch (static_cast<int64_t>(info.f_type) & 0xFFFFFFFF) {
+        case kExfat:
+            return std::max<int64_t>(10'000'000, kernelTick);
+        case kMsdos:
+        case kNfs:
+        case kSmb:
+        case kCifs:
+        case kSmb2:
+        case kFuse:
+        case kNinePee:
+            return kCoarsestTimeNs;
+        default:
+            return kernelTick;
+    }
+}
+
 std::shared_ptr<IFileSystem> FileSystem() {
     std::lock_guard lock(Backend().mutex);
     return Backend().current;
@@ -668,13 +770,39 @@ std::shared_ptr<IFileSystem> MakePosixFileSystem() {
 }
 
 FolderReadScope::FolderReadScope() : outermost_(tKeptFolders == nullptr) {
-    if (outermost_) tKeptFolders = new KeptFolders;
+    if (!outermost_) return;
+    tKeptFolders = new KeptFolders;
+    tResolvedFolders = new std::unordered_map<std::string, ResolvedFolder>;
 }
 
 FolderReadScope::~FolderReadScope() {
     if (!outermost_) return;
     delete tKeptFolders;
     tKeptFolders = nullptr;
+    delete tResolvedFolders;
+    tResolvedFolders = nullptr;
+}
+
+int ResolveLinks(const std::string& path, std::string& resolved, FileStatus* status) {
+    const auto fs = FileSystem();
+    auto byBackend = [&] {
+        if (const int error = fs->ResolveLinks(path, resolved)) return error;
+        FileStatus unused;
+        return fs->Status(resolved, status ? *status : unused);
+    };
+    // A folder named with trailing separators is resolved as the folder.
+    const size_t last = path.find_last_not_of('/');
+    const std::string plain = last == std::string::npos ? path : path.substr(0, last + 1);
+    if (!tResolvedFolders || !IsPlainPath(plain)) return byBackend();
+    FileStatus own;
+    bool isLink = false;
+    if (const int error = ResolveThroughScope(*fs, plain, resolved, own, isLink)) return error;
+    // The backend judges a last link (where it leads), and a path whose
+    // separator says it is a folder that the entry is not.
+    const bool folder = !isLink && own.type == EntryType::kDirectory;
+    if (isLink || (plain.size() != path.size() && !folder)) return byBackend();
+    if (status) *status = own;
+    return 0;
 }
 
 std::shared_ptr<const std::vector<DirectoryEntry>> ReadFolder(IFileSystem& fs,
@@ -683,10 +811,11 @@ std::shared_ptr<const std::vector<DirectoryEntry>> ReadFolder(IFileSystem& fs,
                                                               const std::function<bool()>& cancel) {
     if (const KeptFolder* kept = Kept(fs, folder, status)) return kept->entries;
     auto entries = std::make_shared<Entries>();
+    const int64_t readAtNs = NowNs();
     if (fs.List(folder, *entries, cancel) != 0) return nullptr;
     // A listing cut short by its caller is that caller's, not the folder's.
     if (tKeptFolders && !(cancel && cancel()))
-        (*tKeptFolders)[FolderKey(folder)] = KeptFolder{&fs, status, entries, nullptr};
+        (*tKeptFolders)[FolderKey(folder)] = KeptFolder{&fs, status, readAtNs, entries, nullptr};
     return entries;
 }
 

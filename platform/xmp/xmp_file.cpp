@@ -7,8 +7,10 @@
 #include <cerrno>
 
 #include "platform/oxucore/file_system.h"
+#include "platform/oxucore/strings.h"
 #include "platform/xmp/handlers/native_metadata.h"
 #include "platform/xmp/xmp_meta.h"
+#include "platform/xmp/xmp_namespaces.h"
 #include "platform/xmp/xmp_packet_scanner.h"
 #include "platform/xmp/xmp_testing.h"
 
@@ -131,6 +133,20 @@ std::optional<std::string> FindSidecar(const std::string& path, ReadOnlyFile& fi
     return std::nullopt;
 }
 
+// Camera raw formats are built on TIFF, but their makers keep no packet of
+// the user's there: editors write the user's metadata to a sidecar, which
+// wins over the packet the camera wrote. TIFF and DNG files are edited in
+// place.
+bool IsCameraRaw(const std::string& path, XMPPacketScanner::Format format) {
+    if (format != XMPPacketScanner::Format::kTIFF) return false;
+    const auto dot = path.rfind('.');
+    const auto slash = path.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return true;
+    const std::string extension =
+        oxucore::string::ToLowerCase(std::string_view(path).substr(dot + 1));
+    return extension != "tif" && extension != "tiff" && extension != "dng";
+}
+
 }  // namespace
 
 bool XMPFile::OpenFile(const std::string& path, std::uint32_t, std::uint32_t openFlags) {
@@ -140,11 +156,18 @@ bool XMPFile::OpenFile(const std::string& path, std::uint32_t, std::uint32_t ope
         throw XMPError(kXMPErr_Unimplemented, "Files are opened for reading only");
     ReadOnlyFile file(path);
     if (!file.IsOpen()) return false;
-    packet_ = FindSidecar(path, file);
     const XMPPacketScanner::ReadAt read = [&](std::uint64_t offset, std::size_t size) {
         return file.ReadAt(offset, size);
     };
-    if (!packet_) packet_ = XMPPacketScanner::FindPacket(read, file.Size());
+    auto inPlace = XMPPacketScanner::FindPacketInPlace(read, file.Size());
+    const bool ownFirst = inPlace && inPlace->packet && !IsCameraRaw(path, inPlace->format);
+    if (!ownFirst) packet_ = FindSidecar(path, file);
+    if (!packet_ && inPlace) {
+        packet_ = std::move(inPlace->packet);
+        extensions_ = std::move(inPlace->extensions);
+    } else if (!packet_) {
+        packet_ = XMPPacketScanner::ScanForPacket(read, file.Size());
+    }
     native_ = XMPHandlers::ReadNativeMetadata(path, read, file.Size());
     open_ = true;
     return true;
@@ -154,13 +177,17 @@ bool XMPFile::GetXMP(XMPMeta* meta, std::string* packet) const {
     if (!open_ || (!packet_ && native_.empty())) return false;
     if (packet && packet_) *packet = *packet_;
     if (!meta) return true;
-    // The packet's properties go in first: a repeated property keeps its
-    // first value, so the format's own fill only what the packet lacks.
+    // The packet's properties go in first, then its extended part's: a
+    // repeated property keeps its first value, so the format's own fill only
+    // what the packet lacks.
     auto addNative = [&] {
         for (const XMPNode& node : native_) meta->AddProperty(node);
     };
     try {
-        if (packet_) meta->ParseFromBuffer(packet_->data(), packet_->size());
+        if (packet_) {
+            meta->ParseFromBuffer(packet_->data(), packet_->size());
+            JoinExtendedXMP(*meta);
+        }
     } catch (...) {
         addNative();
         throw;
@@ -169,8 +196,29 @@ bool XMPFile::GetXMP(XMPMeta* meta, std::string* packet) const {
     return true;
 }
 
+// The main packet names its extended part by GUID; chunks of any other GUID
+// belong to no part of this file's XMP. A part that does not parse leaves the
+// main packet as it is.
+void XMPFile::JoinExtendedXMP(XMPMeta& meta) const {
+    if (extensions_.empty()) return;
+    std::string guid;
+    if (!meta.GetProperty(XMPNamespaces::kXMPNote, "HasExtendedXMP", &guid, nullptr)) return;
+    for (const auto& part : extensions_) {
+        if (part.guid != guid) continue;
+        XMPMeta extended;
+        try {
+            extended.ParseFromBuffer(part.bytes.data(), part.bytes.size());
+        } catch (const XMPError&) {
+            return;
+        }
+        meta.MergeFrom(std::move(extended));
+        return;
+    }
+}
+
 void XMPFile::CloseFile(std::uint32_t) {
     open_ = false;
     packet_.reset();
+    extensions_.clear();
     native_.clear();
 }

@@ -2,8 +2,12 @@
 // The XMP toolkit's file object: the XMP of a media file, read only.
 //
 // OpenFile accepts regular files only (a FIFO, device or folder answers false
-// without blocking). The XMP is taken from a sidecar beside the file when
-// there is one, else from the file itself (see xmp_packet_scanner.h).
+// without blocking). A file whose format keeps its packet in a place of its
+// own (see xmp_packet_scanner.h) has the XMP found there, with a JPEG's
+// extended XMP joined to it; only when that place holds none is a sidecar
+// beside the file read. Formats that embed no XMP of the user's (those whose
+// place is unknown, and camera raw files, though built on TIFF) take the
+// sidecar first; when there is none, the packet found in them.
 // Sidecar names: the file's name with its extension replaced by ".xmp", then
 // the whole name with ".xmp" appended, found in any letter case as the host's
 // file system does (".xmp" and ".XMP" are tried first, then the folder is
@@ -18,6 +22,7 @@
 #include <vector>
 
 #include "platform/xmp/xmp_node.h"
+#include "platform/xmp/xmp_packet_scanner.h"
 
 class XMPMeta;
 
@@ -49,7 +54,10 @@ class XMPFile {
     void CloseFile(std::uint32_t closeFlags = 0);
 
   private:
+    void JoinExtendedXMP(XMPMeta& meta) const;
+
     bool open_ = false;
     std::optional<std::string> packet_;
+    std::vector<XMPPacketScanner::ExtendedPacket> extensions_;
     std::vector<XMPNode> native_;
 };

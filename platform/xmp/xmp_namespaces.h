@@ -19,6 +19,7 @@ inline constexpr const char kEXIFAux[] = "http://ns.adobe.com/exif/1.0/aux/";
 inline constexpr const char kTIFF[] = "http://ns.adobe.com/tiff/1.0/";
 inline constexpr const char kCameraRaw[] = "http://ns.adobe.com/camera-raw-settings/1.0/";
 inline constexpr const char kDimensions[] = "http://ns.adobe.com/xap/1.0/sType/Dimensions#";
+inline constexpr const char kXMPNote[] = "http://ns.adobe.com/xmp/note/";
 
 struct Prefixed {
     const char* prefix;
@@ -30,7 +31,7 @@ inline constexpr Prefixed kStandardPrefixes[] = {
     {"rdf", kRDF},       {"xml", kXML},          {"x", kMetaWrapper},
     {"dc", kDC},         {"xmp", kXMP},          {"xmpDM", kDynamicMedia},
     {"exif", kEXIF},     {"aux", kEXIFAux},      {"tiff", kTIFF},
-    {"crs", kCameraRaw}, {"stDim", kDimensions},
+    {"crs", kCameraRaw}, {"stDim", kDimensions}, {"xmpNote", kXMPNote},
 };
 
 // The namespace of a customary prefix; null for any other prefix.

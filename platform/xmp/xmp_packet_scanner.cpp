@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "platform/xmp/base_media_boxes.h"
 #include "platform/xmp/xmp_encoding.h"
@@ -75,14 +77,86 @@ std::uint64_t LittleEndian(std::string_view bytes) {
     return value;
 }
 
-// JPEG: the APP1 segment that starts with the XMP namespace and a NUL. The
-// packet comes before the image data, so the walk ends at the scan.
-std::optional<std::string> FindJPEGPacket(const ReadAt& read, std::uint64_t fileSize) {
+// A JPEG's extended XMP, gathered from its extension segments: each holds
+// the GUID of the part it belongs to, the part's full length and the
+// chunk's offset in it.
+constexpr std::string_view kExtensionSignature("http://ns.adobe.com/xmp/extension/\0", 35);
+constexpr std::size_t kGUIDBytes = 32;
+constexpr std::size_t kExtensionHeaderBytes = kExtensionSignature.size() + kGUIDBytes + 8;
+// The main packet names the part it extends with; without that name it
+// extends with none, and the segments after it need not be walked.
+constexpr std::string_view kExtensionMention = "HasExtendedXMP";
+
+class ExtensionChunks {
+  public:
+    // Keeps the chunk unless the bounds are reached or it cannot belong to a
+    // part of its stated length.
+    void Add(std::string guid, std::uint64_t fullLength, std::uint64_t offset, std::string data) {
+        if (chunks_.size() >= kMaxExtensionChunks || data.size() > kMaxExtensionBytes - kept_ ||
+            fullLength > XMPMeta::kMaxPacketBytes || offset > fullLength ||
+            data.size() > fullLength - offset)
+            return;
+        kept_ += data.size();
+        chunks_.push_back({std::move(guid), fullLength, offset, std::move(data)});
+    }
+
+    // The parts whose chunks, in whatever order they came, cover them whole
+    // with one agreed length; a part with a chunk missing is left out.
+    std::vector<ExtendedPacket> Parts() && {
+        std::sort(chunks_.begin(), chunks_.end(), [](const Chunk& a, const Chunk& b) {
+            return std::tie(a.guid, a.fullLength, a.offset) <
+                   std::tie(b.guid, b.fullLength, b.offset);
+        });
+        std::vector<ExtendedPacket> parts;
+        for (auto first = chunks_.begin(); first != chunks_.end();) {
+            auto last = std::find_if(first, chunks_.end(),
+                                     [&](const Chunk& c) { return c.guid != first->guid; });
+            if (auto part = Joined(first, last)) parts.push_back({first->guid, std::move(*part)});
+            first = last;
+        }
+        return parts;
+    }
+
+  private:
+    struct Chunk {
+        std::string guid;
+        std::uint64_t fullLength;
+        std::uint64_t offset;
+        std::string data;
+    };
+    using Iterator = std::vector<Chunk>::iterator;
+
+    static std::optional<std::string> Joined(Iterator first, Iterator last) {
+        const std::uint64_t length = first->fullLength;
+        if (length == 0 ||
+            std::any_of(first, last, [&](const Chunk& c) { return c.fullLength != length; }))
+            return std::nullopt;
+        std::string part;
+        part.reserve(static_cast<std::size_t>(length));
+        for (auto chunk = first; chunk != last; ++chunk) {
+            if (chunk->offset > part.size()) return std::nullopt;  // a gap
+            const std::uint64_t end = chunk->offset + chunk->data.size();
+            if (end > part.size()) part.append(chunk->data, part.size() - chunk->offset);
+        }
+        if (part.size() != length) return std::nullopt;
+        return part;
+    }
+
+    std::vector<Chunk> chunks_;
+    std::size_t kept_ = 0;
+};
+
+// JPEG: the APP1 segment that starts with the XMP namespace and a NUL, and
+// the extension segments. The packet comes before the image data, so the
+// walk ends at the scan.
+FoundXMP FindJPEGPacket(const ReadAt& read, std::uint64_t fileSize) {
     const std::string signature(XMPNamespaces::kXMP, sizeof XMPNamespaces::kXMP);
+    FoundXMP found{Format::kJPEG, std::nullopt, {}};
+    ExtensionChunks chunks;
     std::uint64_t offset = 2;
     for (int i = 0; i < kMaxSteps && offset + 4 <= fileSize; ++i) {
         const std::string marker = read(offset, 4);
-        if (marker.size() < 4 || static_cast<unsigned char>(marker[0]) != 0xFF) return std::nullopt;
+        if (marker.size() < 4 || static_cast<unsigned char>(marker[0]) != 0xFF) break;
         const auto code = static_cast<unsigned char>(marker[1]);
         if (code == 0xFF) {  // fill byte
             ++offset;
@@ -92,17 +166,34 @@ std::optional<std::string> FindJPEGPacket(const ReadAt& read, std::uint64_t file
             offset += 2;
             continue;
         }
-        if (code == 0xD9 || code == 0xDA) return std::nullopt;  // end, or the image data
+        if (code == 0xD9 || code == 0xDA) break;  // end, or the image data
         const std::uint64_t length = BigEndian(std::string_view(marker).substr(2, 2));
-        if (length < 2) return std::nullopt;
+        if (length < 2) break;
         const std::uint64_t end = offset + 2 + length;
-        if (end > fileSize) return std::nullopt;
-        if (code == 0xE1 && length - 2 >= signature.size() &&
-            read(offset + 4, signature.size()) == signature)
-            return ReadPayload(read, offset + 4 + signature.size(), end);
+        if (end > fileSize) break;
+        if (code == 0xE1) {
+            const std::uint64_t payload = offset + 4;
+            const std::string start =
+                read(payload, std::min<std::size_t>(kExtensionHeaderBytes, length - 2));
+            if (!found.packet && std::string_view(start).starts_with(signature)) {
+                found.packet = ReadPayload(read, payload + signature.size(), end);
+                if (!found.packet || found.packet->find(kExtensionMention) == std::string::npos)
+                    break;
+            } else if (start.size() == kExtensionHeaderBytes &&
+                       std::string_view(start).starts_with(kExtensionSignature)) {
+                const std::string_view header =
+                    std::string_view(start).substr(kExtensionSignature.size());
+                chunks.Add(
+                    std::string(header.substr(0, kGUIDBytes)),
+                    BigEndian(header.substr(kGUIDBytes, 4)),
+                    BigEndian(header.substr(kGUIDBytes + 4, 4)),
+                    read(payload + kExtensionHeaderBytes, end - payload - kExtensionHeaderBytes));
+            }
+        }
         offset = end;
     }
-    return std::nullopt;
+    if (found.packet) found.extensions = std::move(chunks).Parts();
+    return found;
 }
 
 // PNG: the iTXt chunk with the keyword XML:com.adobe.xmp, uncompressed.
@@ -193,25 +284,34 @@ std::optional<std::string> FindChunkPacket(const ReadAt& read, std::uint64_t fil
     return std::nullopt;
 }
 
-// The packet where the file's format keeps it; nothing for a format we do
-// not know or a file whose structure holds none.
-std::optional<std::string> FindFormatPacket(const ReadAt& read, std::uint64_t fileSize) {
+}  // namespace
+
+std::optional<FoundXMP> FindPacketInPlace(const ReadAt& read, std::uint64_t fileSize) {
     const std::string head = read(0, 12);
     auto startsWith = [&](std::string_view magic) {
         return std::string_view(head).starts_with(magic);
     };
+    auto in = [](Format format, std::optional<std::string> packet) {
+        return FoundXMP{format, std::move(packet), {}};
+    };
     if (startsWith("\xFF\xD8\xFF")) return FindJPEGPacket(read, fileSize);
-    if (startsWith("\x89PNG\r\n\x1A\n")) return FindPNGPacket(read, fileSize);
+    if (startsWith("\x89PNG\r\n\x1A\n")) return in(Format::kPNG, FindPNGPacket(read, fileSize));
     if (startsWith(std::string_view("II*\0", 4)) || startsWith(std::string_view("MM\0*", 4)) ||
         startsWith(std::string_view("II+\0", 4)) || startsWith(std::string_view("MM\0+", 4)))
-        return FindTIFFPacket(read, fileSize);
-    if (head.size() == 12 && startsWith("RIFF")) return FindChunkPacket(read, fileSize, true);
+        return in(Format::kTIFF, FindTIFFPacket(read, fileSize));
+    // RIFF forms other than these (WebP among them) keep XMP otherwise.
+    if (head.size() == 12 && startsWith("RIFF") &&
+        (head.substr(8) == "WAVE" || head.substr(8) == "AVI "))
+        return in(Format::kRIFF, FindChunkPacket(read, fileSize, true));
     if (head.size() == 12 && startsWith("FORM") &&
         (head.substr(8) == "AIFF" || head.substr(8) == "AIFC"))
-        return FindChunkPacket(read, fileSize, false);
-    if (IsBaseMediaFile(read, fileSize)) return FindBaseMediaPacket(read, fileSize);
+        return in(Format::kAIFF, FindChunkPacket(read, fileSize, false));
+    if (IsBaseMediaFile(read, fileSize))
+        return in(Format::kBaseMedia, FindBaseMediaPacket(read, fileSize));
     return std::nullopt;
 }
+
+namespace {
 
 using XMPEncoding::Encoding;
 
@@ -288,12 +388,11 @@ std::optional<std::string> FindWrappedPacket(const ReadAt& read, std::uint64_t o
 
 }  // namespace
 
-std::optional<std::string> FindPacket(const ReadAt& read, std::uint64_t fileSize) {
-    if (auto packet = FindFormatPacket(read, fileSize)) return packet;
+std::optional<std::string> ScanForPacket(const ReadAt& read, std::uint64_t fileSize) {
     if (auto packet = FindWrappedPacket(read, 0, fileSize)) return packet;
     if (fileSize > kWindowBytes) {
         const std::uint64_t tail = std::max<std::uint64_t>(kWindowBytes, fileSize - kWindowBytes);
-        if (auto packet = FindWrappedPacket(read, tail, fileSize)) return packet;
+        return FindWrappedPacket(read, tail, fileSize);
     }
     return std::nullopt;
 }

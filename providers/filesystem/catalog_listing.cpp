@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <iterator>
 #include <string_view>
 #include <vector>
 
 #include "platform/coreservices/catalog_reader.h"
 #include "platform/oxucore/file_system.h"
+#include "platform/oxucore/strings.h"
 #include "platform/oxucore/trace.h"
 #include "providers/filesystem/catalog_info_row.h"
 #include "providers/filesystem/mac_directory_columns.h"
@@ -52,25 +54,30 @@ struct DeliveredForm {
 // A row as read: the entry's name and its fields.
 template <class Map>
 using Row = std::pair<std::string, typename Map::mapped_type>;
+// In a deque, whose blocks are given back as rows leave its end.
+template <class Map>
+using Rows = std::deque<Row<Map>>;
 
 // The rows by name, a later row replacing an earlier one of the same name.
-// Sorting first fills the map nearly in order, which a large folder's rows in
-// directory order would not; the rows' places are sorted, not the rows, so
-// that no row moves more than once. They are sorted by their names' bytes,
-// which is quick to compare and the order of the 16-bit keys for all but
-// rare names (those still go to their place, only less quickly); equal names
-// are equal keys and lie side by side in it, the later one last.
+// Sorting first fills the map in order, which a large folder's rows in
+// directory order would not; the rows' places are sorted, then each row is
+// moved once to its place. They are sorted by their names' bytes, which is
+// quick to compare and the order of the 16-bit keys for all but rare names
+// (those still go to their place, only less quickly); equal names are equal
+// keys and lie side by side, the later one last. The map is filled from the
+// last row, each row's room given up as it moves into the map, so that the
+// rows and the map are not both held whole at the end of a large listing.
 template <class Form, class Map = typename Form::Map>
-Map ContentMapOf(std::vector<Row<Map>> rows) {
-    std::vector<uint32_t> order(rows.size());
-    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](uint32_t a, uint32_t b) { return rows[a].first < rows[b].first; });
+Map ContentMapOf(Rows<Map> rows) {
+    std::vector<uint32_t> order = oxucore::string::OrderByName(
+        uint32_t(rows.size()), [&rows](uint32_t i) { return std::string_view(rows[i].first); });
+    oxucore::string::PutInOrder(rows, order);
     Map map;
-    for (size_t i = 0; i < order.size(); ++i) {
-        Row<Map>& row = rows[order[i]];
-        if (i + 1 < order.size() && rows[order[i + 1]].first == row.first) continue;
-        map.emplace_hint(map.end(), Form::Key(std::move(row.first)), std::move(row.second));
+    for (; !rows.empty(); rows.pop_back()) {
+        // Of equal names the later row comes first from this end, and a key
+        // the map holds already is not replaced.
+        Row<Map>& row = rows.back();
+        map.emplace_hint(map.begin(), Form::Key(std::move(row.first)), std::move(row.second));
     }
     return map;
 }
@@ -166,7 +173,7 @@ class Listing {
     std::vector<HFSUniStr255> names_;
     FSRef ref_;
     FSIterator iterator_;
-    std::vector<Row<Map>> rows_;
+    Rows<Map> rows_;
 };
 
 }  // namespace

@@ -461,7 +461,7 @@ class XMPValueFileTest : public XMPValueTest {
 
 TEST_F(XMPValueFileTest, EmbeddedAndSidecarXMP) {
     const std::string jpeg = dir_.WriteFile(
-        "photo.jpg", "\xFF\xD8\xFF\xE1" + XMPPacket("", "xmpDM:scene=\"embedded\"") + "\xFF\xD9");
+        "photo.jpg", vyrtest::JPEGWithXMP(XMPPacket("", "xmpDM:scene=\"embedded\"")));
     EXPECT_EQ(FromFile(jpeg, {"scene", "Name", "Path"}),
               (Texts{{"scene", "embedded"}, {"Name", ""}}));
     const std::string mxf = dir_.WriteFile("clip.MXF", "\x06\x0E\x2B\x34 no packet");

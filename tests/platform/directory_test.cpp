@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "platform/kel/file.h"
@@ -17,6 +19,7 @@
 #include "platform/oxucore/file_access.h"
 #include "platform/oxucore/file_system.h"
 #include "platform/testing/service_hooks.h"
+#include "tests/support/scripted_file_system.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -275,14 +278,42 @@ TEST_F(DirectoryTest, ANameAddedAfterALookupIsFoundIgnoringCase) {
     EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/INDEX.BDM"))));
 }
 
+// With and without a scope that has read the folder, whose look-ups answer
+// from that read.
 TEST_F(DirectoryTest, AnExactNameWinsOverOtherCases) {
     dir_.MakeDir("card/CLIP");
     dir_.MakeDir("card/clip");
     dir_.MakeDir("card/Clip");
-    EXPECT_EQ(UTF16to8(Kel::PathUtils::GetOnDiskPath(UTF8to16(Path("card/clip")))),
-              Path("card/clip"));
-    EXPECT_EQ(UTF16to8(Kel::PathUtils::GetOnDiskPath(UTF8to16(Path("card/cLIP")))),
-              Path("card/CLIP"));  // the smallest name among the matches
+    for (const bool scoped : {false, true}) {
+        std::optional<fsys::FolderReadScope> scope;
+        if (scoped) {
+            scope.emplace();
+            EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/none"))));
+        }
+        EXPECT_EQ(UTF16to8(Kel::PathUtils::GetOnDiskPath(UTF8to16(Path("card/clip")))),
+                  Path("card/clip"))
+            << scoped;
+        EXPECT_EQ(UTF16to8(Kel::PathUtils::GetOnDiskPath(UTF8to16(Path("card/cLIP")))),
+                  Path("card/CLIP"))
+            << "the smallest name among the matches; " << scoped;
+        EXPECT_TRUE(Kel::PathUtils::IsDirectory(UTF8to16(Path("card/CLIP")))) << scoped;
+        EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("card/clips")))) << scoped;
+    }
+}
+
+// The fault it guards against: each claim of a provider choice asked the
+// disk again for every fixed name its card has not got.
+TEST_F(DirectoryTest, WithinAScopeAMissingNameOfAReadFolderCostsNoQuestionToTheDisk) {
+    dir_.MakeDir("folder");
+    dir_.WriteFile("folder/clip.mov");
+    vyrtest::ScriptedFileSystem disk;
+    fsys::FolderReadScope scope;
+    fsys::FolderStatusHold hold(Path("folder"));
+    EXPECT_TRUE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("folder/CLIP.MOV"))));
+    const int calls = disk.CallCount();
+    for (const char* name : {"BDMV", "CONTENTS", "PROAV", "VIDEO", "XDROOT", "index.bdm"})
+        EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("folder/") + name))) << name;
+    EXPECT_EQ(disk.CallCount(), calls);
 }
 
 TEST_F(DirectoryTest, DiskQueriesOnOddEntries) {
@@ -468,6 +499,54 @@ TEST_F(DirectoryTest, AFolderStatusHoldReadsTheFolderOnceAndAChangeShowsInTheNex
     EXPECT_EQ(disk->statuses, 4);
     EXPECT_EQ(disk->listings, 2) << "the scope keeps the folder's unchanged state";
     fsys::ResetFileSystem();
+}
+
+// A folder on FAT: its times keep 2 s, and stay as they were when a name is
+// added within the same 2 s. Here they stay at `stamp` whatever is added.
+class CoarseTimeFileSystem : public CountingFolderFileSystem {
+  public:
+    CoarseTimeFileSystem(std::string folder, int64_t stamp)
+        : CountingFolderFileSystem(folder), folder_(std::move(folder)), stamp_(stamp) {}
+    int Status(const std::string& p, fsys::FileStatus& s) override {
+        const int error = CountingFolderFileSystem::Status(p, s);
+        if (p == folder_) s.modificationTimeNs = s.changeTimeNs = stamp_;
+        return error;
+    }
+    int64_t TimeGranularityNs(const std::string&) override { return 2'000'000'000; }
+
+  private:
+    const std::string folder_;
+    const int64_t stamp_;
+};
+
+// A listing takes a folder's index from an earlier look-up only when the
+// folder's times prove it whole: read within their grain of them, it may miss
+// a name added later under the same times, and is read again; read later, it
+// answers the listing without a read.
+TEST_F(DirectoryTest, AFolderReadWithinItsTimesGrainIsReadAgainByTheNextListing) {
+    const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    const int64_t hourAgo = now - 3600'000'000'000;
+    for (const int64_t stamp : {now, hourAgo}) {
+        const std::string name = "card" + std::to_string(stamp);
+        const std::string card = Path(name);
+        dir_.WriteFile(name + "/CLIP1.MXF");
+        const auto disk = std::make_shared<CoarseTimeFileSystem>(card, stamp);
+        fsys::SetFileSystem(disk);
+        // Outside any scope: the index is kept across calls.
+        EXPECT_EQ(fsys::LeafInFolder(card + "/clip1.xmp"), fsys::LeafMatch::kNone);
+        dir_.WriteFile(name + "/clip1.xmp");
+        fsys::FolderReadScope listing;
+        const auto later = fsys::LeafInFolder(card + "/clip1.xmp");
+        if (stamp == now) {
+            EXPECT_EQ(later, fsys::LeafMatch::kExact);
+            EXPECT_EQ(disk->listings, 2);
+        } else {
+            EXPECT_EQ(disk->listings, 1) << "a proven index answers the next listing";
+        }
+        fsys::ResetFileSystem();
+    }
 }
 
 TEST_F(DirectoryTest, AListingCutShortIsNotKeptForLaterLookUps) {

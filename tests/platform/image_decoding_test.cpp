@@ -162,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"BMPMaskBeyondThePixel",
                     MaskedBMP(24, {0xFF000000, 0x0000FF00, 0x000000FF, 0})},
         HostileCase{"BMPNoColourMasks", MaskedBMP(32, {0, 0, 0, 0xFF000000})},
+        HostileCase{"BMP16BitMaskBeyondThePixel", MaskedBMP(16, {0x1F0000, 0x07E0, 0x001F, 0})},
         HostileCase{"BMPMasksPastTheEnd", WithU32(vyrtest::MakeBMP(1, 1, 32, Gradient), 30, 3)},
         HostileCase{"BMPV5HeaderHugeWidth",
                     WithU32(MaskedBMP(32, vyrtest::kBGRAMasks), 18, 1000000)},
@@ -215,6 +216,7 @@ constexpr Rgba kOpaque{200, 100, 50, 255};
 constexpr Rgba kTranslucent{200, 100, 50, 128};
 constexpr Rgba kTranslucentPremultiplied{100, 50, 25, 128};
 constexpr std::array<uint32_t, 4> kNoAlphaMask = {0x00FF0000, 0x0000FF00, 0x000000FF, 0};
+constexpr std::array<uint32_t, 4> kRGB565Masks = {0xF800, 0x07E0, 0x001F, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BMPFormatTest,
@@ -246,7 +248,22 @@ INSTANTIATE_TEST_SUITE_P(
         BMPCase{"FiveBitChannels",
                 {32, 124, std::array<uint32_t, 4>{0x7C00, 0x03E0, 0x001F, 0}},
                 kOpaque,
-                kOpaque}),
+                kOpaque},
+        // 16-bit pixels: RGB555 without masks, whatever the header, and
+        // wherever masks say with them (RGB565 most often).
+        BMPCase{"SixteenBitWithoutMasksIsRGB555", {16, 40, std::nullopt}, kOpaque, kOpaque},
+        BMPCase{"SixteenBitV5HeaderWithoutMasks", {16, 124, std::nullopt}, kOpaque, kOpaque},
+        BMPCase{"SixteenBitRGB565MasksAfterTheHeader", {16, 40, kRGB565Masks}, kOpaque, kOpaque},
+        BMPCase{"SixteenBitRGB555Masks",
+                {16, 40, std::array<uint32_t, 4>{0x7C00, 0x03E0, 0x001F, 0}},
+                kOpaque,
+                kOpaque},
+        BMPCase{"SixteenBitV4HeaderRGB565", {16, 108, kRGB565Masks}, kOpaque, kOpaque},
+        BMPCase{"SixteenBitV5HeaderRGB565", {16, 124, kRGB565Masks}, kOpaque, kOpaque},
+        BMPCase{"SixteenBitV5HeaderARGB4444",
+                {16, 124, std::array<uint32_t, 4>{0x0F00, 0x00F0, 0x000F, 0xF000}},
+                kTranslucent,
+                Rgba{109, 54, 27, 136}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Random damage to valid files must never crash, hang or read out of bounds
@@ -255,7 +272,8 @@ TEST(ImageDecodingTest, DamagedFilesNeverCrash) {
     std::mt19937 random(7);
     const std::vector<std::vector<unsigned char>> valid = {
         vyrtest::MakePNG(24, 24, Gradient), vyrtest::MakeJPEG(24, 24, Gradient),
-        vyrtest::MakeBMP(24, 24, 24, Gradient), MaskedBMP(32, vyrtest::kBGRAMasks)};
+        vyrtest::MakeBMP(24, 24, 24, Gradient), MaskedBMP(32, vyrtest::kBGRAMasks),
+        vyrtest::MakeBMP(24, 24, 16, Gradient)};
     for (const auto& original : valid) {
         for (int round = 0; round < 300; ++round) {
             std::vector<unsigned char> damaged = original;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <set>
 
 #include "tests/support/case_names.h"
@@ -75,6 +78,33 @@ TEST(StringCaseTest, EqualIgnoringAsciiCaseFoldsOnlyAsciiLetters) {
 TEST(StringReplaceTest, ReplacesEveryOccurrence) {
     EXPECT_EQ(oxucore::string::ReplaceInString(u"a--b--", u"--", u"/"), u"a/b/");
     EXPECT_EQ(oxucore::string::ReplaceInString(u"abc", u"", u"x"), u"abc");
+}
+
+TEST(StringOrderTest, PlacesComeInTheOrderOfTheNamesBytesAndMoveOnce) {
+    // Names that tie on their first 8 or 16 bytes, a name that begins
+    // another, bytes above 0x7F, a NUL, and a name twice (kept in place order).
+    std::vector<std::string> names = {"clip12345.mov",
+                                      "clip1234.mov",
+                                      "clip123456789012b",
+                                      "clip123456789012a",
+                                      "clip123456789012",
+                                      "\xc3\xa9t\xc3\xa9",
+                                      std::string("a\0b", 3),
+                                      "a",
+                                      "Z",
+                                      "clip1234.mov"};
+    const std::vector<uint32_t> order = oxucore::string::OrderByName(
+        uint32_t(names.size()), [&](uint32_t i) { return std::string_view(names[i]); });
+    std::vector<uint32_t> expected(names.size());
+    for (uint32_t i = 0; i < expected.size(); ++i) expected[i] = i;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](uint32_t a, uint32_t b) { return names[a] < names[b]; });
+    EXPECT_EQ(order, expected);
+
+    std::vector<uint32_t> permutation = order;
+    std::vector<std::string> sorted = names;
+    oxucore::string::PutInOrder(sorted, permutation);
+    for (size_t k = 0; k < sorted.size(); ++k) EXPECT_EQ(sorted[k], names[order[k]]) << k;
 }
 
 }  // namespace

@@ -104,20 +104,30 @@ std::string BigTIFFWithXMP(const std::string& packet, std::size_t before) {
            std::string(before, '\x11') + packet + std::string(before, '\x22');
 }
 
+std::string JPEGExtensionSegment(const std::string& guid, std::size_t fullLength,
+                                 std::size_t offset, const std::string& chunk) {
+    return JPEGSegment(0xE1, std::string("http://ns.adobe.com/xmp/extension/\0", 35) + guid +
+                                 BigEndian32(static_cast<std::uint32_t>(fullLength)) +
+                                 BigEndian32(static_cast<std::uint32_t>(offset)) + chunk);
+}
+
 class XMPFileTest : public ::testing::Test {
   protected:
-    // The scene the file's XMP holds; nothing when the file has none; "<closed>"
-    // when it does not open.
-    std::optional<std::string> SceneOf(const std::string& path) {
+    // The xmpDM property the file's XMP holds (the empty text when it lacks
+    // it); nothing when the file has no XMP; "<closed>" when it does not open.
+    std::optional<std::string> PropertyOf(const std::string& path, const char* name) {
         XMPFile file;
         if (!file.OpenFile(path, kXMP_UnknownFile, 0x4A1)) return "<closed>";
         XMPMeta meta;
         const bool found = file.GetXMP(&meta);
         file.CloseFile();
         if (!found) return std::nullopt;
-        std::string scene;
-        meta.GetProperty(XMPNamespaces::kDynamicMedia, "scene", &scene, nullptr);
-        return scene;
+        std::string value;
+        meta.GetProperty(XMPNamespaces::kDynamicMedia, name, &value, nullptr);
+        return value;
+    }
+    std::optional<std::string> SceneOf(const std::string& path) {
+        return PropertyOf(path, "scene");
     }
 
     vyrtest::XercesSession xerces_;
@@ -132,16 +142,10 @@ TEST_F(XMPFileTest, EmbeddedPacketsOfCommonFormats) {
     };
     const std::string mib(1u << 20, '\0');
     const Case cases[] = {
-        {"photo.jpg",
-         "\xFF\xD8\xFF\xE1" + std::string("\x10\x00", 2) +
-             std::string(XMPNamespaces::kXMP, sizeof XMPNamespaces::kXMP) + Packet("jpeg") +
-             "\xFF\xD9",
-         "jpeg"},
-        {"image.png",
-         "\x89PNG\r\n\x1A\n" +
-             Box("iTXt", "XML:com.adobe.xmp" + std::string(5, '\0') + Packet("png")),
+        {"photo.jpg", vyrtest::JPEGWithXMP(Packet("jpeg")), "jpeg"},
+        {"image.png", "\x89PNG\r\n\x1A\n" + PNGXMPChunk(Packet("png")) + PNGChunk("IEND", ""),
          "png"},
-        {"image.tif", "II*" + std::string(101, '\0') + Packet("tiff"), "tiff"},
+        {"image.tif", TIFFWithXMP(true, Packet("tiff"), 0, 0), "tiff"},
         {"clip.mp4",
          Box("ftyp", "mp42") + Box("uuid", kXMPUuid + BarePacket("uuid box")) + Box("mdat", mib),
          "uuid box"},
@@ -152,8 +156,6 @@ TEST_F(XMPFileTest, EmbeddedPacketsOfCommonFormats) {
              Box("mdat", mib),
          "udta box"},
         {"clip.mxf", "\x06\x0E\x2B\x34" + mib + Packet("mxf"), "mxf"},
-        {"clip.avi", "RIFF" + std::string(4, '\0') + "AVI " + mib + mib + mib + Packet("avi tail"),
-         "avi tail"},
         {"plain.bin", Packet("anything"), "anything"},
     };
     for (const Case& c : cases)
@@ -209,6 +211,132 @@ TEST_F(XMPFileTest, PacketsAreFoundWhereTheirFormatKeepsThem) {
         EXPECT_EQ(SceneOf(dir_.WriteFile(c.name, c.bytes)), c.scene) << c.name;
 }
 
+// Where a format keeps its packet in a place of its own, a packet elsewhere in
+// the file belongs to something inside it (a cover picture, a comment, an
+// embedded thumbnail), not to the file.
+TEST_F(XMPFileTest, APacketOutsideItsFormatsPlaceIsNotTheFiles) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<std::string> scene;
+    };
+    const std::string mib(1u << 20, '\0');
+    const std::string jpegImage = JPEGSegment(0xDA, std::string(10, '\0')) + "\xFF\xD9";
+    const std::string cover =
+        Box("covr", Box("data", std::string(8, '\0') + vyrtest::JPEGWithXMP(Packet("cover"))));
+    const std::string coverArt =
+        Box("mvhd", std::string(100, '\0')) +
+        Box("udta", Box("meta", std::string(4, '\0') + Box("ilst", cover)));
+    const Case cases[] = {
+        {"cover art.mp4", Box("ftyp", "mp42") + Box("moov", coverArt) + Box("mdat", mib),
+         std::nullopt},
+        {"comment.jpg", "\xFF\xD8" + JPEGSegment(0xFE, Packet("comment")) + jpegImage,
+         std::nullopt},
+        {"thumbnail.jpg", "\xFF\xD8" + JPEGSegment(0xE1, "Exif\0\0" + Packet("thumb")) + jpegImage,
+         std::nullopt},
+        {"text chunk.png",
+         "\x89PNG\r\n\x1A\n" + PNGChunk("tEXt", "Comment\0" + Packet("text")) +
+             PNGChunk("IEND", ""),
+         std::nullopt},
+        {"no tag 700.tif",
+         std::string("II*\0", 4) + LittleEndian(8, 4) + LittleEndian(0, 2) + LittleEndian(0, 4) +
+             Packet("image data"),
+         std::nullopt},
+        {"tail.avi", "RIFF" + LittleEndian(0, 4) + "AVI " + mib + mib + mib + Packet("avi tail"),
+         std::nullopt},
+        {"list chunk.wav",
+         "RIFF" + LittleEndian(0, 4) + "WAVE" + RIFFChunk("LIST", "INFO" + Packet("info")),
+         std::nullopt},
+        {"comment.aif", "FORM" + BigEndian32(0) + "AIFF" + AIFFChunk("COMT", Packet("comment")),
+         std::nullopt},
+        // A RIFF form whose place we do not know is scanned as before.
+        {"image.webp", "RIFF" + LittleEndian(0, 4) + "WEBP" + RIFFChunk("XMP ", Packet("webp")),
+         "webp"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SceneOf(dir_.WriteFile(c.name, c.bytes)), c.scene) << c.name;
+}
+
+// A JPEG keeps XMP beyond a segment's 64 KiB in extension segments: chunks of
+// one extended part, named by its GUID in the main packet, each with the
+// part's full length and the chunk's offset in it.
+TEST_F(XMPFileTest, AJPEGsExtendedXMPJoinsItsMainPacket) {
+    const std::string guid = "0123456789ABCDEF0123456789ABCDEF";
+    const std::string otherGuid = "FEDCBA9876543210FEDCBA9876543210";
+    const std::string comment(100000, 'c');
+    auto mainWith = [&](const std::string& mention) {
+        const std::string attributes = "xmpDM:scene=\"main\"" + mention;
+        return JPEGXMPSegment(vyrtest::XMPPacket("", attributes));
+    };
+    const std::string main = mainWith(vyrtest::NamespaceDeclarations({"xmpNote"}) +
+                                      " xmpNote:HasExtendedXMP=\"" + guid + "\"");
+    const std::string extended = vyrtest::XMPMetaElement(
+        "<xmpDM:logComment>" + comment + "</xmpDM:logComment>", "xmpDM:scene=\"extended\"");
+    const std::size_t half = extended.size() / 2;
+    auto chunk = [&](const std::string& id, std::size_t from, std::size_t to,
+                     std::size_t fullLength = 0) {
+        return JPEGExtensionSegment(id, fullLength ? fullLength : extended.size(), from,
+                                    extended.substr(from, to - from));
+    };
+    const std::string first = chunk(guid, 0, half);
+    const std::string second = chunk(guid, half, extended.size());
+    const std::string image = JPEGSegment(0xDA, std::string(10, '\0')) + "\xFF\xD9";
+    const std::string other = vyrtest::XMPMetaElement("<xmpDM:logComment>other</xmpDM:logComment>");
+    struct Case {
+        const char* name;
+        std::string segments;
+        bool joined;
+    };
+    const Case cases[] = {
+        {"in order", main + first + second, true},
+        {"out of order", main + second + first, true},
+        {"before the main packet", second + first + main, true},
+        {"overlapping", main + chunk(guid, 0, half + 10) + second + first, true},
+        {"beside another part",
+         main + JPEGExtensionSegment(otherGuid, other.size(), 0, other) + second + first, true},
+        {"a chunk missing", main + first, false},
+        {"another part's GUID",
+         main + chunk(otherGuid, 0, half) + chunk(otherGuid, half, extended.size()), false},
+        {"lengths that disagree",
+         main + first + chunk(guid, half, extended.size(), extended.size() + 1), false},
+        {"a chunk past its length",
+         main + first + JPEGExtensionSegment(guid, extended.size(), extended.size() + 1, "x"),
+         false},
+        {"no part named", mainWith("") + first + second, false},
+        {"an extension that does not parse", main + JPEGExtensionSegment(guid, 9, 0, "<a><b></a>"),
+         false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir_.WriteFile("extended.jpg", "\xFF\xD8" + c.segments + image);
+        EXPECT_EQ(SceneOf(path), "main") << c.name << ": the main packet's values win";
+        EXPECT_EQ(PropertyOf(path, "logComment"), c.joined ? comment : "") << c.name;
+    }
+}
+
+// However small its chunks, a part is joined from at most
+// kMaxExtensionChunks of them.
+TEST_F(XMPFileTest, AnExtendedPartInTooManyChunksIsLeftOut) {
+    const std::string guid = "0123456789ABCDEF0123456789ABCDEF";
+    const std::string main =
+        JPEGXMPSegment(vyrtest::XMPPacket("", vyrtest::NamespaceDeclarations({"xmpNote"}) +
+                                                  " xmpNote:HasExtendedXMP=\"" + guid + "\""));
+    for (const std::size_t chunks :
+         {XMPPacketScanner::kMaxExtensionChunks, XMPPacketScanner::kMaxExtensionChunks + 1}) {
+        std::string extended = vyrtest::XMPMetaElement("<xmpDM:logComment>many</xmpDM:logComment>");
+        ASSERT_LT(extended.size(), chunks);
+        extended.insert(extended.size() - std::string("</x:xmpmeta>").size(),
+                        chunks - extended.size(), ' ');
+        std::string segments = main;
+        for (std::size_t i = 0; i < chunks; ++i)
+            segments += JPEGExtensionSegment(guid, chunks, i, extended.substr(i, 1));
+        const std::string path = dir_.WriteFile(
+            "many.jpg", "\xFF\xD8" + segments + JPEGSegment(0xDA, std::string(10, '\0')));
+        EXPECT_EQ(PropertyOf(path, "logComment"),
+                  chunks <= XMPPacketScanner::kMaxExtensionChunks ? "many" : "")
+            << chunks;
+    }
+}
+
 // A wrapper written in UTF-16 or UTF-32 is found like a UTF-8 one, also where
 // the bytes around it would let the other byte order match one byte off.
 TEST_F(XMPFileTest, WrappedPacketsInUTF16AndUTF32AreFound) {
@@ -238,12 +366,13 @@ TEST_F(XMPFileTest, CorruptFormatStructuresNeverHangOrReadWildly) {
     };
     std::string zeroChunks = "RIFF" + LittleEndian(0, 4) + "WAVE";
     for (int i = 0; i < 100000; ++i) zeroChunks += RIFFChunk("JUNK", "");
-    // Where the structure leads nowhere, the wrapper scan still finds the
-    // packet that follows it.
+    // Where the structure leads nowhere, the file has no packet in its
+    // format's place, and so none at all: the packet that follows is not its
+    // own. A chunk cut off by the file's end holds what is there.
     struct Case {
         const char* name;
         std::string bytes;
-        const char* scene = "scan";
+        std::optional<std::string> scene = std::nullopt;
     };
     const Case cases[] = {
         {"jpeg segment of length 0", "\xFF\xD8\xFF\xE1" + std::string(2, '\0') + packet},
@@ -265,7 +394,7 @@ TEST_F(XMPFileTest, CorruptFormatStructuresNeverHangOrReadWildly) {
          "RIFF" + LittleEndian(0, 4) + "WAVE_PMX" + LittleEndian(0xFFFFFFFF, 4) + "<x/>", ""},
         {"riff chunks without end", zeroChunks + packet},
         {"aiff chunk past the end",
-         "FORM" + BigEndian32(0) + "AIFFAPPL" + BigEndian32(0xFFFFFFFF) + "XMP " + packet},
+         "FORM" + BigEndian32(0) + "AIFFAPPL" + BigEndian32(0xFFFFFFFF) + "XMP " + packet, "scan"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SceneOf(dir_.WriteFile("corrupt.bin", c.bytes)), c.scene) << c.name;
@@ -314,6 +443,39 @@ TEST_F(XMPFileTest, SidecarsBesideTheFileWinOverEmbeddedXMP) {
     const std::string lone = dir_.WriteFile("g/clip.MXF", Packet("embedded"));
     dir_.WriteFile("g/other.xmp", BarePacket("sidecar of another file"));
     EXPECT_EQ(SceneOf(lone), "embedded");
+}
+
+// Where the format embeds XMP, the file's own packet comes before a sidecar of
+// the same name (the JPEG of a raw+JPEG pair beside the raw file's sidecar);
+// the sidecar serves files without a packet and camera raw files, whose own
+// packet is the camera's.
+TEST_F(XMPFileTest, AFilesOwnPacketComesBeforeASidecarWhereItsFormatEmbedsXMP) {
+    struct Case {
+        const char* media;
+        std::string bytes;
+        const char* sidecar;
+        const char* scene;
+    };
+    const std::string tiff = TIFFWithXMP(true, BarePacket("own"), 10, 10);
+    const std::string jpegWithout = "\xFF\xD8" + JPEGSegment(0xE0, std::string("JFIF\0", 5)) +
+                                    JPEGSegment(0xDA, std::string(10, '\0')) + "\xFF\xD9";
+    const Case cases[] = {
+        {"jpeg/IMG_1.JPG", vyrtest::JPEGWithXMP(Packet("own")), "jpeg/IMG_1.xmp", "own"},
+        {"jpeg/IMG_2.jpg", vyrtest::JPEGWithXMP(Packet("own")), "jpeg/IMG_2.jpg.xmp", "own"},
+        {"jpeg without packet/IMG_1.JPG", jpegWithout, "jpeg without packet/IMG_1.xmp", "sidecar"},
+        {"dng/IMG_1.dng", tiff, "dng/IMG_1.xmp", "own"},
+        {"tiff/IMG_1.TIF", tiff, "tiff/IMG_1.xmp", "own"},
+        {"raw/IMG_1.CR2", tiff, "raw/IMG_1.xmp", "sidecar"},
+        {"mp4/clip.mp4", Box("ftyp", "mp42") + Box("uuid", kXMPUuid + BarePacket("own")),
+         "mp4/clip.XMP", "own"},
+        {"png/image.png", "\x89PNG\r\n\x1A\n" + PNGChunk("IEND", ""), "png/image.xmp", "sidecar"},
+    };
+    for (const Case& c : cases) {
+        const std::string media = dir_.WriteFile(c.media, c.bytes);
+        dir_.WriteFile(c.sidecar, BarePacket("sidecar"));
+        EXPECT_EQ(SceneOf(media), c.scene) << c.media;
+    }
+    EXPECT_EQ(SceneOf(dir_.WriteFile("raw alone/IMG_1.NEF", tiff)), "own");
 }
 
 // What stands under a sidecar's name is read only when it is a regular file,

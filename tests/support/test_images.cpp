@@ -123,13 +123,18 @@ std::vector<unsigned char> MakeBMP(int width, int height, const BMPFormat& forma
         const size_t count = format.headerSize >= 56 || masksAfterHeader == 16 ? 4 : 3;
         for (size_t i = 0; i < count; ++i) PutU32(b, at + 4 * i, (*format.masks)[i]);
     }
+    // 16-bit pixels without masks are RGB555.
+    const auto packing = format.masks || bits != 16
+                             ? format.masks
+                             : std::optional<std::array<uint32_t, 4>>(
+                                   std::array<uint32_t, 4>{0x7C00, 0x03E0, 0x001F, 0});
     for (int y = 0; y < height; ++y) {
         unsigned char* row = &b[offset + stride * (height - 1 - y)];
         for (int x = 0; x < width; ++x) {
             const Rgba p = pixel(x, y);
             unsigned char* out = row + x * (bits / 8);
-            if (format.masks) {
-                const auto& m = *format.masks;
+            if (packing) {
+                const auto& m = *packing;
                 const uint32_t v =
                     Packed(p.r, m[0]) | Packed(p.g, m[1]) | Packed(p.b, m[2]) | Packed(p.a, m[3]);
                 for (int i = 0; i < bits / 8; ++i) out[i] = uint8_t(v >> (8 * i));

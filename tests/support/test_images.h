@@ -34,11 +34,12 @@ std::vector<unsigned char> MakeJPEG(int width, int height, const PixelFunction& 
 // Uncompressed, 24 or 32 bits per pixel, rows bottom-up as most files have them.
 std::vector<unsigned char> MakeBMP(int width, int height, int bits, const PixelFunction& pixel);
 
-// A BMP of 24 or 32 bits per pixel with any info header size (40, or the 108
+// A BMP of 16, 24 or 32 bits per pixel with any info header size (40, or the 108
 // and 124 of the V4 and V5 headers that image tools write by default) and,
 // when masks are given, bit fields (red, green, blue, alpha) that say where
 // each channel lies in a pixel: inside the header from 52 bytes on, else
-// right after it. Without masks pixels are blue, green, red (, alpha) bytes.
+// right after it. Without masks pixels are blue, green, red (, alpha) bytes,
+// and 16-bit pixels RGB555.
 struct BMPFormat {
     int bits = 32;
     uint32_t headerSize = 124;

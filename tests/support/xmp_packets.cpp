@@ -29,6 +29,20 @@ std::string XMPPacket(const std::string& body, const std::string& attributes) {
            XMPMetaElement(body, attributes) + "\n<?xpacket end=\"w\"?>";
 }
 
+std::string JPEGWithXMP(const std::string& packet) {
+    const std::string payload =
+        std::string(XMPNamespaces::kXMP, sizeof XMPNamespaces::kXMP) + packet;
+    const std::size_t length = payload.size() + 2;
+    if (length > 0xFFFF) throw std::invalid_argument("packet too long for one segment");
+    return std::string{'\xFF',
+                       '\xD8',
+                       '\xFF',
+                       '\xE1',
+                       static_cast<char>(length >> 8),
+                       static_cast<char>(length)} +
+           payload + "\xFF\xDA" + std::string(16, '\x55') + "\xFF\xD9";
+}
+
 std::string Reencoded(const std::string& utf8, XMPEncoding::Encoding encoding, bool byteOrderMark) {
     using XMPEncoding::Encoding;
     const bool big = encoding == Encoding::kUTF16BE || encoding == Encoding::kUTF32BE;

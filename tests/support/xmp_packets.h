@@ -21,6 +21,9 @@ std::string XMPMetaElement(const std::string& body, const std::string& attribute
 // The same wrapped as a packet: <?xpacket begin ...?> ... <?xpacket end="w"?>.
 std::string XMPPacket(const std::string& body, const std::string& attributes = "");
 
+// A JPEG whose APP1 segment holds the packet, followed by the image data.
+std::string JPEGWithXMP(const std::string& packet);
+
 // UTF-8 text (a packet) re-encoded as UTF-16 or UTF-32, with a byte-order
 // mark in front when asked.
 std::string Reencoded(const std::string& utf8, XMPEncoding::Encoding encoding,

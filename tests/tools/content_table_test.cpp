@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "framework/provider.h"
 #include "platform/oxucore/strings.h"
 
@@ -49,6 +52,32 @@ TEST(ContentTable, ANameThatWasNotUTF8PrintsAsItsOwnBytes) {
 TEST(ContentTable, AnEmptyListingIsAHeaderAndARule) {
     EXPECT_EQ(vyrbrowse::FormatContentTable({}, {u"Name", u"Size"}, {u"Name", u"Size"}),
               "Name  Size\n----  ----\n");
+}
+
+// The table goes to a file a block at a time: a listing of many blocks reads
+// there exactly as the text made whole, no line lost, doubled or cut.
+TEST(ContentTable, ATableWrittenToAFileInBlocksIsTheWholeTextByteForByte) {
+    Vyr::ContentMap contents;
+    for (int i = 0; i < 10000; ++i) {
+        const UTF16String name =
+            u"clip" + oxucore::string::UTF8to16(std::to_string(i)) + u"\u00e9.mov";
+        contents[name] = {{u"Name", name},
+                          {u"Size", Vyr::Provider::ByteSize_t(uint64_t(i) * 1000)}};
+    }
+    const std::vector<UTF16String> columns = {u"Name", u"Size"};
+    const std::string whole = vyrbrowse::FormatContentTable(contents, columns, columns);
+    ASSERT_GT(whole.size(), 3u * 64 * 1024);
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    {
+        vyrbrowse::OutputSink sink(file);
+        vyrbrowse::WriteContentTable(sink, contents, columns, columns);
+    }
+    std::string written(std::size_t(std::ftell(file)), '\0');
+    std::rewind(file);
+    ASSERT_EQ(std::fread(written.data(), 1, written.size(), file), written.size());
+    std::fclose(file);
+    EXPECT_EQ(written, whole);
 }
 
 }  // namespace

@@ -22,6 +22,14 @@ size_t AppendCell(std::string& out, const UTF16String& key, const any_value_t* v
     return AppendTerminalText(out, FieldValueText(ShowFieldValue(*value)));
 }
 
+// The width AppendCell would return, measured without keeping the text.
+size_t CellWidth(const UTF16String& key, const any_value_t* value, bool nameColumn) {
+    if (!value) return nameColumn ? TerminalWidth(key) : 0;
+    if (const auto* text = value->get_if<UTF16String>()) return TerminalWidth(*text);
+    std::string written;
+    return AppendCell(written, key, value, nameColumn);
+}
+
 class Table {
   public:
     Table(const Vyr::ContentMap& contents, const std::vector<UTF16String>& columns,
@@ -55,20 +63,14 @@ class Table {
     }
 
   private:
-    // The widest cell of each column, each cell made in one reused buffer.
+    // The widest cell of each column.
     void MeasureColumns() {
-        std::string scratch;
-        for (size_t i = 0; i < headers_.size(); ++i) {
-            scratch.clear();
-            widths_[i] = std::max(widths_[i], AppendTerminalText(scratch, headers_[i]));
-        }
+        for (size_t i = 0; i < headers_.size(); ++i)
+            widths_[i] = std::max(widths_[i], TerminalWidth(headers_[i]));
         for (const auto& [key, fields] : contents_) {
             const auto& line = fields_.Of(fields);
-            for (size_t i = 0; i < line.size(); ++i) {
-                scratch.clear();
-                widths_[i] =
-                    std::max(widths_[i], AppendCell(scratch, key, line[i], nameColumn_[i]));
-            }
+            for (size_t i = 0; i < line.size(); ++i)
+                widths_[i] = std::max(widths_[i], CellWidth(key, line[i], nameColumn_[i]));
         }
     }
 

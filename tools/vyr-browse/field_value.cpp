@@ -91,9 +91,10 @@ ColumnFields::ColumnFields(const std::vector<UTF16String>& columns)
 const std::vector<const any_value_t*>& ColumnFields::Of(const Vyr::FieldMap& fields) {
     auto field = fields.begin();
     for (const size_t i : byName_) {
-        while (field != fields.end() && field->first < columns_[i]) ++field;
-        const bool found = field != fields.end() && field->first == columns_[i];
-        line_[i] = found ? &field->second : nullptr;
+        // One comparison a step tells both whether to go on and whether found.
+        int order = 1;
+        while (field != fields.end() && (order = field->first.compare(columns_[i])) < 0) ++field;
+        line_[i] = field != fields.end() && order == 0 ? &field->second : nullptr;
     }
     return line_;
 }

@@ -108,6 +108,16 @@ size_t AppendTerminalText(std::string& out, std::u16string_view text) {
     return width;
 }
 
+size_t TerminalWidth(std::u16string_view text) {
+    // Printable ASCII, nearly every name, takes a column a unit and is only
+    // counted; other texts are measured as they are written.
+    size_t ascii = 0;
+    while (ascii < text.size() && text[ascii] >= 0x20 && text[ascii] < 0x7F) ++ascii;
+    if (ascii == text.size()) return ascii;
+    std::string written;
+    return AppendTerminalText(written, text);
+}
+
 TerminalText ToTerminalText(std::u16string_view text) {
     TerminalText out;
     out.bytes.reserve(text.size());

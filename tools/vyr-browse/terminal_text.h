@@ -29,4 +29,7 @@ TerminalText ToTerminalText(std::u16string_view text);
 // one buffer; returns its width.
 size_t AppendTerminalText(std::string& out, std::u16string_view text);
 
+// The width alone, for a caller that lays out a table before writing it.
+size_t TerminalWidth(std::u16string_view text);
+
 }  // namespace vyrbrowse

@@ -301,4 +301,57 @@ TEST(CatalogListingTest, ASidecarWrittenWhileAFolderIsListedShowsInItsRow) {
     }
 }
 
+// A folder's time may stay as it was when a name is added (FAT keeps it to
+// 2 s, tools set it back): a sidecar written after one listing shows in the
+// next, whether the folder's time was old or the moment of the first listing.
+TEST(CatalogListingTest, ASidecarWrittenWhileTheFolderTimeStaysShowsInTheNextListing) {
+    vyrtest::XercesSession xerces;
+    for (const bool timeNow : {false, true}) {
+        vyrtest::TempDir dir;
+        dir.WriteFile("clip.mov", "frames");
+        if (!timeNow)
+            std::filesystem::last_write_time(dir.path(), std::filesystem::file_time_type());
+        struct stat folder {};
+        ASSERT_EQ(::stat(dir.path().c_str(), &folder), 0);
+        const struct timespec times[2] = {folder.st_atim, folder.st_mtim};
+        const auto first = ListCatalogFolder(dir.path(), {"Name", "81"}, {});
+        ASSERT_EQ(first.count("clip.mov"), 1u) << timeNow;
+        EXPECT_EQ(first.at("clip.mov").at("81").get<std::string>(), "") << timeNow;
+        dir.WriteFile("clip.xmp", vyrtest::XMPPacket("", "xmpDM:scene=\"late\""));
+        ASSERT_EQ(::utimensat(AT_FDCWD, dir.path().c_str(), times, 0), 0);
+        const auto second = ListCatalogFolder(dir.path(), {"Name", "81"}, {});
+        ASSERT_EQ(second.count("clip.mov"), 1u) << timeNow;
+        EXPECT_EQ(second.at("clip.mov").at("81").get<std::string>(), "late") << timeNow;
+    }
+}
+
+// A folder renamed away while it is listed, another renamed into its place:
+// the rows and their sidecars come from one folder, the one now at the path.
+TEST(CatalogListingTest, AFolderReplacedWhileItIsListedIsListedAgainWhole) {
+    vyrtest::XercesSession xerces;
+    vyrtest::TempDir dir;
+    for (int i = 100; i < 300; ++i) {
+        const std::string clip = "clip" + std::to_string(i);
+        dir.WriteFile("shown/" + clip + ".mov", "frames");
+        dir.WriteFile("other/" + clip + ".mov", "frames");
+        dir.WriteFile("other/" + clip + ".xmp", vyrtest::XMPPacket("", "xmpDM:scene=\"other\""));
+    }
+    const std::string shown = dir / "shown";
+    std::filesystem::last_write_time(shown, std::filesystem::file_time_type());
+    int opened = 0;
+    XMPTesting::SetReadHook([&](std::string_view operation, std::string_view, std::string_view) {
+        if (operation != "OpenFile" || ++opened != 2) return;
+        std::filesystem::rename(shown, dir / "shown.old");
+        std::filesystem::rename(dir / "other", shown);
+    });
+    const auto rows = ListCatalogFolder(shown, {"Name", "81"}, {});
+    XMPTesting::SetReadHook({});
+    EXPECT_EQ(rows.size(), 400u) << "the clips and sidecars of the folder now there";
+    for (int i = 100; i < 300; ++i) {
+        const std::string clip = "clip" + std::to_string(i) + ".mov";
+        ASSERT_EQ(rows.count(clip), 1u) << clip;
+        EXPECT_EQ(rows.at(clip).at("81").get<std::string>(), "other") << clip;
+    }
+}
+
 }  // namespace

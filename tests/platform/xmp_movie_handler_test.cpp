@@ -95,8 +95,22 @@ std::string TimecodeEntry(bool dropFrame, std::uint32_t scale, std::uint32_t fra
            Big(scale, 4) + Big(frameDuration, 4) + Big(perSecond, 1) + Big(0, 1);
 }
 
+// A movie and the columns it fills.
+struct MovieCase {
+    const char* name;
+    std::string file;
+    Texts expected;
+};
+
 class MovieHandlerTest : public vyrtest::XMPColumnsTest {
   protected:
+    void ExpectColumns(const std::vector<MovieCase>& cases) {
+        for (const MovieCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(Columns(dir_.WriteFile("clip.mp4", c.file)), c.expected);
+        }
+    }
+
     vyrtest::TempDir dir_;
 };
 
@@ -301,70 +315,60 @@ std::string FragmentedMovie(std::uint64_t movieDuration, const std::vector<Track
     return file;
 }
 
+// The columns of a 1280 x 720 video.
+Texts Video720(const char* duration, const char* frameCount, const char* rate) {
+    return {{"duration", duration},
+            {"frameCount", frameCount},
+            {"videoFrameRate", rate},
+            {"videoFrameSize", "1280 x 720 pixel"}};
+}
+
+// A video track whose samples all lie in fragments.
+TrackSpec FragmentedVideo(std::uint32_t timeScale) {
+    TrackSpec video{"vide", timeScale, VideoEntry(1280, 720), 0};
+    video.timeToSample = TimeToSample{};
+    return video;
+}
+
 TEST_F(MovieHandlerTest, AFragmentedMovieLastsAsLongAsItsFragments) {
-    TrackSpec empty25{"vide", 12800, VideoEntry(1280, 720), 0};
-    empty25.timeToSample = TimeToSample{};
+    const TrackSpec empty25 = FragmentedVideo(12800);
     TrackSpec sound{"soun", 48000, "mp4a" + std::string(24, '\0'), 0, false, 0, TimeToSample{}, 2};
     // The movie box holds the first second's samples; the fragments follow it.
     TrackSpec firstSecond{
         "vide", 12800, VideoEntry(1280, 720), 512, false, 0, TimeToSample{{25, 512}}, 1, 12800};
-    TrackSpec empty2997 = empty25;
-    empty2997.timeScale = 30000;
+    const TrackSpec empty2997 = FragmentedVideo(30000);
     TrackSpec trexDefault = empty2997;
     trexDefault.sampleDelta = 1001;
     const std::vector<std::uint32_t> ntsc(30, 1001);
-    const struct {
-        const char* name;
-        std::string file;
-        Texts expected;
-    } cases[] = {
+    ExpectColumns({
         {"empty movie box, three fragments with decode times",
          FragmentedMovie(0, {empty25, sound}, "",
                          {Fragment({{1, 512, 0, 25}, {2, 1024, 0, 47}}),
                           Fragment({{2, 1024, 48128, 47}, {1, 512, 12800, 25}}),
                           Fragment({{1, 512, 25600, 25}})}),
-         {{"duration", "00:00:03:00"},
-          {"frameCount", "75 @ 1/25"},
-          {"videoFrameRate", "25"},
-          {"videoFrameSize", "1280 x 720 pixel"}}},
+         Video720("00:00:03:00", "75 @ 1/25", "25")},
         {"samples in the movie box, fragments without decode times",
          FragmentedMovie(
              1000, {firstSecond}, "",
              {Fragment({{1, 512, std::nullopt, 25}}), Fragment({{1, 512, std::nullopt, 25}})}),
-         {{"duration", "00:00:03:00"},
-          {"frameCount", "75 @ 1/25"},
-          {"videoFrameRate", "25"},
-          {"videoFrameSize", "1280 x 720 pixel"}}},
+         Video720("00:00:03:00", "75 @ 1/25", "25")},
         {"each sample's duration in the run, 29.97",
          FragmentedMovie(0, {empty2997}, "",
                          {Fragment({{1, std::nullopt, 0, 30, ntsc}}),
                           Fragment({{1, std::nullopt, 30030, 30, ntsc}})}),
-         {{"duration", "00:00:02:00"},
-          {"frameCount", "60 @ 1001/30000"},
-          {"videoFrameRate", "29.97"},
-          {"videoFrameSize", "1280 x 720 pixel"}}},
+         Video720("00:00:02:00", "60 @ 1001/30000", "29.97")},
         {"the trex default duration",
          FragmentedMovie(0, {trexDefault}, "", {Fragment({{1, std::nullopt, 0, 60}})}),
-         {{"duration", "00:00:02:00"},
-          {"frameCount", "60 @ 1001/30000"},
-          {"videoFrameRate", "29.97"},
-          {"videoFrameSize", "1280 x 720 pixel"}}},
+         Video720("00:00:02:00", "60 @ 1001/30000", "29.97")},
         {"the whole length in the movie extends header",
          FragmentedMovie(1000, {firstSecond}, FullBox("mehd", 0, Big(10000, 4)),
                          {Fragment({{1, 512, 12800, 25}})}),
-         {{"duration", "00:00:10:00"},
-          {"frameCount", "250 @ 1/25"},
-          {"videoFrameRate", "25"},
-          {"videoFrameSize", "1280 x 720 pixel"}}},
+         Video720("00:00:10:00", "250 @ 1/25", "25")},
         {"sound only, in the track's time scale",
          FragmentedMovie(0, {sound}, "",
                          {Fragment({{2, 1024, 0, 47}}), Fragment({{2, 1024, 48128, 47}})}),
          {{"frameCount", "96256 @ 1/48000"}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(Columns(dir_.WriteFile("clip.mp4", c.file)), c.expected);
-    }
+    });
 }
 
 // Written by ffmpeg with -movflags frag_keyframe+empty_moov: 3 s at 25
@@ -378,8 +382,7 @@ TEST_F(MovieHandlerTest, AFragmentedMovieWrittenByACommonToolReadsAsItsToolsRead
 }
 
 TEST_F(MovieHandlerTest, DamagedFragmentsGiveNoLengthRatherThanAShortOne) {
-    TrackSpec empty25{"vide", 12800, VideoEntry(1280, 720), 0};
-    empty25.timeToSample = TimeToSample{};
+    const TrackSpec empty25 = FragmentedVideo(12800);
     const Texts frameSizeOnly = {{"videoFrameSize", "1280 x 720 pixel"}};
     // A run that claims more samples than its box holds.
     std::string lying = Fragment({{1, std::nullopt, 0, 2, {512, 512}}});
@@ -387,11 +390,7 @@ TEST_F(MovieHandlerTest, DamagedFragmentsGiveNoLengthRatherThanAShortOne) {
     // More top-level boxes than a walk takes.
     std::string many;
     for (int i = 0; i <= XMPHandlers::kMaxTopLevelBoxes; ++i) many += Box("free", "");
-    const struct {
-        const char* name;
-        std::string file;
-        Texts expected;
-    } cases[] = {
+    ExpectColumns({
         {"a run longer than its box",
          FragmentedMovie(0, {empty25}, "", {Fragment({{1, 512, 0, 25}}), lying}), frameSizeOnly},
         {"fragments past the walk's bound",
@@ -403,11 +402,7 @@ TEST_F(MovieHandlerTest, DamagedFragmentsGiveNoLengthRatherThanAShortOne) {
         {"a decode time at the end of time",
          FragmentedMovie(0, {empty25}, "", {Fragment({{1, 512, ~std::uint64_t(0), 25}})}),
          frameSizeOnly},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(Columns(dir_.WriteFile("clip.mp4", c.file)), c.expected);
-    }
+    });
 }
 
 }  // namespace

@@ -371,6 +371,39 @@ TEST_F(MovieHandlerTest, AFragmentedMovieLastsAsLongAsItsFragments) {
     });
 }
 
+// The fragment index writers close a fragmented file with, naming one
+// fragment of track 1 by its offset.
+std::string WithIndex(const std::string& file, std::uint64_t fragmentOffset) {
+    const std::string entry =
+        Big(0, 8) + Big(fragmentOffset, 8) + Big(1, 1) + Big(1, 1) + Big(1, 1);
+    const std::string tfra = FullBox("tfra", 1, Big(1, 4) + Big(0, 4) + Big(1, 4) + entry);
+    const std::string mfra = tfra + FullBox("mfro", 0, Big(8 + tfra.size() + 16, 4));
+    return file + Box("mfra", mfra);
+}
+
+TEST_F(MovieHandlerTest, TheFragmentIndexLeadsToTheLastFragment) {
+    const TrackSpec video = FragmentedVideo(12800);
+    const std::string first = Fragment({{1, 512, 0, 25}});
+    const std::string second = Fragment({{1, 512, 12800, 25}});
+    const std::string third = Fragment({{1, 512, 25600, 25}});
+    // More top-level boxes than a walk takes lie before the last fragment.
+    std::string many;
+    for (int i = 0; i <= XMPHandlers::kMaxTopLevelBoxes; ++i) many += Box("free", "");
+    const std::string far = FragmentedMovie(0, {video}, "", {first, many, third});
+    const std::string three = FragmentedMovie(0, {video}, "", {first, second, third});
+    const std::size_t secondAt = three.size() - third.size() - second.size();
+    ExpectColumns({
+        {"the index names the last fragment past the walk's bound",
+         WithIndex(far, far.size() - third.size()), Video720("00:00:03:00", "75 @ 1/25", "25")},
+        {"fragments after the one the index names", WithIndex(three, secondAt),
+         Video720("00:00:03:00", "75 @ 1/25", "25")},
+        {"an index that names no fragment", WithIndex(three, secondAt + 3),
+         Video720("00:00:03:00", "75 @ 1/25", "25")},
+        {"an index past the file", WithIndex(three, ~std::uint64_t(0)),
+         Video720("00:00:03:00", "75 @ 1/25", "25")},
+    });
+}
+
 // Written by ffmpeg with -movflags frag_keyframe+empty_moov: 3 s at 25
 // frame/s, 16 x 16, as ffprobe reads it (exiftool reads 0 s).
 TEST_F(MovieHandlerTest, AFragmentedMovieWrittenByACommonToolReadsAsItsToolsReadIt) {

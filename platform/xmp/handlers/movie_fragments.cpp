@@ -156,6 +156,57 @@ class FragmentReader {
     bool damaged_ = false;
 };
 
+// The moofs among the top-level boxes from `offset` on, each handed to
+// `visit` with its offset until it answers false; false when the walk's
+// bound ended it first.
+template <class Visit>
+bool VisitFragments(const ReadAt& read, std::uint64_t offset, std::uint64_t fileSize, Visit visit) {
+    for (int i = 0; i < kMaxTopLevelBoxes; ++i) {
+        const auto box = ReadBox(read, offset, fileSize);
+        if (!box) return true;
+        const std::uint64_t start = offset;
+        offset = box->end;
+        if (box->type == "moof" && !visit(start, *box)) return true;
+    }
+    return false;
+}
+
+// mfra, which writers put at the end of a fragmented file (its size in the
+// closing mfro): the offset of the track's last indexed fragment, where its
+// tfra lists one.
+std::optional<std::uint64_t> IndexedLastFragment(const ReadAt& read, std::uint64_t fileSize,
+                                                 std::uint32_t trackId) {
+    if (fileSize < 16) return std::nullopt;
+    const std::string mfro = read(fileSize - 16, 16);
+    if (mfro.size() < 16 || mfro.substr(4, 4) != "mfro") return std::nullopt;
+    const std::uint64_t size = BigEndianAt(mfro, 12, 4);
+    if (size < 16 || size > fileSize) return std::nullopt;
+    const auto mfra = ReadBox(read, fileSize - size, fileSize);
+    if (!mfra || mfra->type != "mfra") return std::nullopt;
+    std::uint64_t offset = mfra->payload;
+    for (int i = 0; i < kMaxTrackFragments; ++i) {
+        const auto tfra = FindBox(read, offset, mfra->end, "tfra");
+        if (!tfra) break;
+        offset = tfra->end;
+        // Track id, the byte counts of each entry's last three numbers less
+        // one (two bits each), the entry count; each entry starts with a time
+        // and a moof offset, 64-bit in version 1.
+        const std::string head = ReadPayload(read, *tfra, 16);
+        if (head.size() < 16 || BigEndianAt(head, 4, 4) != trackId) continue;
+        const bool wide = head[0] == 1;
+        const std::uint64_t sizes = BigEndianAt(head, 8, 4);
+        const std::uint64_t entry =
+            (wide ? 16 : 8) + (sizes >> 4 & 3) + (sizes >> 2 & 3) + (sizes & 3) + 3;
+        const std::uint64_t count = BigEndianAt(head, 12, 4);
+        const std::uint64_t table = tfra->payload + 16;
+        if (count == 0 || table > tfra->end || (tfra->end - table) / entry < count)
+            return std::nullopt;
+        const std::string last = read(table + (count - 1) * entry, wide ? 16 : 8);
+        return wide ? BigEndianAt(last, 8, 8) : BigEndianAt(last, 4, 4);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<FragmentTiming> ReadFragmentTiming(const ReadAt& read, std::uint64_t fileSize,
@@ -163,18 +214,26 @@ std::optional<FragmentTiming> ReadFragmentTiming(const ReadAt& read, std::uint64
                                                  std::uint64_t moovTicks) {
     FragmentReader reader(read, trackId, TrexDuration(read, moov, trackId));
     std::optional<TrackFragment> first;
+    std::uint64_t firstOffset = 0;
+    VisitFragments(read, moov.end, fileSize, [&](std::uint64_t offset, const Box& moof) {
+        first = reader.Read(moof);
+        firstOffset = offset;
+        return !first;
+    });
+    if (!first) return std::nullopt;
+    // The index spares the walk over every fragment of a long recording; a
+    // later fragment than the one it names still counts.
+    std::uint64_t from = firstOffset;
+    if (const auto indexed = IndexedLastFragment(read, fileSize, trackId);
+        indexed && *indexed > from)
+        if (const auto box = ReadBox(read, *indexed, fileSize); box && box->type == "moof")
+            from = *indexed;
     std::optional<Box> last;
-    std::uint64_t offset = moov.end;
-    int walked = 0;
-    for (; walked < kMaxTopLevelBoxes; ++walked) {
-        const auto box = ReadBox(read, offset, fileSize);
-        if (!box) break;
-        offset = box->end;
-        if (box->type != "moof") continue;
-        last = box;
-        if (!first) first = reader.Read(*box);
-    }
-    if (walked == kMaxTopLevelBoxes || !first) return std::nullopt;
+    const bool walked = VisitFragments(read, from, fileSize, [&](std::uint64_t, const Box& moof) {
+        last = moof;
+        return true;
+    });
+    if (!walked || !last) return std::nullopt;
     FragmentTiming timing;
     timing.firstSampleDuration = first->firstSampleDuration;
     if (const auto tail = reader.Read(*last); tail && tail->decodeTime) {
@@ -185,18 +244,15 @@ std::optional<FragmentTiming> ReadFragmentTiming(const ReadAt& read, std::uint64
     // Without the last fragment's decode time, each fragment follows the one
     // before it.
     timing.end = moovTicks;
-    offset = moov.end;
-    for (int i = 0; i < kMaxTopLevelBoxes; ++i) {
-        const auto box = ReadBox(read, offset, fileSize);
-        if (!box) break;
-        offset = box->end;
-        if (box->type != "moof") continue;
-        const auto fragment = reader.Read(*box);
-        if (!fragment) continue;
-        timing.end = fragment->decodeTime.value_or(timing.end);
-        if (!FragmentReader::Add(timing.end, fragment->ticks)) return std::nullopt;
-    }
-    if (reader.Damaged()) return std::nullopt;
+    bool overflow = false;
+    VisitFragments(read, moov.end, fileSize, [&](std::uint64_t, const Box& moof) {
+        if (const auto fragment = reader.Read(moof)) {
+            timing.end = fragment->decodeTime.value_or(timing.end);
+            overflow = !FragmentReader::Add(timing.end, fragment->ticks);
+        }
+        return !overflow;
+    });
+    if (overflow || reader.Damaged()) return std::nullopt;
     return timing;
 }
 

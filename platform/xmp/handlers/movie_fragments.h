@@ -7,8 +7,10 @@
 //   tfdt (decode time of its first sample), trun (sample count, durations)
 //   moov/mvex/trex: the default sample duration when a fragment gives none
 // The fragments are found by walking the top-level boxes, a header read
-// each; only the first fragment of the track and the last one are read
-// further, and every fragment only when the last one has no decode time.
+// each, from the last fragment the file's index (mfra/tfra, located by the
+// closing mfro) names where it has one; only the first fragment of the
+// track and the last one are read further, and every fragment only when the
+// last one has no decode time.
 // A walk longer than kMaxTopLevelBoxes, or sample tables past
 // kMaxSampleTableBytes in all, give no timing rather than a short one.
 //

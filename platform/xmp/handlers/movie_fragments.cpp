@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <string>
+#include <string_view>
 
 namespace XMPHandlers {
 namespace {
@@ -38,18 +39,24 @@ std::uint32_t Flags(std::string_view fullBox) {
     return std::uint32_t(BigEndianAt(fullBox, 1, 3));
 }
 
+// The first child of `parent` of that type that is about the track: trex and
+// tfra give its id after their version and flags.
+std::optional<Box> TrackBox(const ReadAt& read, const Box& parent, std::string_view type,
+                            std::uint32_t trackId) {
+    std::uint64_t offset = parent.payload;
+    for (int i = 0; i < kMaxTrackFragments; ++i) {
+        const auto box = FindBox(read, offset, parent.end, type);
+        if (!box) break;
+        offset = box->end;
+        if (BigEndianAt(ReadPayload(read, *box, 8), 4, 4) == trackId) return box;
+    }
+    return std::nullopt;
+}
+
 std::uint32_t TrexDuration(const ReadAt& read, const Box& moov, std::uint32_t trackId) {
     const auto mvex = FindBox(read, moov.payload, moov.end, "mvex");
-    if (!mvex) return 0;
-    std::uint64_t offset = mvex->payload;
-    for (int i = 0; i < kMaxTrackFragments; ++i) {
-        const auto trex = FindBox(read, offset, mvex->end, "trex");
-        if (!trex) break;
-        offset = trex->end;
-        const std::string bytes = ReadPayload(read, *trex, 16);
-        if (BigEndianAt(bytes, 4, 4) == trackId) return std::uint32_t(BigEndianAt(bytes, 12, 4));
-    }
-    return 0;
+    const auto trex = mvex ? TrackBox(read, *mvex, "trex", trackId) : std::nullopt;
+    return trex ? std::uint32_t(BigEndianAt(ReadPayload(read, *trex, 16), 12, 4)) : 0;
 }
 
 class FragmentReader {
@@ -183,28 +190,22 @@ std::optional<std::uint64_t> IndexedLastFragment(const ReadAt& read, std::uint64
     if (size < 16 || size > fileSize) return std::nullopt;
     const auto mfra = ReadBox(read, fileSize - size, fileSize);
     if (!mfra || mfra->type != "mfra") return std::nullopt;
-    std::uint64_t offset = mfra->payload;
-    for (int i = 0; i < kMaxTrackFragments; ++i) {
-        const auto tfra = FindBox(read, offset, mfra->end, "tfra");
-        if (!tfra) break;
-        offset = tfra->end;
-        // Track id, the byte counts of each entry's last three numbers less
-        // one (two bits each), the entry count; each entry starts with a time
-        // and a moof offset, 64-bit in version 1.
-        const std::string head = ReadPayload(read, *tfra, 16);
-        if (head.size() < 16 || BigEndianAt(head, 4, 4) != trackId) continue;
-        const bool wide = head[0] == 1;
-        const std::uint64_t sizes = BigEndianAt(head, 8, 4);
-        const std::uint64_t entry =
-            (wide ? 16 : 8) + (sizes >> 4 & 3) + (sizes >> 2 & 3) + (sizes & 3) + 3;
-        const std::uint64_t count = BigEndianAt(head, 12, 4);
-        const std::uint64_t table = tfra->payload + 16;
-        if (count == 0 || table > tfra->end || (tfra->end - table) / entry < count)
-            return std::nullopt;
-        const std::string last = read(table + (count - 1) * entry, wide ? 16 : 8);
-        return wide ? BigEndianAt(last, 8, 8) : BigEndianAt(last, 4, 4);
-    }
-    return std::nullopt;
+    const auto tfra = TrackBox(read, *mfra, "tfra", trackId);
+    if (!tfra) return std::nullopt;
+    // The byte counts of each entry's last three numbers less one (two bits
+    // each), the entry count; each entry starts with a time and a moof
+    // offset, 64-bit in version 1.
+    const std::string head = ReadPayload(read, *tfra, 16);
+    if (head.size() < 16) return std::nullopt;
+    const bool wide = head[0] == 1;
+    const std::uint64_t sizes = BigEndianAt(head, 8, 4);
+    const std::uint64_t entry =
+        (wide ? 16 : 8) + (sizes >> 4 & 3) + (sizes >> 2 & 3) + (sizes & 3) + 3;
+    const std::uint64_t count = BigEndianAt(head, 12, 4);
+    const std::uint64_t table = tfra->payload + 16;
+    if (count == 0 || table > tfra->end || (tfra->end - table) / entry < count) return std::nullopt;
+    const std::string last = read(table + (count - 1) * entry, wide ? 16 : 8);
+    return wide ? BigEndianAt(last, 8, 8) : BigEndianAt(last, 4, 4);
 }
 
 }  // namespace

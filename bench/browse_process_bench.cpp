@@ -10,6 +10,12 @@
 // empty folder (the libraries and the library's start-up), which is what
 // the entries cost. The heap the delivered listing itself holds per entry
 // is listing_path_bench's heap_held_B_per_entry.
+//
+// A P2 card and an XDCAM EX card at sizes 10x apart are listed the same way,
+// with and without the clips' companion files (ExtraPath), beside the plain
+// program reading the card's clip folder (a line per clip). The listing with
+// ExtraPath also reports its ratio to the one without, each with the
+// process's start-up (the same run on an empty folder) taken off.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -18,10 +24,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/support/generated_cards.h"
 #include "bench/support/generated_folder.h"
 #include "providers/filesystem/mac_directory_columns.h"
 
@@ -155,6 +163,93 @@ BENCHMARK(BM_BrowseAllColumns)
 BENCHMARK(BM_BrowseAllColumns)
     ->Arg(100'000)
     ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The cpu time and peak memory of vyr-browse with `options` that are not the
+// listing's: the same run on an empty folder, the least of a few.
+Usage StartUp(const std::vector<std::string>& options) {
+    const auto browse = BrowseCommand(options, GeneratedFolder::OfSize(0).path());
+    Usage least = RunProcess(browse);
+    for (int i = 0; i < 4; ++i) {
+        const Usage run = RunProcess(browse);
+        least = {std::min(least.cpuSeconds, run.cpuSeconds),
+                 std::min(least.peakBytes, run.peakBytes)};
+    }
+    return least;
+}
+
+const std::vector<std::string> kCardColumns = {"--columns", "Name,Path"};
+const std::vector<std::string> kCardColumnsWithExtraPath = {"--columns", "Name,Path,ExtraPath"};
+
+// vyr-browse listing the card (with ExtraPath when range(1) is 1, and then
+// also without it), and the plain program reading its clip folder, in turn.
+template <typename Card>
+void RunCardBeside(benchmark::State& state) {
+    const int clips = static_cast<int>(state.range(0));
+    const bool extraPath = state.range(1) != 0;
+    const Card& card = vyrbench::CardOfSize<Card>(clips);
+    const auto& options = extraPath ? kCardColumnsWithExtraPath : kCardColumns;
+    const auto ours = BrowseCommand(options, card.path());
+    const auto without = BrowseCommand(kCardColumns, card.path());
+    const std::vector<std::string> plain = {VYR_PLAIN_LISTING_PATH, card.clipFolder()};
+    const Usage startUp = StartUp(options);
+    RunProcess(ours);  // the first run reads the card into the page cache
+    double oursTotal = 0, withoutTotal = 0, plainTotal = 0, peak = 0;
+    for (auto _ : state) {
+        const Usage a = RunProcess(ours);
+        if (extraPath) withoutTotal += RunProcess(without).cpuSeconds;
+        plainTotal += RunProcess(plain).cpuSeconds;
+        oursTotal += a.cpuSeconds;
+        peak = std::max(peak, a.peakBytes);
+        state.SetIterationTime(a.cpuSeconds);
+    }
+    const double n = double(state.iterations());
+    state.counters["clips"] = clips;
+    state.counters["ours_cpu_ms"] = oursTotal / n * 1e3;
+    state.counters["plain_cpu_ms"] = plainTotal / n * 1e3;
+    state.counters["ratio_to_plain"] = oursTotal / plainTotal;
+    state.counters["peak_rss_B_per_entry"] = peak / double(clips);
+    state.counters["listing_rss_B_per_entry"] = (peak - startUp.peakBytes) / double(clips);
+    state.counters["startup_cpu_ms"] = startUp.cpuSeconds * 1e3;
+    if (extraPath) {
+        state.counters["without_cpu_ms"] = withoutTotal / n * 1e3;
+        state.counters["ratio_to_without"] =
+            (oursTotal / n - startUp.cpuSeconds) / (withoutTotal / n - startUp.cpuSeconds);
+    }
+}
+
+void BM_BrowseP2Card(benchmark::State& state) {
+    RunCardBeside<vyrbench::GeneratedP2Card>(state);
+}
+
+void BM_BrowseExCard(benchmark::State& state) {
+    RunCardBeside<vyrbench::GeneratedExCard>(state);
+}
+
+// Arguments: clips, and 1 for the listing with ExtraPath.
+BENCHMARK(BM_BrowseP2Card)
+    ->Args({400, 0})
+    ->Args({400, 1})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowseP2Card)
+    ->Args({4000, 0})
+    ->Args({4000, 1})
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowseExCard)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowseExCard)
+    ->Args({10'000, 0})
+    ->Args({10'000, 1})
+    ->Iterations(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,6 +18,7 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include "bench/support/generated_cards.h"
 #include "bench/support/plain_peer.h"
 #include "framework/provider_host.h"
 #include "framework/provider_messages.h"
@@ -29,59 +29,11 @@
 #include "platform/testing/service_hooks.h"
 #include "providers/cards/xdcam/provider_xdcam.h"
 #include "providers/cards/xdcamex/provider_xdcamex.h"
-#include "tests/support/ex_card_tree.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/xmp_packets.h"
 
 namespace {
 
 using oxucore::string::UTF8to16;
-
-std::string Numbered(const char* prefix, int i) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%s%04d", prefix, i);
-    return text;
-}
-
-// The card, made once per size and removed at exit: every clip with its
-// files and a small XMP packet, the card index, and a take (with its take
-// list) over every other pair of clips.
-class GeneratedCard {
-  public:
-    explicit GeneratedCard(int clips) {
-        const std::string metadata = vyrtest::XMPPacket(
-            "<xmpDM:videoFrameRate>25</xmpDM:videoFrameRate><xmp:CreatorTool>PMW-EX1"
-            "</xmp:CreatorTool>");
-        std::vector<std::string> materials;
-        for (int i = 0; i < clips; ++i) {
-            vyrtest::WriteExClip(dir_, "card", Numbered("C", i), metadata);
-            materials.push_back(vyrtest::ExClipMaterial(Numbered("C", i), Numbered("U", i)));
-        }
-        for (int i = 0; i + 1 < clips; i += 4) {
-            const std::string take = Numbered("T", i);
-            materials.push_back(vyrtest::ExTakeMaterial(take, Numbered("TU", i),
-                                                        {Numbered("U", i), Numbered("U", i + 1)}));
-            const std::string folder = "card/BPAV/TAKR/" + take + "/" + take;
-            dir_.WriteFile(folder + "M01.XML", "<take/>");
-            dir_.WriteFile(folder + ".SMI",
-                           vyrtest::ExTakeSmil({{Numbered("U", i)}, {Numbered("U", i + 1)}}));
-        }
-        vyrtest::WriteExCardIndex(dir_, "card", materials);
-        dir_.WriteFile("card/BPAV/MEDIAPRO.BAK");
-        dir_.WriteFile("card/BPAV/CUEUP.XML");
-    }
-    std::string path() const { return dir_ / "card"; }
-
-    static const GeneratedCard& OfSize(int clips) {
-        static std::map<int, std::unique_ptr<GeneratedCard>> cards;
-        auto& card = cards[clips];
-        if (!card) card = std::make_unique<GeneratedCard>(clips);
-        return *card;
-    }
-
-  private:
-    vyrtest::TempDir dir_;
-};
 
 // The disc, made once per size and removed at exit: the six entries of a
 // classic disc, an Edit file, and every clip's metadata and media files with
@@ -95,7 +47,7 @@ class GeneratedDisc {
         dir_.WriteFile("disc/Edit/E0001E01.SMI");
         std::string materials;
         for (int i = 0; i < clips; ++i) {
-            const std::string clip = Numbered("C", i);
+            const std::string clip = vyrbench::Numbered("C%04d", i);
             dir_.WriteFile("disc/Clip/" + clip + ".MXF", "mxf");
             dir_.WriteFile("disc/Clip/" + clip + "M01.XML", "<NonRealTimeMeta/>");
             materials += "<Material uri=\"./Clip/" + clip + ".MXF\" title=\"Shot " +
@@ -229,7 +181,7 @@ void RunListingWithExtraPath(benchmark::State& state, const UTF16String& id,
 }
 
 std::string Card(const benchmark::State& state) {
-    return GeneratedCard::OfSize(static_cast<int>(state.range(0))).path();
+    return vyrbench::CardOfSize<vyrbench::GeneratedExCard>(static_cast<int>(state.range(0))).path();
 }
 
 std::string Disc(const benchmark::State& state) {

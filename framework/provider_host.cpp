@@ -12,6 +12,7 @@
 #include "framework/provider_set.h"
 #include "framework/provider_wrapper.h"
 #include "framework/theme_thumbnails.h"
+#include "framework/typed_path.h"
 #include "platform/nimlibraries/nim_libraries_support.h"
 #include "platform/oxucore/debug_database.h"
 #include "platform/oxucore/file_system.h"
@@ -73,7 +74,8 @@ void DeleteProvidersFrom(size_t first) {
 
 // The first provider, in registration order, that claims `path`; null when
 // none does. Exceptions pass on.
-ProviderWrapper* FirstClaimant(const UTF16String& path, const any_value_t& state) {
+ProviderWrapper* FirstClaimant(const UTF16String& typed, const any_value_t& state) {
+    const UTF16String path = NormalizeTypedPath(typed);
     DirectoryContents contents(path);
     for (ProviderWrapper* wrapper : Registry())
         if (wrapper->CanProvideFor(path, state, contents, {}) != 0) return wrapper;
@@ -179,11 +181,12 @@ boost::shared_ptr<AsyncExecutor> ProviderHost::GetHighPriorityProviderExecutor()
 }
 
 void ProviderHost::CollectScoredProvidersForPath(std::vector<std::pair<int, ProviderWrapper*>>& out,
-                                                 const UTF16String& path, const any_value_t& state,
+                                                 const UTF16String& typed, const any_value_t& state,
                                                  ProviderRequest* request, bool stopAtFirst,
                                                  const boost::function<bool()>& abort) {
     out.clear();
-    if (path.empty()) return;
+    if (typed.empty()) return;
+    const UTF16String path = NormalizeTypedPath(typed);
     // One read of the folder answers the shared contents and every claim's
     // look-ups, its status read once for all of them.
     oxucore::filesupport::FolderReadScope oneRead;
@@ -219,10 +222,11 @@ std::vector<ProviderWrapper*> ProviderHost::GetProviderList(const UTF16String& p
     return list;
 }
 
-bool ProviderHost::HasProvider(const UTF16String& path, const any_value_t& state,
+bool ProviderHost::HasProvider(const UTF16String& typed, const any_value_t& state,
                                bool excludeProjectBased) {
     constexpr char kContext[] = "Vyr::ProviderHost::HasProvider";
     return AnswerOr(false, kContext, [&] {
+        const UTF16String path = NormalizeTypedPath(typed);
         oxucore::filesupport::FolderReadScope oneRead;
         DirectoryContents contents(path);
         for (ProviderWrapper* wrapper : Registry()) {
@@ -236,8 +240,9 @@ bool ProviderHost::HasProvider(const UTF16String& path, const any_value_t& state
     });
 }
 
-bool ProviderHost::HasProjectBasedProvider(const UTF16String& path, const any_value_t& state) {
+bool ProviderHost::HasProjectBasedProvider(const UTF16String& typed, const any_value_t& state) {
     return AnswerOr(false, "Vyr::ProviderHost::HasProjectBasedProvider", [&] {
+        const UTF16String path = NormalizeTypedPath(typed);
         oxucore::filesupport::FolderReadScope oneRead;
         DirectoryContents contents(path);
         for (ProviderWrapper* wrapper : Registry())

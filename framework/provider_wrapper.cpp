@@ -8,6 +8,7 @@
 #include "framework/delivered_form_content.h"
 #include "framework/menu_provider_interface.h"
 #include "framework/project_item_provider_interface.h"
+#include "framework/typed_path.h"
 #include "platform/framewick/kpix.h"
 #include "platform/framewick/kpix_video_frame.h"
 #include "platform/oxucore/file_system.h"
@@ -61,9 +62,11 @@ ContentMap ProviderWrapper::GetContent(const UTF16String& path, const any_value_
         // once, and the listing's XMP packets share one XML reader.
         oxucore::filesupport::FolderReadScope oneRead;
         RDFParser::ReaderScope oneReader;
+        // As the registry claimed it.
+        const std::string folder = UTF16to8(NormalizeTypedPath(path));
         if (const auto delivered = FindDeliveredForm(*provider_))
-            return delivered(*provider_, UTF16to8(path), state, wanted, request);
-        contents = provider_->GetContent(UTF16to8(path), state, wanted, request);
+            return delivered(*provider_, folder, state, wanted, request);
+        contents = provider_->GetContent(folder, state, wanted, request);
     }
     return ConvertContentsToUTF16(std::move(contents));
 }
@@ -156,8 +159,8 @@ QM::VideoFrameRef ProviderWrapper::GetThumbnail(const UTF16String& containerPath
     // Every handle the provider hands over is ours to free, also one whose
     // record holds no buffer.
     const std::unique_ptr<Kpix*, decltype(&kpixDispose)> pix(
-        provider_->GetThumbnail(UTF16to8(containerPath), UTF16to8(itemKey), state, width, height,
-                                request),
+        provider_->GetThumbnail(UTF16to8(NormalizeTypedPath(containerPath)), UTF16to8(itemKey),
+                                state, width, height, request),
         &kpixDispose);
     if (!pix || !*pix) return nullptr;
     return FW::GetVideoFrameFromKpix(pix.get());

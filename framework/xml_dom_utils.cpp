@@ -19,9 +19,11 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "platform/kel/file.h"
 #include "platform/oxucore/trace.h"
+#include "platform/xmp/start_tag_attributes.h"
 
 namespace Vyr {
 namespace {
@@ -36,10 +38,14 @@ using xercesc::DOMNode;
 
 // Reads at most kMaxXMLFileSize bytes of an open file; one byte more ends the
 // parse, so a file that grows while it is read is refused too, not silently
-// cut short.
+// cut short. A start tag of more than kMaxXMLAttributesPerElement attributes
+// ends the input before the scanner has gathered them, and marks the file
+// refused: the scanner, which would leak a reader that throws in its first
+// read, then meets a document that ends early.
 class BoundedFileStream final : public xercesc::BinInputStream {
   public:
-    explicit BoundedFileStream(std::unique_ptr<Kel::File> file) : file_(std::move(file)) {}
+    BoundedFileStream(std::unique_ptr<Kel::File> file, bool& refused)
+        : file_(std::move(file)), refused_(refused) {}
 
     XMLFilePos curPos() const override { return position_; }
     const XMLCh* getContentType() const override { return nullptr; }
@@ -49,12 +55,19 @@ class BoundedFileStream final : public xercesc::BinInputStream {
         if (file_->Read(toFill, maxToRead, read) != Kel::kFileSuccess) RefuseFile();
         position_ += read;
         if (position_ > kMaxXMLFileSize) RefuseFile();
+        const std::string_view bytes(reinterpret_cast<const char*>(toFill), read);
+        if (!attributes_.Read(bytes)) {
+            refused_ = true;
+            return 0;
+        }
         return static_cast<XMLSize_t>(read);
     }
 
   private:
     std::unique_ptr<Kel::File> file_;
+    bool& refused_;
     std::uint64_t position_ = 0;
+    XMLMarkup::StartTagAttributes attributes_{kMaxXMLAttributesPerElement};
 };
 
 // The document itself: always a local regular file, opened through the
@@ -68,11 +81,15 @@ class LocalCardFileSource final : public xercesc::InputSource {
         if (file->Open(path_) != Kel::kFileSuccess) return nullptr;
         std::uint64_t size = 0;
         if (file->SizeOnDisk(size) != Kel::kFileSuccess || size > kMaxXMLFileSize) RefuseFile();
-        return new BoundedFileStream(std::move(file));
+        return new BoundedFileStream(std::move(file), refused_);
     }
+
+    // Whether a stream of the file ended it past a bound.
+    bool Refused() const { return refused_; }
 
   private:
     UTF16String path_;
+    mutable bool refused_ = false;
 };
 
 // No external DTD or entity is ever opened: card XML needs none, and loading
@@ -161,17 +178,21 @@ class RefuseDocumentType final : public xercesc::DocTypeHandler {
 };
 
 // Passes the scanner's document events on to the parser, refusing the file
-// once its elements nest deeper than kMaxXMLElementDepth. An empty element
+// once its elements nest deeper than kMaxXMLElementDepth or it has used more
+// than kMaxXMLNames distinct element and attribute names. An empty element
 // (<a/>) has no end event, so it counts for its own depth but stays closed.
-class BoundedElementDepth final : public xercesc::XMLDocumentHandler {
+class BoundedElements final : public xercesc::XMLDocumentHandler {
   public:
-    explicit BoundedElementDepth(xercesc::XMLDocumentHandler& parser) : parser_(parser) {}
+    explicit BoundedElements(xercesc::XMLDocumentHandler& parser) : parser_(parser) {}
 
     void startElement(const xercesc::XMLElementDecl& element, unsigned int uriId,
                       const XMLCh* prefix, const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
                       XMLSize_t attributeCount, bool isEmpty, bool isRoot) override {
         const std::size_t depth = open_ + 1;
         if (depth > kMaxXMLElementDepth) throw Refused{};
+        CountName(element.getFullName());
+        for (XMLSize_t i = 0; i < attributeCount; ++i)
+            CountName(attributes.elementAt(i)->getQName());
         if (!isEmpty) open_ = depth;
         parser_.startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
     }
@@ -194,6 +215,7 @@ class BoundedElementDepth final : public xercesc::XMLDocumentHandler {
     }
     void resetDocument() override {
         open_ = 0;
+        names_.clear();
         parser_.resetDocument();
     }
     void startDocument() override { parser_.startDocument(); }
@@ -206,8 +228,14 @@ class BoundedElementDepth final : public xercesc::XMLDocumentHandler {
     }
 
   private:
+    void CountName(const XMLCh* name) {
+        if (names_.emplace(name ? name : u"").second && names_.size() > kMaxXMLNames)
+            throw Refused{};
+    }
+
     xercesc::XMLDocumentHandler& parser_;
     std::size_t open_ = 0;
+    std::unordered_set<std::u16string> names_;
 };
 
 // The parser's scanner, which the DOM parser class keeps to itself and its
@@ -226,9 +254,9 @@ class GuardedScan {
         : scanner_(ScannerAccess::Of(parser)),
           documentHandler_(scanner_->getDocHandler()),
           docTypeHandler_(scanner_->getDocTypeHandler()),
-          depth_(parser),
+          elements_(parser),
           docType_(docTypeHandler_) {
-        scanner_->setDocHandler(&depth_);
+        scanner_->setDocHandler(&elements_);
         scanner_->setDocTypeHandler(&docType_);
     }
     ~GuardedScan() {
@@ -242,7 +270,7 @@ class GuardedScan {
     xercesc::XMLScanner* scanner_;
     xercesc::XMLDocumentHandler* documentHandler_;
     xercesc::DocTypeHandler* docTypeHandler_;
-    BoundedElementDepth depth_;
+    BoundedElements elements_;
     RefuseDocumentType docType_;
 };
 
@@ -287,12 +315,13 @@ bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
     if (!path) return false;
     try {
         ConfigureForCardXML(parser);
+        const LocalCardFileSource source(path);
         {
             GuardedScan guards(parser);
-            parser.parse(LocalCardFileSource(path));
+            parser.parse(source);
         }
         xercesc::DOMDocument* parsed = parser.getDocument();
-        if (!parsed) return false;
+        if (!parsed || source.Refused()) return false;
         document = parsed;
         return true;
     } catch (...) {

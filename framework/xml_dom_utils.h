@@ -38,16 +38,22 @@ inline constexpr std::size_t kMaxXMLEntityExpansions = 64;
 // Card XML nests a handful of levels; a document whose elements nest deeper
 // than this is refused.
 inline constexpr std::size_t kMaxXMLElementDepth = 64;
+// Card XML gives an element a few attributes and uses a few hundred names;
+// the DOM keeps an element's attributes and its names in lists it searches
+// from the start, so a document with many of either took tens of seconds to
+// build. A document with an element of more attributes than this, or with
+// more distinct element and attribute names, is refused before it is built.
+inline constexpr std::size_t kMaxXMLAttributesPerElement = 128;
+inline constexpr std::size_t kMaxXMLNames = 4096;
 
 // Sets the parser up for card XML and parses the local file at `path` (never
 // fetched as a URL). Answers true and sets `document` (owned by the parser)
 // when the file parsed; answers false and leaves `document` as it was when
 // the file is missing, unreadable, not a regular file, larger than
-// kMaxXMLFileSize, not well-formed, nested deeper than kMaxXMLElementDepth
-// or over the entity limit, or when it has a document type declaration (card,
-// index and take-list files have none; nothing of one is read or loaded).
-// Blocks on file I/O. The parser keeps the settings, handlers and limits made
-// here for later parses.
+// kMaxXMLFileSize, not well-formed, nested deeper than kMaxXMLElementDepth,
+// over the attribute or name bounds or over the entity limit, or when it has a document type
+// declaration (card, index and take-list files have none; nothing of one is read or loaded). Blocks
+// on file I/O. The parser keeps the settings, handlers and limits made here for later parses.
 bool ParseXMLFile(xercesc::XercesDOMParser& parser, const XMLCh* path,
                   xercesc::DOMDocument*& document);
 

@@ -347,6 +347,32 @@ void AddDurationRows(XMPMeta& meta, const FieldBitSet& fields, ProviderValue& va
     }
 }
 
+// The top-level properties that the rows asked for read; a packet's other
+// properties are skipped as it is parsed.
+XMPMeta::PropertyNames PropertiesRead(const FieldBitSet& fields) {
+    XMPMeta::PropertyNames names;
+    for (std::size_t i = 0; i < kXMPCrossReferenceCount; ++i) {
+        const auto row = static_cast<CrossReferenceEnum>(i);
+        if (!fields[row]) continue;
+        switch (row) {
+            case kName:
+                names.emplace(XMPNamespaces::kDC, "title");
+                break;
+            case kPath:
+            case kExtraPath:
+                break;
+            case kDuration:
+            case kScale:
+            case kFrameCount:
+                names.emplace(XMPNamespaces::kDynamicMedia, "duration");
+                break;
+            default:
+                names.emplace(Namespace(row), Property(row));
+        }
+    }
+    return names;
+}
+
 }  // namespace
 
 ProviderValue _MakeValue(XMPMeta& meta, const FieldBitSet& fields) {
@@ -375,6 +401,7 @@ ProviderValue _MakeValue(XMPMeta& meta, const FieldBitSet& fields) {
 
 ProviderValue MakeValue(const ProviderPath& path, const FieldBitSet& fields) {
     XMPMeta meta;
+    meta.KeepOnly(PropertiesRead(fields));
     XMPFile file;
     bool found = false;
     Absorbed(kMakeValueFileContext, [&] {
@@ -388,6 +415,7 @@ ProviderValue MakeValue(const ProviderPath& path, const FieldBitSet& fields) {
 
 ProviderValue MakeValue(const FieldBitSet& fields, const std::string& packet) {
     XMPMeta meta;
+    meta.KeepOnly(PropertiesRead(fields));
     const bool parsed = Absorbed(kMakeValuePacketContext,
                                  [&] { meta.ParseFromBuffer(packet.data(), packet.size(), 0); });
     return parsed ? _MakeValue(meta, fields) : ProviderValue();

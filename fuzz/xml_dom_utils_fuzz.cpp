@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "framework/xml_dom_utils.h"
+#include "fuzz/card_workspace.h"
 #include "providers/cards/p2/p2_clip_xml.h"
 
 namespace {
@@ -27,35 +28,6 @@ const UTF16String kNames[] = {u"P2Main",       u"ClipContent", u"ClipName",  u"G
                               u"Relation",     u"Connection",  u"Top",       u"Next",
                               u"Previous",     u"EssenceList", u"FrameRate", u"DropFrameFlag",
                               u"Material",     u"uri",         u"unknown"};
-
-// The input goes to one file under CONTENTS/CLIP of a card folder, so the
-// clip reader's essence look-up runs where it would on a card.
-struct Workspace {
-    Workspace() {
-        xercesc::XMLPlatformUtils::Initialize();
-        std::string pattern = (std::filesystem::temp_directory_path() / "vyr_xml_fuzz_XXXXXX");
-        if (!mkdtemp(pattern.data())) std::abort();
-        root = pattern;
-        std::filesystem::create_directories(root / "CONTENTS" / "CLIP");
-        std::filesystem::create_directories(root / "CONTENTS" / "VIDEO");
-        std::ofstream(root / "CONTENTS" / "VIDEO" / "0001AB.MXF").put('\0');
-        file = root / "CONTENTS" / "CLIP" / "0001AB.XML";
-        path = oxucore::string::UTF8to16(file.string());
-    }
-    ~Workspace() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-        xercesc::XMLPlatformUtils::Terminate();
-    }
-    static Workspace& Get() {
-        static Workspace workspace;
-        return workspace;
-    }
-
-    std::filesystem::path root;
-    std::filesystem::path file;
-    UTF16String path;
-};
 
 UTF16String Text(const XMLCh* text) {
     return text ? UTF16String(reinterpret_cast<const char16_t*>(text)) : UTF16String();
@@ -123,7 +95,7 @@ void ReadDocument(xercesc::DOMDocument* document) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Workspace& workspace = Workspace::Get();
+    CardWorkspace& workspace = CardWorkspace::Get();
     {
         std::ofstream out(workspace.file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

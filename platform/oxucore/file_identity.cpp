@@ -12,9 +12,14 @@ std::optional<FileIdentity> GetFileIdentity(const UTF16String& path) {
 }
 
 UTF16String ResolvedPath(const UTF16String& path) {
+    FileStatus unused;
+    return ResolvedPath(path, unused);
+}
+
+UTF16String ResolvedPath(const UTF16String& path, FileStatus& status) {
     const std::string native = oxucore::string::UTF16to8(path);
     std::string resolved;
-    if (!IsDiskPath(native) || FileSystem()->ResolveLinks(native, resolved) != 0) return {};
+    if (!IsDiskPath(native) || ResolveLinks(native, resolved, &status) != 0) return {};
     return oxucore::string::UTF8to16(resolved);
 }
 

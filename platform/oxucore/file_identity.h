@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/oxucore/file_system.h"
 #include "platform/oxucore/strings.h"
 
 namespace oxucore::filesupport {
@@ -26,7 +27,10 @@ std::optional<FileIdentity> GetFileIdentity(const UTF16String& path);
 
 // Where the path (taken exactly as written) leads with every symbolic link
 // followed and "." and ".." taken away; empty when nothing is there or it is
-// not an absolute path.
+// not an absolute path. Within a FolderReadScope the folders on the way are
+// resolved once for the scope (filesupport::ResolveLinks).
 UTF16String ResolvedPath(const UTF16String& path);
+// The same, with the status of the entry the path leads to.
+UTF16String ResolvedPath(const UTF16String& path, FileStatus& status);
 
 }  // namespace oxucore::filesupport

@@ -148,6 +148,14 @@ class PosixFileSystem final : public IFileSystem {
         return 0;
     }
 
+    int LinkStatus(const std::string& path, FileStatus& status, bool& isLink) override {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) return errno;
+        isLink = S_ISLNK(st.st_mode);
+        status = StatusOf(st);
+        return 0;
+    }
+
   private:
     // About as many entries as the folder holds, from the size the file
     // system gives it (some 20 bytes or more per entry where it gives one),
@@ -474,6 +482,73 @@ using KeptFolders = std::unordered_map<std::string, KeptFolder>;
 
 thread_local KeptFolders* tKeptFolders = nullptr;
 
+// Where each folder resolved during the thread's outermost FolderReadScope
+// leads, by the folder's path as given (plain form, no trailing separator).
+struct ResolvedFolder {
+    const IFileSystem* fs = nullptr;
+    std::string resolved;
+    FileStatus status;
+};
+thread_local std::unordered_map<std::string, ResolvedFolder>* tResolvedFolders = nullptr;
+
+// Whether the path is absolute with no empty, "." or ".." component and no
+// trailing separator: each of its prefixes is then a folder on its way.
+bool IsPlainPath(const std::string& path) {
+    if (path.size() < 2 || path.front() != '/' || path.back() == '/') return false;
+    for (size_t start = 1; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part(path.data() + start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// ResolveLinks through the scope's resolved folders: from the longest folder
+// of the path already resolved, each further component is asked whether it
+// is a link; one that is not adds itself to where its folder leads, one that
+// is is resolved by the backend. Folders met are kept for the scope.
+// `status` is the last component's own, so that of the entry it leads to
+// unless `isLink`.
+int ResolveThroughScope(IFileSystem& fs, const std::string& path, std::string& out,
+                        FileStatus& status, bool& isLink) {
+    auto& kept = *tResolvedFolders;
+    if (const auto whole = kept.find(path); whole != kept.end() && whole->second.fs == &fs) {
+        isLink = false;
+        out = whole->second.resolved;
+        status = whole->second.status;
+        return 0;
+    }
+    std::string resolved;
+    size_t done = 0;  // the length of the prefix `resolved` stands for
+    for (size_t cut = path.rfind('/'); cut != std::string::npos && cut > 0;
+         cut = path.rfind('/', cut - 1)) {
+        const auto found = kept.find(path.substr(0, cut));
+        if (found != kept.end() && found->second.fs == &fs) {
+            resolved = found->second.resolved;
+            done = cut;
+            break;
+        }
+    }
+    while (done < path.size()) {
+        const size_t end = std::min(path.find('/', done + 1), path.size());
+        const std::string prefix = path.substr(0, end);
+        if (const int error = fs.LinkStatus(prefix, status, isLink)) return error;
+        if (isLink) {
+            if (const int error = fs.ResolveLinks(prefix, resolved)) return error;
+        } else {
+            if (resolved == "/") resolved.clear();  // a link that led to the root
+            resolved += path.substr(done, end - done);
+        }
+        // Only folders are kept: a scope resolves a great many files.
+        if (end < path.size() || (!isLink && status.type == EntryType::kDirectory))
+            kept[prefix] = ResolvedFolder{&fs, resolved, status};
+        done = end;
+    }
+    out = std::move(resolved);
+    return 0;
+}
+
 // The scope's record of this state of the folder, or null.
 KeptFolder* Kept(const IFileSystem& fs, const std::string& folder, const FileStatus& status) {
     if (!tKeptFolders) return nullptr;
@@ -752,13 +827,39 @@ std::shared_ptr<IFileSystem> MakePosixFileSystem() {
 }
 
 FolderReadScope::FolderReadScope() : outermost_(tKeptFolders == nullptr) {
-    if (outermost_) tKeptFolders = new KeptFolders;
+    if (!outermost_) return;
+    tKeptFolders = new KeptFolders;
+    tResolvedFolders = new std::unordered_map<std::string, ResolvedFolder>;
 }
 
 FolderReadScope::~FolderReadScope() {
     if (!outermost_) return;
     delete tKeptFolders;
     tKeptFolders = nullptr;
+    delete tResolvedFolders;
+    tResolvedFolders = nullptr;
+}
+
+int ResolveLinks(const std::string& path, std::string& resolved, FileStatus* status) {
+    const auto fs = FileSystem();
+    auto byBackend = [&] {
+        if (const int error = fs->ResolveLinks(path, resolved)) return error;
+        FileStatus unused;
+        return fs->Status(resolved, status ? *status : unused);
+    };
+    // A folder named with trailing separators is resolved as the folder.
+    const size_t last = path.find_last_not_of('/');
+    const std::string plain = last == std::string::npos ? path : path.substr(0, last + 1);
+    if (!tResolvedFolders || !IsPlainPath(plain)) return byBackend();
+    FileStatus own;
+    bool isLink = false;
+    if (const int error = ResolveThroughScope(*fs, plain, resolved, own, isLink)) return error;
+    // The backend judges a last link (where it leads), and a path whose
+    // separator says it is a folder that the entry is not.
+    const bool folder = !isLink && own.type == EntryType::kDirectory;
+    if (isLink || (plain.size() != path.size() && !folder)) return byBackend();
+    if (status) *status = own;
+    return 0;
 }
 
 std::shared_ptr<const std::vector<DirectoryEntry>> ReadFolder(IFileSystem& fs,

@@ -67,6 +67,10 @@ class IFileSystem {
     // Where the path leads with every symbolic link followed and "." and
     // ".." taken away (realpath(3)); an error when it leads nowhere.
     virtual int ResolveLinks(const std::string& path, std::string& resolved) = 0;
+    // The status of the entry at `path` itself, a last component that is a
+    // symbolic link not followed (lstat(2)): `isLink` tells whether it is
+    // one, and the status then says nothing more.
+    virtual int LinkStatus(const std::string& path, FileStatus& status, bool& isLink) = 0;
     // The grain of the times the file system gives entries in this folder:
     // two changes less than this apart may leave the same time. By default
     // what the kind of file system (statfs(2)) keeps: 2 s on FAT, on file
@@ -112,6 +116,9 @@ class ForwardingFileSystem : public IFileSystem {
     int ResolveLinks(const std::string& path, std::string& resolved) override {
         return next_->ResolveLinks(path, resolved);
     }
+    int LinkStatus(const std::string& path, FileStatus& status, bool& isLink) override {
+        return next_->LinkStatus(path, status, isLink);
+    }
     int64_t TimeGranularityNs(const std::string& folder) override {
         return next_->TimeGranularityNs(folder);
     }
@@ -124,7 +131,10 @@ class ForwardingFileSystem : public IFileSystem {
 // listed (ReadFolder, and so Kel::Directory) or searched ignoring case is
 // kept with its name index, and answers the thread's later listings of it and
 // case-blind look-ups in it for as long as its status (device, inode,
-// modification time) is the one it was read at, whatever its size. One scope
+// modification time) is the one it was read at, whatever its size. The
+// links of each folder on the way of a ResolveLinks are followed once too:
+// where a folder leads is kept for the scope, so that resolving the many
+// files of one folder asks the disk only about each file itself. One scope
 // serves one provider choice or one listing; scopes nest (an inner one joins
 // the outer one) and the kept folders go with the outermost. Per thread: a
 // scope never answers another thread's calls.
@@ -174,6 +184,12 @@ int StatusAsTyped(const std::string& path, FileStatus& status);
 // Whether a byte path may reach the disk at all: absolute, not longer than
 // the system's path limit, no NUL byte.
 bool IsDiskPath(const std::string& path);
+
+// Where `path` leads with every symbolic link followed, as the backend's
+// ResolveLinks answers, and (when asked) the status of the entry there;
+// within a FolderReadScope the folders on the way are taken from the scope
+// once resolved (a change to a folder's links during the scope is not seen).
+int ResolveLinks(const std::string& path, std::string& resolved, FileStatus* status = nullptr);
 
 // The path of an existing entry as it is on disk. With `caseSensitive` false
 // (the host's default file system ignores case), a component that does not

@@ -22,12 +22,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/oxucore/strings.h"
+#include "platform/xmp/start_tag_attributes.h"
 #include "platform/xmp/xmp_encoding.h"
 #include "platform/xmp/xmp_meta.h"
 #include "platform/xmp/xmp_namespaces.h"
+#include "platform/xmp/xmp_testing.h"
 
 namespace RDFParser {
 namespace {
@@ -48,34 +51,76 @@ struct Refused {
     std::string reason;
 };
 
-// Builds the element tree from SAX events, refusing DTDs and holding the bounds.
+bool IsRdf(const XmlElement& e, std::string_view local) {
+    return e.uri == kRDF && e.local == local;
+}
+
+// Whether an element or attribute of that namespace names a property.
+bool IsPropertyName(std::string_view uri) {
+    return !uri.empty() && uri != kRDF && uri != kXML;
+}
+
+// Builds the element tree from SAX events, refusing DTDs and holding the
+// bounds. The top-level properties the object does not keep are skipped as
+// they are read: neither they nor anything inside them is stored.
 class TreeBuilder : public xc::DefaultHandler {
   public:
-    TreeBuilder() { open_.push_back(&document_); }
+    explicit TreeBuilder(const XMPMeta* meta) : meta_(meta) { open_.push_back(&document_); }
 
     XmlElement TakeDocument() { return std::move(document_); }
 
-    void startElement(const XMLCh* uri, const XMLCh* localname, const XMLCh*,
+    void startElement(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname,
                       const xc::Attributes& attributes) override {
-        if (open_.size() > static_cast<std::size_t>(XMPMeta::kMaxElementDepth))
+        if (++depth_ > static_cast<std::size_t>(XMPMeta::kMaxElementDepth))
             throw Refused{"elements nested too deeply"};
-        if (++elements_ > XMPMeta::kMaxElements) throw Refused{"too many elements"};
+        CountName(qname);
+        for (XMLSize_t i = 0; i < attributes.getLength(); ++i) CountName(attributes.getQName(i));
+        if (skipped_ > 0) {
+            ++skipped_;
+            return;
+        }
+        std::string elementUri = ToUTF8(uri);
+        std::string elementLocal = ToUTF8(localname);
+        const bool topLevel = IsTopLevel();
+        if (topLevel && !(IsPropertyName(elementUri) && Keeps(elementUri, elementLocal))) {
+            skipped_ = 1;
+            return;
+        }
+        CountNode();
+        const bool description = IsRdf(*open_.back(), "RDF");
         XmlElement& element = open_.back()->children.emplace_back();
-        element.uri = ToUTF8(uri);
-        element.local = ToUTF8(localname);
+        element.uri = std::move(elementUri);
+        element.local = std::move(elementLocal);
         for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
-            element.attributes.push_back({ToUTF8(attributes.getURI(i)),
-                                          ToUTF8(attributes.getLocalName(i)),
-                                          ToUTF8(attributes.getValue(i))});
+            XmlAttribute attribute{ToUTF8(attributes.getURI(i)), ToUTF8(attributes.getLocalName(i)),
+                                   std::string()};
+            if (description && IsPropertyName(attribute.uri) &&
+                !Keeps(attribute.uri, attribute.local))
+                continue;
+            CountNode();
+            attribute.value = ToUTF8(attributes.getValue(i));
+            element.attributes.push_back(std::move(attribute));
         }
         open_.push_back(&element);
     }
 
-    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override { open_.pop_back(); }
+    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override {
+        --depth_;
+        if (skipped_ > 0)
+            --skipped_;
+        else
+            open_.pop_back();
+    }
 
     void characters(const XMLCh* chars, const XMLSize_t length) override {
-        open_.back()->text += ToUTF8(chars, length);
+        if (skipped_ == 0) open_.back()->text += ToUTF8(chars, length);
     }
+
+    void startPrefixMapping(const XMLCh*, const XMLCh*) override {
+        if (++declarations_ > XMPMeta::kMaxNamespaceDeclarations)
+            throw Refused{"too many namespace declarations"};
+    }
+    void endPrefixMapping(const XMLCh*) override { --declarations_; }
 
     void startDTD(const XMLCh*, const XMLCh*, const XMLCh*) override {
         throw Refused{"document type declarations are not allowed"};
@@ -87,11 +132,37 @@ class TreeBuilder : public xc::DefaultHandler {
     }
 
   private:
+    bool Keeps(std::string_view uri, std::string_view local) const {
+        return !meta_ || meta_->Keeps(uri, local);
+    }
+
+    // A property of an rdf:Description directly inside rdf:RDF.
+    bool IsTopLevel() const {
+        const std::size_t open = open_.size();
+        return open >= 3 && IsRdf(*open_[open - 1], "Description") &&
+               IsRdf(*open_[open - 2], "RDF");
+    }
+
+    void CountNode() {
+        if (++nodes_ > XMPMeta::kMaxNodes) throw Refused{"too many elements and attributes"};
+    }
+
+    void CountName(const XMLCh* name) {
+        if (names_.emplace(name ? name : u"").second && names_.size() > XMPMeta::kMaxNames)
+            throw Refused{"too many distinct names"};
+    }
+
+    const XMPMeta* meta_;  // null: every property is kept
     XmlElement document_;
     // Each open element lives in its parent's children, which do not grow
     // while it is open, so the pointers stay valid.
     std::vector<XmlElement*> open_;
-    std::size_t elements_ = 0;
+    std::size_t depth_ = 0;
+    // The depth inside a skipped property, counting itself; 0 outside.
+    std::size_t skipped_ = 0;
+    std::size_t nodes_ = 0;
+    std::size_t declarations_ = 0;
+    std::unordered_set<std::u16string> names_;
 };
 
 // A reader set up for packets: namespaces on, no validation, no DTD, no
@@ -159,11 +230,16 @@ struct SharedReader {
 };
 thread_local SharedReader tSharedReader;
 
-}  // namespace
-
-XmlElement ReadXml(std::string_view packet, bool forceUTF8) {
+// The document's tree, without the top-level properties that `meta` does not
+// keep (all kept when it is null).
+XmlElement ReadTree(std::string_view packet, bool forceUTF8, const XMPMeta* meta) {
     const uint64_t session = CurrentXercesSession();
     if (session == 0) throw XMPError(kXMPErr_Unavailable, "Xerces-C is not initialised");
+    // Xerces-C gathers a start tag's attributes before a handler hears of the
+    // tag: a tag of too many is refused before it reads them.
+    XMLMarkup::StartTagAttributes attributes(XMPMeta::kMaxAttributesPerElement);
+    if (!attributes.Read(packet))
+        throw XMPError(kXMPErr_BadXML, "XML parsing failure: too many attributes in one element");
     std::unique_ptr<PacketReader> own;
     const bool shared = tSharedReader.scopes > 0;
     if (shared && tSharedReader.madeIn != session) tSharedReader.Drop();
@@ -174,7 +250,7 @@ XmlElement ReadXml(std::string_view packet, bool forceUTF8) {
     if (!shared) own = std::make_unique<PacketReader>();
     xc::SAX2XMLReader& reader = *(shared ? tSharedReader.reader : own)->reader;
 
-    TreeBuilder builder;
+    TreeBuilder builder(meta);
     reader.setContentHandler(&builder);
     reader.setErrorHandler(&builder);
     reader.setLexicalHandler(&builder);
@@ -213,21 +289,24 @@ XmlElement ReadXml(std::string_view packet, bool forceUTF8) {
     return builder.TakeDocument();
 }
 
-namespace {
+}  // namespace
 
-bool IsRdf(const XmlElement& e, std::string_view local) {
-    return e.uri == kRDF && e.local == local;
+XmlElement ReadXml(std::string_view document, bool forceUTF8) {
+    return ReadTree(document, forceUTF8, nullptr);
 }
+
+namespace {
 
 const std::string* FindAttribute(const XmlElement& e, std::string_view uri,
                                  std::string_view local) {
+    XMPTesting::CountNameComparisons(e.attributes.size());
     for (const auto& a : e.attributes)
         if (a.uri == uri && a.local == local) return &a.value;
     return nullptr;
 }
 
 bool IsPropertyAttribute(const XmlAttribute& a) {
-    return !a.uri.empty() && a.uri != kRDF && a.uri != kXML;
+    return IsPropertyName(a.uri);
 }
 
 const XmlElement* FindRdfRoot(const XmlElement& e) {
@@ -235,10 +314,6 @@ const XmlElement* FindRdfRoot(const XmlElement& e) {
     for (const auto& child : e.children)
         if (const XmlElement* found = FindRdfRoot(child)) return found;
     return nullptr;
-}
-
-void AddField(XMPNode& parent, XMPNode field) {
-    if (!parent.FindChild(field.ns, field.name)) parent.children.push_back(std::move(field));
 }
 
 XMPNode SimpleNode(const XmlAttribute& a) {
@@ -252,7 +327,7 @@ XMPNode SimpleNode(const XmlAttribute& a) {
 bool ReadValue(const XmlElement& e, XMPNode& node);
 
 std::optional<XMPNode> ReadPropertyElement(const XmlElement& e) {
-    if (e.uri.empty() || e.uri == kRDF || e.uri == kXML) return std::nullopt;
+    if (!IsPropertyName(e.uri)) return std::nullopt;
     XMPNode node;
     node.ns = e.uri;
     node.name = e.local;
@@ -274,9 +349,26 @@ void ReadNodeElement(const XmlElement& e, AttributeUse attributes, Add add) {
         if (auto property = ReadPropertyElement(child)) add(std::move(*property));
 }
 
+// The fields of a struct, a repeated field keeping its first value. The
+// fields seen are found by their hash, so a struct of many fields reads in
+// time linear in their number.
 void ReadStructFields(const XmlElement& e, AttributeUse attributes, XMPNode& node) {
     node.options |= kXMP_PropValueIsStruct;
-    ReadNodeElement(e, attributes, [&](XMPNode field) { AddField(node, std::move(field)); });
+    const auto& fields = node.children;
+    const auto fieldHash = [&](std::size_t i) {
+        const std::hash<std::string_view> hash;
+        return hash(fields[i].ns) * 31 + hash(fields[i].name);
+    };
+    const auto sameField = [&](std::size_t a, std::size_t b) {
+        XMPTesting::CountNameComparisons(1);
+        return fields[a].ns == fields[b].ns && fields[a].name == fields[b].name;
+    };
+    std::unordered_set<std::size_t, decltype(fieldHash), decltype(sameField)> seen(0, fieldHash,
+                                                                                   sameField);
+    ReadNodeElement(e, attributes, [&](XMPNode field) {
+        node.children.push_back(std::move(field));
+        if (!seen.insert(node.children.size() - 1).second) node.children.pop_back();
+    });
 }
 
 // A simple value written with qualifiers keeps it in rdf:value, an attribute
@@ -406,8 +498,8 @@ void Parse(std::string_view packet, XMPMeta& meta) {
         if (!transcoded)
             throw XMPError(kXMPErr_BadXML, "XML parsing failure: malformed UTF-16 or UTF-32");
     }
-    const XmlElement document =
-        ReadXml(transcoded ? std::string_view(*transcoded) : packet, transcoded.has_value());
+    const XmlElement document = ReadTree(transcoded ? std::string_view(*transcoded) : packet,
+                                         transcoded.has_value(), &meta);
     const XmlElement* rdf = FindRdfRoot(document);
     if (!rdf) return;
     for (const auto& child : rdf->children)

@@ -4,7 +4,8 @@
 // XML is read with Xerces-C with namespaces on, no validation, no DTD (a
 // document type declaration with an internal subset or an external reference
 // is refused; a bare one declares nothing), no external or custom entities, and
-// the size, depth and element-count bounds of XMPMeta. The RDF forms of XMP
+// the bounds of XMPMeta (the top-level properties it does not keep are skipped
+// as they are read). The RDF forms of XMP
 // are understood: properties as attributes or elements, nested and
 // parseType="Resource" structs, rdf:Bag, rdf:Seq and rdf:Alt arrays,
 // language alternatives, rdf:resource, and simple values written with

@@ -5,20 +5,6 @@
 namespace XMPEncoding {
 namespace {
 
-std::size_t UnitSize(Encoding encoding) {
-    switch (encoding) {
-        case Encoding::kUTF8:
-            return 1;
-        case Encoding::kUTF16BE:
-        case Encoding::kUTF16LE:
-            return 2;
-        case Encoding::kUTF32BE:
-        case Encoding::kUTF32LE:
-            return 4;
-    }
-    return 1;
-}
-
 bool IsBigEndian(Encoding encoding) {
     return encoding == Encoding::kUTF16BE || encoding == Encoding::kUTF32BE;
 }
@@ -31,16 +17,6 @@ std::string Unit(std::uint32_t value, Encoding encoding) {
         unit[at] = static_cast<char>((value >> (8 * i)) & 0xFF);
     }
     return unit;
-}
-
-std::uint32_t ReadUnit(std::string_view bytes, std::size_t at, Encoding encoding) {
-    const std::size_t size = UnitSize(encoding);
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        const std::size_t from = IsBigEndian(encoding) ? at + i : at + size - 1 - i;
-        value = (value << 8) | static_cast<unsigned char>(bytes[from]);
-    }
-    return value;
 }
 
 void AppendUTF8(std::string& out, std::uint32_t c) {
@@ -66,6 +42,30 @@ bool IsSurrogate(std::uint32_t c) {
 }
 
 }  // namespace
+
+std::size_t UnitSize(Encoding encoding) {
+    switch (encoding) {
+        case Encoding::kUTF8:
+            return 1;
+        case Encoding::kUTF16BE:
+        case Encoding::kUTF16LE:
+            return 2;
+        case Encoding::kUTF32BE:
+        case Encoding::kUTF32LE:
+            return 4;
+    }
+    return 1;
+}
+
+std::uint32_t ReadUnit(std::string_view bytes, std::size_t at, Encoding encoding) {
+    const std::size_t size = UnitSize(encoding);
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const std::size_t from = IsBigEndian(encoding) ? at + i : at + size - 1 - i;
+        value = (value << 8) | static_cast<unsigned char>(bytes[from]);
+    }
+    return value;
+}
 
 Encoding Detect(std::string_view bytes) {
     auto startsWith = [&](std::string_view prefix) { return bytes.starts_with(prefix); };

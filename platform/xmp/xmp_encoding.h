@@ -6,6 +6,8 @@
 //
 // Pure functions; any thread.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,12 @@ inline constexpr Encoding kAllEncodings[] = {Encoding::kUTF8, Encoding::kUTF16BE
                                              Encoding::kUTF32LE};
 
 Encoding Detect(std::string_view bytes);
+
+// The bytes of one code unit: 1, 2 or 4.
+std::size_t UnitSize(Encoding encoding);
+
+// The code unit that starts at `at` (UnitSize bytes must be there).
+std::uint32_t ReadUnit(std::string_view bytes, std::size_t at, Encoding encoding);
 
 // ASCII text as that encoding writes it.
 std::string EncodeASCII(std::string_view ascii, Encoding encoding);

@@ -55,6 +55,7 @@ std::string NormalizedLanguage(std::string_view tag) {
 }
 
 const XMPNode* XMPNode::FindChild(std::string_view childNs, std::string_view childName) const {
+    XMPTesting::CountNameComparisons(children.size());
     for (const auto& child : children)
         if (child.ns == childNs && child.name == childName) return &child;
     return nullptr;
@@ -71,7 +72,16 @@ void XMPMeta::ParseFromBuffer(const char* buffer, std::size_t size, std::uint32_
     }
 }
 
+void XMPMeta::KeepOnly(PropertyNames properties) {
+    kept_ = std::move(properties);
+}
+
+bool XMPMeta::Keeps(std::string_view ns, std::string_view name) const {
+    return !kept_ || kept_->contains(PropertyName(ns, name));
+}
+
 void XMPMeta::AddProperty(XMPNode node) {
+    if (!Keeps(node.ns, node.name)) return;
     auto key = std::make_pair(node.ns, node.name);
     properties_.try_emplace(std::move(key), std::move(node));
 }

@@ -10,6 +10,7 @@ namespace {
 std::mutex gMutex;
 std::shared_ptr<const ReadHook> gHook;
 std::atomic<bool> gHookSet{false};  // keeps the lock off every read when no test hooks in
+thread_local std::size_t tNameComparisons = 0;
 
 }  // namespace
 
@@ -27,6 +28,22 @@ void CallReadHook(std::string_view operation, std::string_view ns, std::string_v
         hook = gHook;
     }
     if (hook) (*hook)(operation, ns, name);
+}
+
+}  // namespace XMPTesting
+
+namespace XMPTesting {
+
+std::size_t NameComparisons() {
+    return tNameComparisons;
+}
+
+void ResetNameComparisons() {
+    tNameComparisons = 0;
+}
+
+void CountNameComparisons(std::size_t count) {
+    tNameComparisons += count;
 }
 
 }  // namespace XMPTesting

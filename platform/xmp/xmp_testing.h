@@ -6,6 +6,7 @@
 // "OpenFile"). It may count calls or throw to simulate a failing toolkit.
 // Set and reset by tests only, while no toolkit call runs.
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
@@ -16,5 +17,13 @@ using ReadHook =
 
 void SetReadHook(ReadHook hook);  // an empty function removes the hook
 void CallReadHook(std::string_view operation, std::string_view ns, std::string_view name);
+
+// The names the parser and the reads compared on the calling thread since the
+// thread began or last reset them: the measure of their work that tests and
+// fuzz targets hold against the size of a packet, where a time would depend
+// on the machine.
+std::size_t NameComparisons();
+void ResetNameComparisons();
+void CountNameComparisons(std::size_t count);
 
 }  // namespace XMPTesting

@@ -35,6 +35,10 @@ void AddPathIfExists(const UTF16String& path, const UTF16String& card, array_t& 
     AddIfCompanion(path, card, CompanionKind::kFileOrFolder, list);
 }
 
+UTF16String MediaFileOnCard(const UTF16String& path, const UTF16String& card) {
+    return CompanionOnDisk(path, card, CompanionKind::kFile);
+}
+
 UTF16String OnDiskPathOrAsGiven(const UTF16String& path) {
     UTF16String onDisk = Kel::PathUtils::GetOnDiskPath(path);
     return onDisk.empty() ? path : onDisk;

@@ -30,6 +30,13 @@ void AddFolderIfExists(const UTF16String& path, const UTF16String& card, array_t
 // Either kind, for an entry that a card's layout lets be a file or a folder.
 void AddPathIfExists(const UTF16String& path, const UTF16String& card, array_t& list);
 
+// A clip's own media file at `path`, as named on disk, when it is a regular
+// file whose location, links followed, stays inside `card` (the card or
+// media folder it was found in); else empty. A media file that leads out of
+// the card is treated as missing, as such a companion is: listing it would
+// hand the host another file of the disk to copy or import as the clip.
+UTF16String MediaFileOnCard(const UTF16String& path, const UTF16String& card);
+
 // The path as named on disk when something exists there; else as given.
 UTF16String OnDiskPathOrAsGiven(const UTF16String& path);
 

@@ -34,6 +34,7 @@ Provider::ContentMap ProviderFileSequenceBase::GetContent(const Path_t& path, co
     // An override may hand back lists of unequal length; only pairs count.
     for (size_t i = 0; i < paths.size() && i < names.size(); ++i) {
         if (IsRequestAborted(request)) return {};
+        if (MediaFileOnCard(paths[i], UTF8to16(path)).empty()) continue;
         const Path_t clipPath = UTF16to8(paths[i]);
         Value_t row = X::MakeValue(clipPath, fields);
         row[kSDKNameField] = UTF16to8(names[i]);

@@ -326,6 +326,39 @@ TEST_F(StandardSetChoiceTest, EachKindOfFolderListsThroughItsFirstClaimant) {
     }
 }
 
+// The fault: a folder typed with a last component "." or ".." was taken for
+// a hidden entry and claimed by nothing.
+TEST_F(StandardSetChoiceTest, RegressionAFolderTypedWithDotComponentsIsTheFolderItNames) {
+    const struct {
+        const char* typed;
+        const char* folder;
+    } cases[] = {
+        {"plain/.", "plain"}, {"p2/.", "p2"},          {"p2extra/../p2", "p2"},  {"ex/./", "ex"},
+        {"xf//.", "xf"},      {"plain/x/..", "plain"}, {"p2/CONTENTS/..", "p2"}, {"hdv/.", "hdv"},
+    };
+    auto rows = [&](ProviderWrapper& lister, const std::string& path) {
+        recorder->Clear();
+        auto request = lister.RequestContent(UTF8to16(path), any_value_t(),
+                                             {u"Name", u"Path", u"ExtraPath"}, kStation, nullptr);
+        RunRequests();
+        const auto* message = recorder->Last<Vyr::GetContentMessage>();
+        return message ? message->contents : Vyr::ContentMap();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string typed = dir_ / c.typed;
+        const std::string folder = dir_ / c.folder;
+        const auto claimants = ProviderHost::GetProviderList(UTF8to16(typed), any_value_t());
+        const auto expected = ProviderHost::GetProviderList(UTF8to16(folder), any_value_t());
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(Ids(claimants), Ids(expected));
+        EXPECT_TRUE(ProviderHost::HasProvider(UTF8to16(typed), any_value_t(), false));
+        const Vyr::ContentMap listed = rows(*expected.front(), typed);
+        EXPECT_FALSE(listed.empty());
+        EXPECT_EQ(listed, rows(*expected.front(), folder));
+    }
+}
+
 TEST_F(StandardSetChoiceTest, DefaultContentListsThroughTheNamedOrTheBestClaimant) {
     // The card provider scores higher, but a named claimant is honoured.
     struct Choice {

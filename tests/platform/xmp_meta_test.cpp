@@ -11,6 +11,7 @@
 
 #include "platform/xmp/rdf_parser.h"
 #include "platform/xmp/xmp_namespaces.h"
+#include "platform/xmp/xmp_testing.h"
 #include "tests/support/xerces_session.h"
 #include "tests/support/xmp_packets.h"
 
@@ -152,6 +153,83 @@ TEST_F(XMPMetaTest, StructsInEveryForm) {
     EXPECT_TRUE(meta.GetProperty(kDynamicMedia, "duration", &value, &options));
     EXPECT_EQ(value, "untouched") << "a struct has no value to hand out";
     EXPECT_TRUE(options & kXMP_PropValueIsStruct);
+}
+
+// `fields` fields f0, f1, ... as elements, f0 written twice.
+std::string FieldElements(std::size_t fields) {
+    std::string body;
+    for (std::size_t i = 0; i < fields; ++i) {
+        const std::string n = std::to_string(i);
+        body += "<xmpDM:f" + n + ">" + n + "</xmpDM:f" + n + ">";
+    }
+    return body + "<xmpDM:f0>repeated</xmpDM:f0>";
+}
+
+// The same fields as attributes.
+std::string FieldAttributes(std::size_t fields) {
+    std::string attributes;
+    for (std::size_t i = 0; i < fields; ++i)
+        attributes += " xmpDM:f" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    return attributes;
+}
+
+// `levels` nested struct elements, each declaring `each` namespaces.
+std::string NamespaceNesting(std::size_t levels, std::size_t each) {
+    std::string open;
+    for (std::size_t level = 0; level < levels; ++level) {
+        open += "<xmpDM:s" + std::to_string(level) + " rdf:parseType=\"Resource\"";
+        for (std::size_t i = 0; i < each; ++i)
+            open += " xmlns:n" + std::to_string(level) + "_" + std::to_string(i) + "=\"urn:n\"";
+        open += ">";
+    }
+    std::string close;
+    for (std::size_t level = levels; level-- > 0;)
+        close += "</xmpDM:s" + std::to_string(level) + ">";
+    return open + close;
+}
+
+// A struct's fields were each looked up among all the fields before them, so
+// a sidecar of one struct with 199,000 fields took minutes to list. The
+// names compared grow with the packet, not with the square of its fields, in
+// each form a struct takes; a repeated field keeps its first value.
+TEST_F(XMPMetaTest, AStructOfManyFieldsReadsInWorkLinearInThePacket) {
+    struct Form {
+        const char* name;
+        std::string (*packet)(std::size_t fields);
+    };
+    const Form forms[] = {
+        {"parseType Resource",
+         [](std::size_t n) {
+             return XMPPacket("<xmpDM:duration rdf:parseType=\"Resource\">" + FieldElements(n) +
+                              "</xmpDM:duration>");
+         }},
+        {"nested description",
+         [](std::size_t n) {
+             return XMPPacket("<xmpDM:duration><rdf:Description>" + FieldElements(n) +
+                              "</rdf:Description></xmpDM:duration>");
+         }},
+        {"attributes of a nested description",
+         [](std::size_t n) {
+             return XMPPacket("<xmpDM:duration><rdf:Description" + FieldAttributes(n) +
+                              "/></xmpDM:duration>");
+         }},
+        {"attributes of the property element",
+         [](std::size_t n) { return XMPPacket("<xmpDM:duration" + FieldAttributes(n) + "/>"); }},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        for (const std::size_t fields : {100u, 1000u}) {
+            SCOPED_TRACE(fields);
+            const std::string packet = form.packet(fields);
+            XMPTesting::ResetNameComparisons();
+            const XMPMeta meta = Parse(packet);
+            EXPECT_LE(XMPTesting::NameComparisons(), packet.size());
+            EXPECT_EQ(Field(meta, kDynamicMedia, "duration", kDynamicMedia, "f0"), "0");
+            EXPECT_EQ(Field(meta, kDynamicMedia, "duration", kDynamicMedia,
+                            ("f" + std::to_string(fields - 1)).c_str()),
+                      std::to_string(fields - 1));
+        }
+    }
 }
 
 TEST_F(XMPMetaTest, ArraysAndTheirItems) {
@@ -340,6 +418,14 @@ std::vector<HostileCase> HostileOrMalformedPackets() {
         {"nested too deeply", Repeat("<a>", 100) + Repeat("</a>", 100)},
         {"very deep", Repeat("<a>", 200000)},
         {"too many elements", "<r>" + Repeat("<a/>", 200001) + "</r>"},
+        {"900000 top-level properties took 1 GB",
+         XMPPacket("", FieldAttributes(XMPMeta::kMaxAttributesPerElement + 1))},
+        {"more attributes on one element than the bound, as UTF-16",
+         vyrtest::Reencoded(XMPPacket("", FieldAttributes(XMPMeta::kMaxAttributesPerElement + 1)),
+                            XMPEncoding::Encoding::kUTF16BE)},
+        {"more distinct names than the bound", XMPPacket(FieldElements(XMPMeta::kMaxNames))},
+        {"more namespace declarations in scope than the bound",
+         XMPPacket(NamespaceNesting(XMPMeta::kMaxNamespaceDeclarations / 8 + 1, 8))},
         {"too large", "<r>" + std::string(XMPMeta::kMaxPacketBytes, ' ') + "</r>"},
         {"truncated", XMPPacket("<xmpDM:scene>x</xmpDM:scene>").substr(0, 300)},
         {"mismatched tags", "<a><b></a></b>"},
@@ -455,6 +541,36 @@ TEST_F(XMPMetaTest, FailedParseLeavesTheObjectEmpty) {
     const std::string broken = "<broken";
     EXPECT_THROW(meta.ParseFromBuffer(broken.data(), broken.size()), XMPError);
     EXPECT_EQ(Property(meta, kXMP, "Rating"), std::nullopt);
+}
+
+// A packet of 900,000 top-level properties took 70 times its size while the
+// columns read a handful. An object told which properties to keep holds only
+// those: the others, and everything inside them, are neither kept nor
+// counted against the bounds, in elements and in attributes alike.
+TEST_F(XMPMetaTest, AnObjectToldWhatToKeepSkipsTheOtherProperties) {
+    const std::string packet = XMPPacket(
+        "<xmpDM:scene>Scene 4</xmpDM:scene>"
+        "<xmpDM:history><rdf:Seq>" +
+            Repeat("<rdf:li>x</rdf:li>", XMPMeta::kMaxNodes) +
+            "</rdf:Seq></xmpDM:history>"
+            "<xmpDM:duration rdf:parseType=\"Resource\"><xmpDM:value>3</xmpDM:value>"
+            "</xmpDM:duration>",
+        "xmp:Rating=\"3\" xmp:Label=\"red\"");
+    XMPMeta meta;
+    meta.KeepOnly({{kDynamicMedia, "scene"}, {kDynamicMedia, "duration"}, {kXMP, "Rating"}});
+    meta.ParseFromBuffer(packet.data(), packet.size());
+    EXPECT_EQ(Property(meta, kDynamicMedia, "scene"), "Scene 4");
+    EXPECT_EQ(Property(meta, kXMP, "Rating"), "3");
+    EXPECT_EQ(Field(meta, kDynamicMedia, "duration", kDynamicMedia, "value"), "3");
+    EXPECT_EQ(Property(meta, kXMP, "Label"), std::nullopt);
+    EXPECT_EQ(Item(meta, kDynamicMedia, "history", 1), std::nullopt);
+    XMPNode added;
+    added.ns = kXMP;
+    added.name = "Label";
+    added.value = "added";
+    meta.AddProperty(added);
+    EXPECT_EQ(Property(meta, kXMP, "Label"), std::nullopt) << "an addition keeps to the choice";
+    EXPECT_EQ(ParseError(packet), kXMPErr_BadXML) << "an object that keeps all counts all";
 }
 
 TEST_F(XMPMetaTest, DeepButBoundedNestingParses) {

@@ -75,6 +75,10 @@ class ScriptedFileSystem::Backend : public fsys::IFileSystem {
         ++calls;
         return posix_->ResolveLinks(path, resolved);
     }
+    int LinkStatus(const std::string& path, fsys::FileStatus& status, bool& isLink) override {
+        ++calls;
+        return posix_->LinkStatus(path, status, isLink);
+    }
 
     int Listings(const std::string& folder) {
         const std::lock_guard guard(lock_);

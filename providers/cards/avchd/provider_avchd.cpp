@@ -19,6 +19,7 @@
 #include "providers/cards/avchd/avchd_names.h"
 #include "providers/cards/avchd/avchd_structure.h"
 #include "providers/cards/avchd/avchd_utils.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
 
 namespace Vyr {
@@ -117,7 +118,7 @@ bool AddItems(const std::vector<UTF16String>& files, const UTF16String& card,
         if (!IsAVCHDStreamFileName(name)) continue;
         const UTF16String stem = name.substr(0, name.find(u'.'));
         const std::string stem8 = UTF16to8(stem);
-        if (stem8 == lastStem) continue;
+        if (stem8 == lastStem || MediaFileOnCard(file, card).empty()) continue;
         Provider::Value_t item = XMPSupport::MakeValue(UTF16to8(file), fields);
         item[kSDKNameField] = stem8;
         item[kSDKPathField] = UTF16to8(file);

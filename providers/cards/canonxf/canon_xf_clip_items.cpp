@@ -4,6 +4,7 @@
 #include "providers/cards/canonxf/canon_xf_clip_rows.h"
 #include "providers/cards/canonxf/canon_xf_names.h"
 #include "providers/cards/canonxf/canon_xf_span_files.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
 
 namespace Vyr {
@@ -55,6 +56,7 @@ CompanionPlace CompanionPlaceOf(const UTF16String& clips, const UTF16String& tit
 template <class AddExtraPaths>
 void BuildRow(ProviderContentMap& items, XMPColumnCache& cache, const UTF16String& root,
               const UTF16String& firstSpan, const UTF16String& title, AddExtraPaths addExtraPaths) {
+    if (MediaFileOnCard(firstSpan, root).empty()) return;
     const std::string key = oxucore::string::UTF16to8(title);
     ProviderValue row = StartCanonXFRow(cache, oxucore::string::UTF16to8(firstSpan), key);
     if (cache.fields[XMPSupport::kExtraPath]) {

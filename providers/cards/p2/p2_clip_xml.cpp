@@ -3,6 +3,7 @@
 #include "framework/xml_dom_utils.h"
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
 #include "providers/cards/p2/p2_card_names.h"
 
@@ -73,8 +74,9 @@ UTF16String GetClipEssencePath(const UTF16String& clipXMLPath) {
         JoinPath(JoinPath(contents, kAudioFolder), stem + u"00" + kMXFExtension),
         JoinPath(JoinPath(contents, kAVClipFolder), stem + kMXFExtension),
     };
+    const UTF16String card = ParentFolder(contents);
     for (const UTF16String& candidate : candidates) {
-        UTF16String onDisk = Kel::PathUtils::GetOnDiskPath(candidate);
+        UTF16String onDisk = MediaFileOnCard(candidate, card);
         if (!onDisk.empty()) return onDisk;
     }
     return {};

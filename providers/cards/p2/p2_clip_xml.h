@@ -60,7 +60,9 @@ UTF16String GetClipContentsFolder(const UTF16String& clipXMLPath);
 
 // The clip's essence file as it is on disk: VIDEO/<clip>.MXF, else
 // AUDIO/<clip>00.MXF, else AVCLIP/<clip>.MXF of the card's contents folder,
-// the first that exists; empty when none does.
+// the first that is a regular file on the card (MediaFileOnCard: one that
+// leads out of the folder holding the contents folder counts as missing);
+// empty when none is.
 UTF16String GetClipEssencePath(const UTF16String& clipXMLPath);
 
 }  // namespace Vyr::P2Utils

@@ -11,6 +11,7 @@
 #include "platform/kel/directory.h"
 #include "platform/kel/path_utils.h"
 #include "providers/cards/card_columns.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
 #include "providers/cards/named_folder_picture.h"
 
@@ -72,7 +73,8 @@ Provider::ContentMap ProviderRED::GetContent(const Path_t& path, const any_value
     std::vector<UTF16String> clipFiles;
     for (const Kel::Directory& folder : folders) {
         UTF16String clip = FirstClipFile(folder);
-        if (!clip.empty()) clipFiles.push_back(std::move(clip));
+        if (!clip.empty() && !MediaFileOnCard(clip, UTF8to16(path)).empty())
+            clipFiles.push_back(std::move(clip));
     }
     const X::FieldBitSet fields = X::ParseFields(wantedFields);
     ContentMap result;

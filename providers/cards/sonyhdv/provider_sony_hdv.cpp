@@ -46,7 +46,9 @@ Provider::ContentMap ProviderSonyHDV::GetContent(const Path_t& path, const any_v
     ContentMap result;
     for (std::size_t i = 0; i < list.names.size(); ++i) {
         if (IsRequestAborted(request)) return {};
-        const Path_t file = UTF16to8(list.prefix + list.names[i]);
+        const UTF16String media = list.prefix + list.names[i];
+        if (MediaFileOnCard(media, UTF8to16(path)).empty()) continue;
+        const Path_t file = UTF16to8(media);
         Value_t row = X::MakeValue(file, fields);
         row[kSDKNameField] = MakeClipDisplayName(list.clipNumbers, i);
         row[kSDKPathField] = file;

@@ -14,6 +14,7 @@
 #include "providers/cards/card_columns.h"
 #include "providers/cards/card_file_icon.h"
 #include "providers/cards/card_names.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
 #include "providers/cards/xdcam/disc_companion_files.h"
 #include "providers/cards/xdcam/proav_companion_files.h"
@@ -100,8 +101,7 @@ Provider::ContentMap ProviderXDCAM::GetContent(const Path_t& path, const any_val
         const std::string key = UTF16toStdString(candidate);
         Value_t row = X::MakeValue(key, fields);
         // Empty when the clip has no media file (the empty path names none).
-        const UTF16String onDisk =
-            Kel::PathUtils::GetOnDiskPath(UTF8to16(GetMediaFileForClipXml(key)));
+        const UTF16String onDisk = MediaFileOnCard(UTF8to16(GetMediaFileForClipXml(key)), root);
         if (!onDisk.empty()) {
             AddMediaFile(row, onDisk);
             if (fields.test(X::kExtraPath)) {

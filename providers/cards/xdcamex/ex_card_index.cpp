@@ -2,6 +2,7 @@
 
 #include "framework/xml_dom_utils.h"
 #include "platform/kel/path_utils.h"
+#include "platform/oxucore/file_system.h"
 #include "providers/cards/xdcamex/ex_card_names.h"
 #include "providers/cards/xdcamex/ex_card_root.h"
 
@@ -38,6 +39,10 @@ UTF16String FindClipSidecar(const UTF16String& mediaPath) {
     if (!EndsWithIgnoringASCIICase(mediaPath, kMediaExtension)) return {};
     const UTF16String sidecar =
         mediaPath.substr(0, mediaPath.size() - kMediaExtension.size()) + kClipSidecarSuffix;
+    // Most clips have none: the clip folder's names, read once for the
+    // listing, tell so without a question about the name itself.
+    const auto match = oxucore::filesupport::LeafInFolder(oxucore::string::UTF16to8(sidecar));
+    if (match == oxucore::filesupport::LeafMatch::kNone) return {};
     return Kel::PathUtils::GetOnDiskPath(sidecar);
 }
 

@@ -1,7 +1,11 @@
 #include "providers/cards/xdcamex/ex_card_readings.h"
 
+#include "framework/companion_file_rule.h"
+#include "platform/kel/file.h"
 #include "platform/kel/path_utils.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/xdcamex/ex_card_index.h"
+#include "providers/cards/xdcamex/ex_clip_files.h"
 #include "providers/cards/xdcamex/ex_take_list.h"
 
 namespace Vyr::XDCAMEXUtils {
@@ -34,6 +38,26 @@ const ExTakeListReading& ExCardReadings::TakeList(const UTF16String& takeListPat
     if (added && !takeListPath.empty() && Kel::PathUtils::ExistsOnDisk(takeListPath))
         ParseTakeSmil(takeListPath, reading.identifiers, reading.complete);
     return reading;
+}
+
+const ExCardFilesReading& ExCardReadings::CardFiles(const UTF16String& indexPath) {
+    const auto [at, added] = cardFiles_.try_emplace(indexPath);
+    ExCardFilesReading& reading = at->second;
+    if (!added) return reading;
+    const UTF16String index = OnDiskPathOrAsGiven(indexPath);
+    if (!IsPresent(index)) return reading;
+    reading.index = index;
+    AddCardFiles(index, reading.cardFiles);
+    return reading;
+}
+
+const std::string& ExCardReadings::SharedCompanion(const UTF16String& path,
+                                                   const UTF16String& card) {
+    const auto [at, added] = sharedCompanions_.try_emplace(path);
+    if (added)
+        at->second =
+            oxucore::string::UTF16to8(CompanionOnDisk(path, card, CompanionKind::kFileOrFolder));
+    return at->second;
 }
 
 }  // namespace Vyr::XDCAMEXUtils

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -39,6 +40,16 @@ struct ExTakeListReading {
     bool complete = true;
 };
 
+// What the disk says about one card's own files, the same for each of its
+// clips.
+struct ExCardFilesReading {
+    // The card index as named on disk (as formed when nothing is there);
+    // empty when the host reports nothing there.
+    UTF16String index;
+    // What AddCardFiles adds for the index.
+    std::vector<UTF16String> cardFiles;
+};
+
 class ExCardReadings {
   public:
     // The index at `indexPath`, read (ParseMediaPro) on the first call.
@@ -46,11 +57,22 @@ class ExCardReadings {
     // The take list at `takeListPath`, read (ParseTakeSmil) on the first
     // call when something exists there.
     const ExTakeListReading& TakeList(const UTF16String& takeListPath);
+    // The card files beside the card index formed as `indexPath`, looked at
+    // on the first call.
+    const ExCardFilesReading& CardFiles(const UTF16String& indexPath);
+    // The UTF-8 path that a companion at `path` adds to a row, held to the
+    // card folder `card`, or empty; looked at on the first call. For the
+    // companions several rows list: a card's own files (its index, the
+    // backup, the cue-up file, the take folder) and the files of the pieces
+    // of a take, which each piece's row lists.
+    const std::string& SharedCompanion(const UTF16String& path, const UTF16String& card);
 
   private:
     // Elements of an unordered_map keep their address when it grows.
     std::unordered_map<UTF16String, ExCardIndexReading> indexes_;
     std::unordered_map<UTF16String, ExTakeListReading> takeLists_;
+    std::unordered_map<UTF16String, ExCardFilesReading> cardFiles_;
+    std::unordered_map<UTF16String, std::string> sharedCompanions_;
 };
 
 }  // namespace Vyr::XDCAMEXUtils

@@ -22,13 +22,6 @@ namespace {
 
 using oxucore::string::UTF16to8;
 
-// Present unless the host reports that nothing is there; any other failure
-// counts as present.
-bool IsPresent(const UTF16String& path) {
-    std::uint64_t size = 0;
-    return Kel::File::SizeOnDisk(path, size) != Kel::kFileNotFound;
-}
-
 // Every record read during one collection, the own card's first: the cards'
 // readings one after another, a record known by its position in that
 // sequence. The first record of each umid is at hand however many cards are
@@ -236,7 +229,8 @@ std::vector<UTF16String> ExpandTakes(const RecordPool& pool, std::vector<UTF16St
 
 // The result: the clip records of the identifiers in order, each with the
 // take that names it on the same card and its card's files once.
-ExClipFileLists BuildResult(const RecordPool& pool, const std::vector<UTF16String>& identifiers) {
+ExClipFileLists BuildResult(const RecordPool& pool, const std::vector<UTF16String>& identifiers,
+                            ExCardReadings& readings) {
     ExClipFileLists lists;
     HeldRecords held(pool);
     std::set<UTF16String> indexesTaken;
@@ -248,7 +242,9 @@ ExClipFileLists BuildResult(const RecordPool& pool, const std::vector<UTF16Strin
         lists.clips.push_back(clip);
         if (indexesTaken.insert(clip.mediaProPath).second) {
             lists.cardIndexes.push_back(clip.mediaProPath);
-            AddCardFiles(clip.mediaProPath, lists.cardFiles);
+            const std::vector<UTF16String>& cardFiles =
+                readings.CardFiles(clip.mediaProPath).cardFiles;
+            lists.cardFiles.insert(lists.cardFiles.end(), cardFiles.begin(), cardFiles.end());
         }
         if (const auto take = held.TakeTakeListing(clip.mediaProPath, identifier))
             lists.takes.push_back(pool[*take]);
@@ -256,7 +252,22 @@ ExClipFileLists BuildResult(const RecordPool& pool, const std::vector<UTF16Strin
     return lists;
 }
 
+// Whether the index's media path names the row's own media file: the index
+// usually names it as it is on disk, and no other spelling than one in
+// other letter case can be it.
+bool IsRowMedia(const UTF16String& componentPath, const UTF16String& mediaPath) {
+    if (componentPath == mediaPath) return true;
+    if (oxucore::string::FoldCase(componentPath) != oxucore::string::FoldCase(mediaPath))
+        return false;
+    return Kel::PathUtils::GetOnDiskPath(componentPath) == mediaPath;
+}
+
 }  // namespace
+
+bool IsPresent(const UTF16String& path) {
+    std::uint64_t size = 0;
+    return Kel::File::SizeOnDisk(path, size) != Kel::kFileNotFound;
+}
 
 void AddCardFiles(const UTF16String& indexPath, std::vector<UTF16String>& cardFiles) {
     const UTF16String folder =
@@ -268,10 +279,11 @@ void AddCardFiles(const UTF16String& indexPath, std::vector<UTF16String>& cardFi
 
 ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath, ExCardReadings& readings) {
     ExClipFileLists lists;
-    const UTF16String ownIndex = OnDiskPathOrAsGiven(GetCardRoot(mediaPath) + kCardIndexFile);
-    if (!IsPresent(ownIndex)) return lists;
+    const ExCardFilesReading& own = readings.CardFiles(GetCardRoot(mediaPath) + kCardIndexFile);
+    if (own.index.empty()) return lists;
+    const UTF16String& ownIndex = own.index;
     lists.cardIndexes.push_back(ownIndex);
-    AddCardFiles(ownIndex, lists.cardFiles);
+    lists.cardFiles = own.cardFiles;
 
     RecordPool pool(readings, ownIndex);
     const auto clip = FindClip(pool, Kel::PathUtils::GetFullFilePart(mediaPath));
@@ -288,7 +300,7 @@ ExClipFileLists CollectExClipFiles(const UTF16String& mediaPath, ExCardReadings&
         if (!walk.more && !walk.identifiers.empty()) walk.pending = walk.identifiers.back();
         WalkNeighbourCards(mediaPath, ownIndex, readings, pool, walk);
     }
-    return BuildResult(pool, ExpandTakes(pool, walk.identifiers));
+    return BuildResult(pool, ExpandTakes(pool, walk.identifiers), readings);
 }
 
 array_t ExClipExtraPaths(const UTF16String& mediaPath, ExCardReadings& readings) {
@@ -299,18 +311,26 @@ array_t ExClipExtraPaths(const UTF16String& mediaPath, ExCardReadings& readings)
     auto add = [&](const UTF16String& path) {
         AddPathIfExists(path, ParentFolder(GetCardRoot(path)), paths);
     };
+    // What every row of a card or of a take lists is looked at once.
+    auto addShared = [&](const UTF16String& path) {
+        const std::string& companion =
+            readings.SharedCompanion(path, ParentFolder(GetCardRoot(path)));
+        if (!companion.empty()) paths.emplace_back(companion);
+    };
+    const bool ofATake = lists.clips.size() > 1;
+    auto addOfClips = [&](const UTF16String& path) { ofATake ? addShared(path) : add(path); };
     for (const ExClipRecord& clip : lists.clips) {
-        if (clip.componentPath.empty() ||
-            Kel::PathUtils::GetOnDiskPath(clip.componentPath) != mediaPath)
-            add(clip.componentPath);
+        if (clip.componentPath.empty() || !IsRowMedia(clip.componentPath, mediaPath))
+            addOfClips(clip.componentPath);
         for (const UTF16String* path : {&clip.relevantInfoPath, &clip.bimPath, &clip.ppnPath,
                                         &clip.materialPath, &clip.xmpPath})
-            add(*path);
+            addOfClips(*path);
     }
     for (const ExClipRecord& take : lists.takes)
-        for (const UTF16String* path : {&take.relevantInfoPath, &take.materialPath}) add(*path);
-    for (const UTF16String& path : lists.cardIndexes) add(path);
-    for (const UTF16String& path : lists.cardFiles) add(path);
+        for (const UTF16String* path : {&take.relevantInfoPath, &take.materialPath})
+            addOfClips(*path);
+    for (const UTF16String& path : lists.cardIndexes) addShared(path);
+    for (const UTF16String& path : lists.cardFiles) addShared(path);
     return paths;
 }
 

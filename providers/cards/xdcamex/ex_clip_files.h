@@ -31,6 +31,10 @@ struct ExClipFileLists {
     std::vector<UTF16String> cardFiles;
 };
 
+// Present unless the host reports that nothing is there; any other failure
+// counts as present.
+bool IsPresent(const UTF16String& path);
+
 // Appends the card-level files beside the card index at `indexPath`: its
 // backup copy and cue-up file when present, and the take folder (untested).
 void AddCardFiles(const UTF16String& indexPath, std::vector<UTF16String>& cardFiles);

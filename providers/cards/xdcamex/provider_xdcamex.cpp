@@ -12,6 +12,7 @@
 #include "platform/kel/path_utils.h"
 #include "providers/cards/card_columns.h"
 #include "providers/cards/card_file_icon.h"
+#include "providers/cards/card_path_rules.h"
 #include "providers/cards/card_paths.h"
 #include "providers/cards/xdcamex/ex_card_names.h"
 #include "providers/cards/xdcamex/ex_clip_candidates.h"
@@ -102,8 +103,8 @@ Provider::ContentMap ProviderXDCAMEX::GetContent(const Path_t& path, const any_v
         const std::string formedMediaPath = MediaPathOfKey(key);
         if (formedMediaPath.empty()) continue;
         // The media file as it is named on disk, whatever the letter case of
-        // its extension; a clip without one gets no row.
-        const UTF16String mediaPath = Kel::PathUtils::GetOnDiskPath(UTF8to16(formedMediaPath));
+        // its extension; a clip without one on the card gets no row.
+        const UTF16String mediaPath = MediaFileOnCard(UTF8to16(formedMediaPath), UTF8to16(path));
         if (mediaPath.empty()) continue;
         Value_t row = X::MakeValue(key, fields);
         const std::string shotName = SeparateShotName(key, fields);

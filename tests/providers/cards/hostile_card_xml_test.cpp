@@ -156,6 +156,20 @@ std::vector<CardReader> Readers() {
     };
 }
 
+// <name a0="" a1="" ...> with `attributes` attributes.
+std::string Element(const std::string& name, std::size_t attributes) {
+    std::string element = "<" + name;
+    for (std::size_t i = 0; i < attributes; ++i) element += " a" + std::to_string(i) + "=\"\"";
+    return element + "/>";
+}
+
+// <e0/><e1/>... : `count` elements of distinct names.
+std::string DistinctElements(std::size_t count) {
+    std::string elements;
+    for (std::size_t i = 0; i < count; ++i) elements += "<e" + std::to_string(i) + "/>";
+    return elements;
+}
+
 struct HostileCase {
     const char* name;
     std::function<std::string(const CardReader&)> xml;
@@ -198,6 +212,34 @@ TEST_F(HostileCardXMLTest, EveryCardReaderRefusesOrReadsHostileFilesSafely) {
         {"100000 elements with text and comments before the wanted element",
          [](const CardReader& r) {
              return r.document(vyrtest::Repeat("<x>t</x> <!--c-->", 100000), "");
+         },
+         true},
+        {"an element with as many attributes as the bound",
+         [](const CardReader& r) {
+             return r.document("", Element("x", Vyr::kMaxXMLAttributesPerElement));
+         },
+         true},
+        {"340000 attribute names on one element took 50 s to build",
+         [](const CardReader& r) {
+             return r.document("", Element("x", Vyr::kMaxXMLAttributesPerElement + 1));
+         },
+         false},
+        {"300000 distinct element names took 20 s to build",
+         [](const CardReader& r) { return r.document("", DistinctElements(300000)); }, false},
+        {"one element name more than the bound",
+         [](const CardReader& r) { return r.document("", DistinctElements(Vyr::kMaxXMLNames)); },
+         false},
+        {"distinct attribute names spread over many elements",
+         [](const CardReader& r) {
+             std::string elements;
+             for (std::size_t i = 0; i < Vyr::kMaxXMLNames; ++i)
+                 elements += "<x b" + std::to_string(i) + "=\"\"/>";
+             return r.document("", elements);
+         },
+         false},
+        {"many elements that share the names within the bound",
+         [](const CardReader& r) {
+             return r.document(vyrtest::Repeat(DistinctElements(Vyr::kMaxXMLNames / 2), 20), "");
          },
          true},
     };

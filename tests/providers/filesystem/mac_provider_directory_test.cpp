@@ -104,6 +104,10 @@ class RootBackupsFileSystem : public oxucore::filesupport::IFileSystem {
     int ResolveLinks(const std::string& path, std::string& resolved) override {
         return disk_->ResolveLinks(path, resolved);
     }
+    int LinkStatus(const std::string& path, oxucore::filesupport::FileStatus& status,
+                   bool& isLink) override {
+        return disk_->LinkStatus(path, status, isLink);
+    }
 
   private:
     std::shared_ptr<oxucore::filesupport::IFileSystem> disk_;

@@ -1,0 +1,59 @@
+#pragma once
+// Counts the attributes of each start tag of an XML text as the text goes by,
+// before a parser reads it. Xerces-C keeps every attribute of the tag it is
+// reading (several hundred bytes each) and matches each namespace
+// declaration of a tag against all the others, before any handler hears of
+// the tag: a tag of very many attributes costs memory and time far beyond its
+// size, which only a look ahead of the parser can refuse.
+//
+// The text is read in code units of the encoding its first bytes show
+// (XMPEncoding::Detect): UTF-16 or UTF-32 in either byte order, else bytes,
+// which serves UTF-8 and the other encodings that keep ASCII markup in single
+// bytes. An '=' outside the quoted values of a start tag counts one
+// attribute; comments, CDATA sections, processing instructions, declarations
+// and end tags count nothing. Text that is not well-formed is counted as far
+// as it goes and left for the parser to refuse. One object reads one text;
+// any thread; nothing is thrown.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/xmp/xmp_encoding.h"
+
+namespace XMLMarkup {
+
+class StartTagAttributes {
+  public:
+    explicit StartTagAttributes(std::size_t maxPerTag) : maxPerTag_(maxPerTag) {}
+
+    // Reads the next bytes of the text (a unit may be split between calls).
+    // False once a start tag has had more than maxPerTag attributes, for
+    // these bytes and every later call.
+    bool Read(std::string_view bytes);
+
+  private:
+    enum class State { kText, kOpened, kBang, kStartTag, kValue, kUntilClose };
+
+    bool ReadUnits(std::string_view bytes);
+    void ReadUnit(std::uint32_t unit);
+    void Close(std::u32string_view closing);
+
+    const std::size_t maxPerTag_;
+    bool detected_ = false;
+    bool exceeded_ = false;
+    XMPEncoding::Encoding encoding_ = XMPEncoding::Encoding::kUTF8;
+    // The first bytes until they show the encoding; then the bytes of a unit
+    // cut between two calls.
+    std::string pending_;
+    State state_ = State::kText;
+    std::uint32_t quote_ = 0;
+    std::size_t attributes_ = 0;
+    // What ends the markup being skipped ("-->", "]]>", "?>" or ">"), and the
+    // last units read in it.
+    std::u32string_view closing_;
+    std::u32string last_;
+};
+
+}  // namespace XMLMarkup

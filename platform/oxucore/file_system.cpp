@@ -82,7 +82,10 @@ class PosixFileSystem final : public IFileSystem {
                     cancelled = true;
                     break;
                 }
-                found.push_back({std::string(name), TypeOfEntry(fd, e->name, e->type)});
+                // Made in place: the name is copied once.
+                DirectoryEntry& entry = found.emplace_back();
+                entry.name.assign(name);
+                entry.type = TypeOfEntry(fd, e->name, e->type);
             }
         }
         ::close(fd);

@@ -33,6 +33,7 @@ set(VYR_PUBLIC_HEADERS
   framework/theme_thumbnails.h
   framework/thumbnail_badges.h
   framework/thumbnail_rendering.h
+  framework/typed_path.h
   framework/valid_absolute_path.h
   framework/xmp_cross_reference.h
   framework/xmp_value.h

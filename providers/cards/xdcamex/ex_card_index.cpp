@@ -44,7 +44,7 @@ UTF16String FindClipSidecar(const UTF16String& mediaPath) {
 // RelevantInfo elements.
 class MaterialReader final : public CardXMLElementVisitor {
   public:
-    MaterialReader(const UTF16String& indexPath)
+    explicit MaterialReader(const UTF16String& indexPath)
         : indexPath_(indexPath), root_(GetCardRoot(indexPath)) {}
 
     void StartElement(std::u16string_view name, const CardXMLAttributes& attributes,

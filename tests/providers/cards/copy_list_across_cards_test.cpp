@@ -42,6 +42,19 @@ class FakeMedia : public vyrtest::Counted<HK::IMedia> {
     LB::MediaTrimContext GetMediaTrimContext() const override { return {}; }
 };
 
+std::vector<std::string> CopyList(const std::string& clip) {
+    Vyr::FileListForCopy::FileList files;
+    Vyr::FileListForCopy::GetFileListFromPath(UTF8to16(clip), vyrtest::Make<FakeMedia>(clip),
+                                              files);
+    std::vector<std::string> out;
+    for (const UTF16String& file : files) out.push_back(UTF16to8(file));
+    return out;
+}
+
+bool Holds(const std::vector<std::string>& list, const std::string& path) {
+    return std::find(list.begin(), list.end(), path) != list.end();
+}
+
 // A card under `card` of the directory: the clip the host copies and one of
 // its companion files, both full paths.
 struct BuiltCard {
@@ -129,18 +142,6 @@ void PrintTo(const CopyListCase& c, std::ostream* out) {
 class CopyListAcrossCardsTest : public vyrtest::RegistryTest,
                                 public ::testing::WithParamInterface<CopyListCase> {
   protected:
-    std::vector<std::string> CopyList(const std::string& clip) {
-        Vyr::FileListForCopy::FileList files;
-        Vyr::FileListForCopy::GetFileListFromPath(UTF8to16(clip), vyrtest::Make<FakeMedia>(clip),
-                                                  files);
-        std::vector<std::string> out;
-        for (const UTF16String& file : files) out.push_back(UTF16to8(file));
-        return out;
-    }
-    static bool Holds(const std::vector<std::string>& list, const std::string& path) {
-        return std::find(list.begin(), list.end(), path) != list.end();
-    }
-
     vyrtest::XercesSession xerces;
     vyrtest::TempDir dir;
 };
@@ -253,17 +254,6 @@ class SpannedP2CopyListTest : public vyrtest::RegistryTest,
             vyrtest::AddP2Clip(dir, Card(n), clip);
             dir.WriteFile(Card(n) + "/CONTENTS/AUDIO/" + clip.name + "00.MXF", "audio");
         }
-    }
-    std::vector<std::string> CopyList(const std::string& clip) {
-        Vyr::FileListForCopy::FileList files;
-        Vyr::FileListForCopy::GetFileListFromPath(UTF8to16(clip), vyrtest::Make<FakeMedia>(clip),
-                                                  files);
-        std::vector<std::string> out;
-        for (const UTF16String& file : files) out.push_back(UTF16to8(file));
-        return out;
-    }
-    static bool Holds(const std::vector<std::string>& list, const std::string& path) {
-        return std::find(list.begin(), list.end(), path) != list.end();
     }
 
     vyrtest::XercesSession xerces;

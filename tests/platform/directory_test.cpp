@@ -316,6 +316,46 @@ TEST_F(DirectoryTest, WithinAScopeAMissingNameOfAReadFolderCostsNoQuestionToTheD
     EXPECT_EQ(disk.CallCount(), calls);
 }
 
+// The fault: each claim asked the disk again for the folder the choice is
+// about, and walked from the root for each path through a fixed name the
+// folder has not got.
+TEST_F(DirectoryTest, WithinAScopeTheHeldFolderAndPathsThroughAMissingNameCostNoQuestion) {
+    using namespace Kel::PathUtils;
+    dir_.WriteFile("folder/clip.mov");
+    dir_.WriteFile("folder/Sub/inner.mov");
+    const std::string folder = Path("folder");
+    vyrtest::ScriptedFileSystem disk;
+    fsys::FolderReadScope scope;
+    fsys::FolderStatusHold hold(folder);
+    EXPECT_TRUE(ExistsOnDisk(UTF8to16(folder + "/CLIP.MOV")));
+    const int calls = disk.CallCount();
+    for (const std::string& typed : {folder, folder + "/", folder + "//"}) {
+        EXPECT_TRUE(IsDirectoryAsTyped(UTF8to16(typed))) << typed;
+        EXPECT_TRUE(IsDirectory(UTF8to16(typed))) << typed;
+        EXPECT_EQ(UTF16to8(GetOnDiskPath(UTF8to16(typed))), typed);
+    }
+    for (const char* below :
+         {"AVCHD/BDMV", "BPAV/", "CONTENTS/CLIPS001/INDEX.MIF", "PRIVATE/AVCHD/BDMV/index.bdm"})
+        EXPECT_FALSE(ExistsOnDisk(UTF8to16(folder + "/" + below))) << below;
+    EXPECT_EQ(disk.CallCount(), calls);
+    // Through a name the folder has, the walk goes on on the disk.
+    EXPECT_EQ(UTF16to8(GetOnDiskPath(UTF8to16(folder + "/sub/INNER.MOV"))),
+              folder + "/Sub/inner.mov");
+    EXPECT_FALSE(ExistsOnDisk(UTF8to16(folder + "/sub/none.mov")));
+}
+
+TEST_F(DirectoryTest, AHeldFileAskedForAsAFolderIsNoFolder) {
+    using namespace Kel::PathUtils;
+    const std::string file = Path("b.mov");
+    fsys::FolderReadScope scope;
+    fsys::FolderStatusHold hold(file);
+    EXPECT_TRUE(ExistsAsTyped(UTF8to16(file)));
+    EXPECT_FALSE(IsDirectoryAsTyped(UTF8to16(file)));
+    EXPECT_FALSE(ExistsAsTyped(UTF8to16(file + "/")));
+    EXPECT_FALSE(ExistsOnDisk(UTF8to16(file + "/")));
+    EXPECT_FALSE(IsDirectory(UTF8to16(file + "/")));
+}
+
 TEST_F(DirectoryTest, DiskQueriesOnOddEntries) {
     using namespace Kel::PathUtils;
     EXPECT_TRUE(ExistsOnDisk(UTF8to16(Path("fifo"))));

@@ -67,7 +67,8 @@ class PosixFileSystem final : public IFileSystem {
             const std::string_view name = e->d_name;
             if (name == "." || name == "..") continue;
             if (cancel && found.size() % kCancelPollInterval == 0 && cancel()) break;
-            found.push_back({std::string(name), TypeOfEntry(fd, *e)});
+            found.push_back({std::string(name), TypeOfEntry(fd, *e),
+                             e->d_type == DT_LNK || e->d_type == DT_UNKNOWN});
         }
         ::closedir(dir);
         SortByName(found);

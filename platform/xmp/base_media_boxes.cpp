@@ -10,6 +10,12 @@ std::uint64_t BigEndian(std::string_view bytes) {
     return value;
 }
 
+std::uint64_t BigEndianAt(std::string_view bytes, std::size_t offset, std::size_t size) {
+    return bytes.size() < offset || bytes.size() - offset < size
+               ? 0
+               : BigEndian(bytes.substr(offset, size));
+}
+
 std::optional<Box> ReadBox(const XMPPacketScanner::ReadAt& read, std::uint64_t offset,
                            std::uint64_t limit) {
     if (offset > limit || limit - offset < 8) return std::nullopt;

@@ -25,6 +25,9 @@ struct Box {
 };
 
 std::uint64_t BigEndian(std::string_view bytes);
+// The big-endian field of `size` bytes at `offset`; 0 when the bytes end
+// before it.
+std::uint64_t BigEndianAt(std::string_view bytes, std::size_t offset, std::size_t size);
 
 // The box at `offset` within [offset, limit); nothing when its header does
 // not fit or its size leaves the limit. A size of 0 runs to the limit.

@@ -6,13 +6,19 @@
 //              duration and time scale                 xmpDM:duration, in frames
 //                                                      at the video rate, else in
 //                                                      the movie's time scale
+//   moov/mvex (a fragmented movie): mehd's duration, else the end of the
+//              fragments (movie_fragments.h), where longer than mvhd's
 //   the video track (hdlr "vide"): stsd's first sample entry's width and
 //              height                                  xmpDM:videoFrameSize
-//              mdhd time scale over stts' first sample delta
-//                                                      xmpDM:videoFrameRate
+//              mdhd time scale over the sample duration of stts (its first
+//              kMaxTimeToSampleEntries entries; durations that vary give
+//              the standard rate their mean lies within 0.5 % of, else the
+//              mean), or of the first fragment          xmpDM:videoFrameRate
 //   the timecode track (hdlr "tmcd"): its tmcd sample entry (drop-frame flag,
 //              time scale, frame duration) and its first sample, the frame
 //              number at stco/co64's first chunk       xmpDM:startTimecode
+// The frame size is the one stored: a rotation in tkhd's matrix is a
+// display transform, as exiftool and ffprobe report it beside the size.
 // Stateless: any thread; blocks on the reads.
 
 #include <cstdint>

@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/file_list_for_copy.h"
 #include "framework/provider_host.h"
 #include "platform/oxucore/file_system.h"
 #include "platform/testing/service_hooks.h"
@@ -29,7 +28,8 @@
 #include "providers/cards/red/provider_red.h"
 #include "providers/cards/sequences/provider_cinema_dng.h"
 #include "providers/cards/sequences/provider_dpx.h"
-#include "tests/support/counted.h"
+#include "tests/support/content_rows.h"
+#include "tests/support/copy_list.h"
 #include "tests/support/registry_test.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/xerces_session.h"
@@ -37,18 +37,8 @@
 namespace {
 
 namespace fsys = oxucore::filesupport;
-using oxucore::string::UTF16to8;
 using oxucore::string::UTF8to16;
 using vyrtest::TempDir;
-
-class FakeMedia : public vyrtest::Counted<HK::IMedia> {
-  public:
-    explicit FakeMedia(const std::string& file) : path(UTF8to16(file)) {}
-    UTF16String path;
-    UTF16String GetFilePath() const override { return path; }
-    oxucore::classref::InterfaceRef<LB::IMedia> GetMediaObject() const override { return {}; }
-    LB::MediaTrimContext GetMediaTrimContext() const override { return {}; }
-};
 
 // One provider: the folder it lists, the clip's file and the clip's other
 // files (each replaced in turn by a hostile entry), all relative to the
@@ -209,26 +199,11 @@ class ClipFilesOutsideFolderTest : public vyrtest::RegistryTest,
     }
 
     std::vector<std::string> ExtraPaths(const TempDir& dir) const {
-        std::vector<std::string> out;
-        for (const auto& [key, row] : provider_->GetContent(
-                 dir / GetParam().folder, {}, {"Name", "Path", "ExtraPath"}, nullptr)) {
-            const auto extra = row.find("ExtraPath");
-            if (extra == row.end()) continue;
-            if (const array_t* paths = extra->second.get_if<array_t>())
-                for (const any_value_t& path : *paths)
-                    if (const std::string* text = path.get_if<std::string>()) out.push_back(*text);
-        }
-        return out;
+        return vyrtest::ListedExtraPaths(*provider_, dir / GetParam().folder);
     }
 
     static std::vector<std::string> CopyList(const TempDir& dir) {
-        const std::string clip = dir / GetParam().clip;
-        Vyr::FileListForCopy::FileList files;
-        Vyr::FileListForCopy::GetFileListFromPath(UTF8to16(clip), vyrtest::Make<FakeMedia>(clip),
-                                                  files);
-        std::vector<std::string> out;
-        for (const UTF16String& file : files) out.push_back(UTF16to8(file));
-        return out;
+        return vyrtest::CopyListOf(dir / GetParam().clip);
     }
 
     static bool Holds(const std::vector<std::string>& list, const std::string& path) {

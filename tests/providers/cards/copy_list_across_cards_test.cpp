@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/file_list_for_copy.h"
 #include "framework/provider_host.h"
 #include "tests/support/avchd_cards.h"
 #include "tests/support/card_provider_checks.h"
-#include "tests/support/counted.h"
+#include "tests/support/content_rows.h"
+#include "tests/support/copy_list.h"
 #include "tests/support/ex_card_tree.h"
 #include "tests/support/p2_card_tree.h"
 #include "tests/support/registry_test.h"
@@ -29,27 +29,6 @@
 #include "tests/support/xerces_session.h"
 
 namespace {
-
-using oxucore::string::UTF16to8;
-using oxucore::string::UTF8to16;
-
-class FakeMedia : public vyrtest::Counted<HK::IMedia> {
-  public:
-    explicit FakeMedia(const std::string& file) : path(UTF8to16(file)) {}
-    UTF16String path;
-    UTF16String GetFilePath() const override { return path; }
-    oxucore::classref::InterfaceRef<LB::IMedia> GetMediaObject() const override { return {}; }
-    LB::MediaTrimContext GetMediaTrimContext() const override { return {}; }
-};
-
-std::vector<std::string> CopyList(const std::string& clip) {
-    Vyr::FileListForCopy::FileList files;
-    Vyr::FileListForCopy::GetFileListFromPath(UTF8to16(clip), vyrtest::Make<FakeMedia>(clip),
-                                              files);
-    std::vector<std::string> out;
-    for (const UTF16String& file : files) out.push_back(UTF16to8(file));
-    return out;
-}
 
 bool Holds(const std::vector<std::string>& list, const std::string& path) {
     return std::find(list.begin(), list.end(), path) != list.end();
@@ -154,20 +133,20 @@ TEST_P(CopyListAcrossCardsTest, CompanionLinkLeadingOutOfTheCardOrFIFOIsNotCopie
     const std::string secret = dir.WriteFile("elsewhere/secret.txt", "secret");
     const BuiltCard card = c.build(dir, "card");
 
-    const std::vector<std::string> regular = CopyList(card.clip);
+    const std::vector<std::string> regular = vyrtest::CopyListOf(card.clip);
     ASSERT_TRUE(Holds(regular, card.clip));
     ASSERT_TRUE(Holds(regular, card.companion)) << ::testing::PrintToString(regular);
 
     ASSERT_EQ(std::remove(card.companion.c_str()), 0);
     ASSERT_EQ(symlink(secret.c_str(), card.companion.c_str()), 0);
-    const std::vector<std::string> linked = CopyList(card.clip);
+    const std::vector<std::string> linked = vyrtest::CopyListOf(card.clip);
     EXPECT_TRUE(Holds(linked, card.clip));
     EXPECT_FALSE(Holds(linked, card.companion));
     EXPECT_FALSE(Holds(linked, secret));
 
     ASSERT_EQ(std::remove(card.companion.c_str()), 0);
     ASSERT_EQ(mkfifo(card.companion.c_str(), 0600), 0);
-    EXPECT_FALSE(Holds(CopyList(card.clip), card.companion));
+    EXPECT_FALSE(Holds(vyrtest::CopyListOf(card.clip), card.companion));
 }
 
 // A folder of the card made a link to a folder elsewhere on the disk: the
@@ -178,18 +157,7 @@ TEST_P(CopyListAcrossCardsTest, RegressionFilesBelowAFolderLinkLeavingTheCardAre
     const std::unique_ptr<Vyr::Provider> provider = vyrtest::MakeStandardProvider(c.provider);
     ASSERT_TRUE(provider);
     const BuiltCard card = c.build(dir, "card");
-    auto extraPaths = [&] {
-        std::vector<std::string> out;
-        for (const auto& [key, row] :
-             provider->GetContent(dir / "card", {}, {"Name", "Path", "ExtraPath"}, nullptr)) {
-            const auto extra = row.find("ExtraPath");
-            if (extra == row.end()) continue;
-            if (const array_t* paths = extra->second.get_if<array_t>())
-                for (const any_value_t& path : *paths)
-                    if (const std::string* text = path.get_if<std::string>()) out.push_back(*text);
-        }
-        return out;
-    };
+    auto extraPaths = [&] { return vyrtest::ListedExtraPaths(*provider, dir / "card"); };
     ASSERT_TRUE(Holds(extraPaths(), card.companion)) << ::testing::PrintToString(extraPaths());
 
     const std::string folder = card.companion.substr(0, card.companion.rfind('/'));
@@ -272,7 +240,7 @@ TEST_P(SpannedP2CopyListTest, EveryCardsPartOfTheRecordingIsCopied) {
 
     const std::string copied =
         dir / (Card(c.copied) + "/CONTENTS/VIDEO/" + ClipName(c.copied) + ".MXF");
-    const std::vector<std::string> list = CopyList(copied);
+    const std::vector<std::string> list = vyrtest::CopyListOf(copied);
     for (int n = 1; n <= c.cards; ++n) {
         const std::string contents = dir / (Card(n) + "/CONTENTS/");
         for (const std::string& file :
@@ -287,7 +255,7 @@ TEST_P(SpannedP2CopyListTest, EveryCardsPartOfTheRecordingIsCopied) {
     const std::string audio = dir / (Card(other) + "/CONTENTS/AUDIO/" + ClipName(other) + "00.MXF");
     ASSERT_EQ(std::remove(audio.c_str()), 0);
     ASSERT_EQ(symlink(secret.c_str(), audio.c_str()), 0);
-    const std::vector<std::string> linked = CopyList(copied);
+    const std::vector<std::string> linked = vyrtest::CopyListOf(copied);
     EXPECT_FALSE(Holds(linked, audio));
     EXPECT_FALSE(Holds(linked, secret));
     EXPECT_EQ(linked.size(), std::size_t(3 * c.cards - 1)) << ::testing::PrintToString(linked);

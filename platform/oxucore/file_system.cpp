@@ -86,6 +86,7 @@ class PosixFileSystem final : public IFileSystem {
                 DirectoryEntry& entry = found.emplace_back();
                 entry.name.assign(name);
                 entry.type = TypeOfEntry(fd, e->name, e->type);
+                entry.mayBeLink = e->type == DT_LNK || e->type == DT_UNKNOWN;
             }
         }
         ::close(fd);
@@ -857,10 +858,15 @@ int ResolveLinks(const std::string& path, std::string& resolved, FileStatus* sta
     FileStatus own;
     bool isLink = false;
     if (const int error = ResolveThroughScope(*fs, plain, resolved, own, isLink)) return error;
-    // The backend judges a last link (where it leads), and a path whose
-    // separator says it is a folder that the entry is not.
+    // The backend judges a path whose separator says it is a folder that
+    // the entry is not. A last link the walk has had the backend resolve
+    // already: only the status of where it leads is still to be asked.
     const bool folder = !isLink && own.type == EntryType::kDirectory;
-    if (isLink || (plain.size() != path.size() && !folder)) return byBackend();
+    if (plain.size() != path.size() && !folder) return byBackend();
+    if (isLink) {
+        FileStatus unused;
+        return fs->Status(resolved, status ? *status : unused);
+    }
     if (status) *status = own;
     return 0;
 }

@@ -35,6 +35,12 @@ struct FileStatus {
 struct DirectoryEntry {
     std::string name;
     EntryType type = EntryType::kOther;
+    // False only when the folder read itself typed the entry (d_type), which
+    // is then no symbolic link: a regular file there lies where its folder
+    // leads and needs no question. A link, or an entry typed by a status
+    // query that followed links (a file system that gives no types), may
+    // lead anywhere. True unless a backend says otherwise.
+    bool mayBeLink = true;
 };
 
 class IFileSystem {

@@ -14,15 +14,6 @@ void AddIfCompanion(const UTF16String& path, const UTF16String& folder, Companio
 
 }  // namespace
 
-void AddPathIfExists(const UTF16String& path, array_t& list) {
-    namespace PathUtils = Kel::PathUtils;
-    // The folder that holds it as the text names it; ".." through a link
-    // then leads out of it and is refused.
-    const UTF16String holder = PathUtils::GetFullDirectoryPart(
-        PathUtils::RemoveTrailingSlash(PathUtils::ToNormalizedPath(path)));
-    AddIfCompanion(path, holder, CompanionKind::kFileOrFolder, list);
-}
-
 void AddFileIfExists(const UTF16String& path, const UTF16String& card, array_t& list) {
     AddIfCompanion(path, card, CompanionKind::kFile, list);
 }
@@ -33,6 +24,13 @@ void AddFolderIfExists(const UTF16String& path, const UTF16String& card, array_t
 
 void AddPathIfExists(const UTF16String& path, const UTF16String& card, array_t& list) {
     AddIfCompanion(path, card, CompanionKind::kFileOrFolder, list);
+}
+
+void AddFilesIn(const UTF16String& folder, const UTF16String& card,
+                const CompanionNameFilter& accept, array_t& list) {
+    std::vector<std::string> files = CompanionFilesIn(folder, card, accept);
+    list.reserve(list.size() + files.size());
+    for (std::string& file : files) list.emplace_back(std::move(file));
 }
 
 UTF16String MediaFileOnCard(const UTF16String& path, const UTF16String& card) {

@@ -106,6 +106,19 @@ TEST_F(DirectoryTest, ListsFilesAndFoldersAndSkipsFifosSocketsAndDanglingLinks) 
               (std::vector<std::string>{Path(".hiddendir"), Path("link-to-dir"), Path("sub")}));
 }
 
+// The companion rule takes an entry the read typed as a plain file as it
+// is; an entry that is a link must never pass for one.
+TEST_F(DirectoryTest, AFolderReadTellsWhichEntriesMayBeLinks) {
+    std::vector<fsys::DirectoryEntry> entries;
+    ASSERT_EQ(fsys::MakePosixFileSystem()->List(dir_.path(), entries, {}), 0);
+    std::vector<std::string> mayBeLinks;
+    for (const fsys::DirectoryEntry& entry : entries)
+        if (entry.mayBeLink) mayBeLinks.push_back(entry.name);
+    // tmpfs and the common disk file systems type every entry as they list it.
+    EXPECT_EQ(mayBeLinks, (std::vector<std::string>{"dangling", "link-to-dir", "link-to-fifo",
+                                                    "link-to-file"}));
+}
+
 TEST_F(DirectoryTest, AppendsToWhatTheOutputsHold) {
     std::vector<UTF16String> paths = {u"/kept"};
     Directory::ConstructDirectory(UTF8to16(Path("sub"))).GetContainedPaths(paths, false);

@@ -41,6 +41,18 @@ struct BuiltCard {
     std::string companion;
 };
 
+// A P2 card of one clip, 0001AB, with a companion at CONTENTS/`companion`.
+BuiltCard P2CardWith(const vyrtest::TempDir& dir, const std::string& card,
+                     const std::string& companion) {
+    vyrtest::MakeP2Card(dir, card);
+    vyrtest::P2Clip clip;
+    clip.name = "0001AB";
+    clip.globalClipID = "060A2B340101010501010D4313000000";
+    vyrtest::AddP2Clip(dir, card, clip);
+    return BuiltCard{dir / (card + "/CONTENTS/VIDEO/0001AB.MXF"),
+                     dir.WriteFile(card + "/CONTENTS/" + companion, "companion")};
+}
+
 struct CopyListCase {
     const char* name;
     const char* provider;  // its row in the standard set
@@ -65,24 +77,12 @@ const CopyListCase kCases[] = {
      }},
     {"P2", "ProviderP2",
      [](const vyrtest::TempDir& dir, const std::string& card) {
-         vyrtest::MakeP2Card(dir, card);
-         vyrtest::P2Clip clip;
-         clip.name = "0001AB";
-         clip.globalClipID = "060A2B340101010501010D4313000000";
-         vyrtest::AddP2Clip(dir, card, clip);
-         return BuiltCard{dir / (card + "/CONTENTS/VIDEO/0001AB.MXF"),
-                          dir.WriteFile(card + "/CONTENTS/ICON/0001AB.BMP", "icon")};
+         return P2CardWith(dir, card, "ICON/0001AB.BMP");
      }},
     // regression: a clip's voice memo was left behind when the clip was copied.
     {"P2VoiceMemo", "ProviderP2",
      [](const vyrtest::TempDir& dir, const std::string& card) {
-         vyrtest::MakeP2Card(dir, card);
-         vyrtest::P2Clip clip;
-         clip.name = "0001AB";
-         clip.globalClipID = "060A2B340101010501010D4313000000";
-         vyrtest::AddP2Clip(dir, card, clip);
-         return BuiltCard{dir / (card + "/CONTENTS/VIDEO/0001AB.MXF"),
-                          dir.WriteFile(card + "/CONTENTS/VOICE/0001AB00.WAV", "memo")};
+         return P2CardWith(dir, card, "VOICE/0001AB00.WAV");
      }},
     {"XDCAM", "ProviderXDCAM",
      [](const vyrtest::TempDir& dir, const std::string& card) {

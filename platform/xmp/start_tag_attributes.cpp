@@ -7,14 +7,31 @@
 namespace XMLMarkup {
 namespace {
 
-bool IsCounted(std::string_view name) {
+std::span<const std::string_view> CountedEncodings(XMPEncoding::Encoding encoding) {
+    using XMPEncoding::Encoding;
+    switch (encoding) {
+        case Encoding::kUTF16LE:
+            return kCountedUTF16LEEncodings;
+        case Encoding::kUTF16BE:
+            return kCountedUTF16BEEncodings;
+        case Encoding::kUTF32LE:
+            return kCountedUTF32LEEncodings;
+        case Encoding::kUTF32BE:
+            return kCountedUTF32BEEncodings;
+        case Encoding::kUTF8:
+            break;
+    }
+    return kCountedByteEncodings;
+}
+
+bool IsCounted(std::string_view name, XMPEncoding::Encoding encoding) {
     const auto equal = [](std::string_view a, std::string_view b) {
         return a.size() == b.size() &&
                std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                    return std::toupper(static_cast<unsigned char>(x)) == y;
                });
     };
-    for (std::string_view counted : kCountedEncodings) {
+    for (std::string_view counted : CountedEncodings(encoding)) {
         if (counted.back() == '*') {
             counted.remove_suffix(1);
             if (name.size() >= counted.size() && equal(name.substr(0, counted.size()), counted))
@@ -64,7 +81,7 @@ bool StartTagAttributes::Read(std::string_view bytes) {
     encoding_ = XMPEncoding::Detect(pending_);
     detected_ = true;
     // EBCDIC, which the parser recognises by these bytes alone.
-    if (pending_.compare(0, 4, "\x4C\x6F\xA7\x94") == 0) {
+    if (declarationHonoured_ && pending_.compare(0, 4, "\x4C\x6F\xA7\x94") == 0) {
         exceeded_ = true;
         return false;
     }
@@ -107,7 +124,7 @@ void StartTagAttributes::ReadUnit(std::uint32_t unit) {
                 state_ = State::kBang;
             } else if (unit == '?') {
                 Close(U"?>");
-                inDeclaration_ = first;
+                inDeclaration_ = first && declarationHonoured_;
             } else if (unit == '/') {
                 Close(U">");
             } else {
@@ -149,7 +166,7 @@ void StartTagAttributes::ReadDeclaration(std::uint32_t unit) {
         declaration_.pop_back();  // the '?' of "?>"
         if (IsXMLDeclaration(declaration_)) {
             const std::string_view encoding = DeclaredEncoding(declaration_);
-            if (!encoding.empty() && !IsCounted(encoding)) exceeded_ = true;
+            if (!encoding.empty() && !IsCounted(encoding, encoding_)) exceeded_ = true;
         }
         declaration_.clear();
         return;

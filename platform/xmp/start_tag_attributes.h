@@ -15,13 +15,14 @@
 // as it goes and left for the parser to refuse.
 // The parser reads a text in the encoding its XML declaration names, which
 // may keep markup in other bytes than these units (EBCDIC, UTF-7,
-// ISO-2022-JP): a text whose declaration names an encoding outside
-// kCountedEncodings, or whose first bytes are EBCDIC's "<?xm", fails as a
-// tag past the bound does. One object reads one text; any thread; nothing is
+// ISO-2022-JP): a text whose declaration names an encoding not counted for
+// its first bytes (below), or whose first bytes are EBCDIC's "<?xm", fails
+// as a tag past the bound does. One object reads one text; any thread; nothing is
 // thrown.
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,21 +30,35 @@
 
 namespace XMLMarkup {
 
-// The encodings a declaration may name, in any letter case; a name ending in
-// '*' stands for every name it begins. Each keeps the markup's characters in
-// the units the counter reads: in the byte encodings no byte below 0x40 is
-// ever part of another character.
-inline constexpr std::string_view kCountedEncodings[] = {
-    "UTF-8",  "US-ASCII", "ASCII",   "ISO-8859-*",      "WINDOWS-125*",    "SHIFT_JIS",
-    "EUC-JP", "UTF-16*",  "UTF-32*", "ISO-10646-UCS-2", "ISO-10646-UCS-4", "UCS-4*",
-};
+// The encodings a declaration may name, in any letter case, for a text whose
+// first bytes show each encoding; a name ending in '*' stands for every name
+// it begins. Each keeps the markup's characters in the units the counter
+// reads: in the byte encodings no byte below 0x40 is ever part of another
+// character. A text read in bytes that declares UTF-16LE would be read by
+// the parser in other units than the counter's.
+inline constexpr std::string_view kCountedByteEncodings[] = {
+    "UTF-8", "US-ASCII", "ASCII", "ISO-8859-*", "WINDOWS-125*", "SHIFT_JIS", "EUC-JP"};
+inline constexpr std::string_view kCountedUTF16LEEncodings[] = {"UTF-16", "UTF-16LE",
+                                                                "ISO-10646-UCS-2"};
+inline constexpr std::string_view kCountedUTF16BEEncodings[] = {"UTF-16", "UTF-16BE",
+                                                                "ISO-10646-UCS-2"};
+inline constexpr std::string_view kCountedUTF32LEEncodings[] = {"UTF-32", "UTF-32LE", "UCS-4",
+                                                                "UCS-4LE", "ISO-10646-UCS-4"};
+inline constexpr std::string_view kCountedUTF32BEEncodings[] = {"UTF-32", "UTF-32BE", "UCS-4",
+                                                                "UCS-4BE", "ISO-10646-UCS-4"};
+
+// Whether the parser reads the text in the encoding its declaration names,
+// or in one the caller has told it (the declaration is then not looked at).
+enum class Declaration { kHonoured, kOverridden };
 
 // The longest XML declaration read for its encoding; a longer one fails.
 inline constexpr std::size_t kMaxDeclarationUnits = 256;
 
 class StartTagAttributes {
   public:
-    explicit StartTagAttributes(std::size_t maxPerTag) : maxPerTag_(maxPerTag) {}
+    explicit StartTagAttributes(std::size_t maxPerTag,
+                                Declaration declaration = Declaration::kHonoured)
+        : maxPerTag_(maxPerTag), declarationHonoured_(declaration == Declaration::kHonoured) {}
 
     // Reads the next bytes of the text (a unit may be split between calls).
     // False once a start tag has had more than maxPerTag attributes, or the
@@ -60,6 +75,7 @@ class StartTagAttributes {
     void ReadDeclaration(std::uint32_t unit);
 
     const std::size_t maxPerTag_;
+    const bool declarationHonoured_;
     bool detected_ = false;
     bool exceeded_ = false;
     XMPEncoding::Encoding encoding_ = XMPEncoding::Encoding::kUTF8;

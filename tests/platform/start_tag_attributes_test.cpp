@@ -84,9 +84,18 @@ TEST(StartTagAttributesTest, TextInAnEncodingThatKeepsMarkupInOtherBytesFails) {
          "<?xml version=\"1.0\"" + std::string(kMaxDeclarationUnits, ' ') + "?>" + tag, 1, false},
     };
     for (const Case& c : cases) EXPECT_EQ(WithinBound(c.text, c.max), c.within) << c.name;
-    const std::string wide = vyrtest::Reencoded("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + tag,
-                                                Encoding::kUTF16LE, true);
-    EXPECT_TRUE(WithinBound(wide, 1));
+    // A wide encoding only where the first bytes show it, in their byte order.
+    const auto declaring = [&](const char* name) {
+        return "<?xml version=\"1.0\" encoding=\"" + std::string(name) + "\"?>" + tag;
+    };
+    EXPECT_TRUE(WithinBound(vyrtest::Reencoded(declaring("UTF-16"), Encoding::kUTF16LE, true), 1));
+    EXPECT_TRUE(WithinBound(vyrtest::Reencoded(declaring("UTF-16LE"), Encoding::kUTF16LE), 1));
+    EXPECT_FALSE(WithinBound(vyrtest::Reencoded(declaring("UTF-16BE"), Encoding::kUTF16LE), 1));
+    EXPECT_TRUE(WithinBound(vyrtest::Reencoded(declaring("UCS-4"), Encoding::kUTF32BE), 1));
+    EXPECT_FALSE(WithinBound(declaring("UTF-16LE"), 1)) << "bytes declaring UTF-16LE";
+    // Where the parser is told the encoding, the declaration is not looked at.
+    XMLMarkup::StartTagAttributes told(1, XMLMarkup::Declaration::kOverridden);
+    EXPECT_TRUE(told.Read(declaring("IBM037")));
 }
 
 TEST(StartTagAttributesTest, OnceOverTheBoundEveryLaterReadFails) {

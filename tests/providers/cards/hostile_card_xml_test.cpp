@@ -232,6 +232,12 @@ TEST_F(HostileCardXMLTest, EveryCardReaderRefusesOrReadsHostileFilesSafely) {
                         r.document("", Element("x", Vyr::kMaxXMLAttributesPerElement + 1)));
          },
          false},
+        {"bytes declaring UTF-16LE, read by the parser in other units than counted",
+         [](const CardReader& r) {
+             return "<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>" +
+                    vyrtest::Reencoded(r.document("", ""), XMPEncoding::Encoding::kUTF16LE);
+         },
+         false},
         {"300000 distinct element names took 20 s to build",
          [](const CardReader& r) { return r.document("", DistinctElements(300000)); }, false},
         {"one element name more than the bound",

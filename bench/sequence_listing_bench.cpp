@@ -1,4 +1,4 @@
-// A folder of 20 000 DPX frames claimed and listed as the frame-sequence
+// Folders of 2,000, 20,000 and 200,000 DPX frames claimed and listed as the frame-sequence
 // providers do it (one shared folder read to claim, one to find the first
 // frame, a third for the clip's files), against a plain getdents64 read of
 // the same folder's names in the same run. Each provider benchmark reports
@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -24,36 +26,41 @@
 
 namespace {
 
-constexpr int kFrames = 20000;
+// Xerces-C initialised for the run, as the host does.
+struct XercesRun {
+    XercesRun() { xercesc::XMLPlatformUtils::Initialize(); }
+    ~XercesRun() { xercesc::XMLPlatformUtils::Terminate(); }
+};
 
-// The frames (reel_00000.dpx ...) and the first frame's sidecar, made once
-// and removed at exit; Xerces-C initialised for the run, as the host does.
+// The frames (reel_000000.dpx ...) and the first frame's sidecar, made once
+// per size and removed at exit.
 class FrameFolder {
   public:
-    FrameFolder() {
-        xercesc::XMLPlatformUtils::Initialize();
+    explicit FrameFolder(int frames) {
         std::string tmpl = (std::filesystem::temp_directory_path() / "vyr-bench-XXXXXX").string();
         if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
         path_ = tmpl;
-        for (int i = 0; i < kFrames; ++i) {
+        for (int i = 0; i < frames; ++i) {
             char name[32];
-            std::snprintf(name, sizeof name, "/reel_%05d.dpx", i);
+            std::snprintf(name, sizeof name, "/reel_%06d.dpx", i);
             const int fd = open((path_ + name).c_str(), O_WRONLY | O_CREAT, 0644);
             if (fd >= 0) close(fd);
         }
-        const int fd = open((path_ + "/reel_00000.dpx.xmp").c_str(), O_WRONLY | O_CREAT, 0644);
+        const int fd = open((path_ + "/reel_000000.dpx.xmp").c_str(), O_WRONLY | O_CREAT, 0644);
         if (fd >= 0) close(fd);
     }
     ~FrameFolder() {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
-        xercesc::XMLPlatformUtils::Terminate();
     }
     const std::string& path() const { return path_; }
 
-    static const FrameFolder& Get() {
-        static FrameFolder folder;
-        return folder;
+    static const FrameFolder& Get(int frames) {
+        static XercesRun xerces;
+        static std::map<int, std::unique_ptr<FrameFolder>> folders;
+        auto& folder = folders[frames];
+        if (!folder) folder = std::make_unique<FrameFolder>(frames);
+        return *folder;
     }
 
   private:
@@ -71,7 +78,8 @@ size_t PlainRead(const std::string& path) {
 // Claim and list the folder as a browser does: a fresh DirectoryContents,
 // the score, then the listing with `fields`.
 void RunProvider(benchmark::State& state, const std::set<std::string>& fields) {
-    const std::string& folder = FrameFolder::Get().path();
+    const int frames = int(state.range(0));
+    const std::string& folder = FrameFolder::Get(frames).path();
     const Vyr::ProviderDPX provider;
     const double plain = vyrbench::PlainSecondsPerListing([&] { return PlainRead(folder); });
     const auto start = std::chrono::steady_clock::now();
@@ -81,25 +89,30 @@ void RunProvider(benchmark::State& state, const std::set<std::string>& fields) {
             state.SkipWithError("the frame folder was not claimed");
         benchmark::DoNotOptimize(provider.GetContent(folder, {}, fields, nullptr));
     }
-    state.counters["frames"] = kFrames;
+    state.counters["frames"] = frames;
     vyrbench::ReportAgainstPlain(
         state, plain, vyrbench::SecondsSince(start) / static_cast<double>(state.iterations()));
 }
 
+// Each benchmark at the three sizes, 10x apart, so that growth shows.
+void AtEachSize(benchmark::internal::Benchmark* b) {
+    b->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+}
+
 void BM_PlainGetdents(benchmark::State& state) {
-    const std::string& folder = FrameFolder::Get().path();
+    const std::string& folder = FrameFolder::Get(int(state.range(0))).path();
     for (auto _ : state) benchmark::DoNotOptimize(PlainRead(folder));
 }
-BENCHMARK(BM_PlainGetdents)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainGetdents)->Apply(AtEachSize);
 
 void BM_DPXClaimAndList(benchmark::State& state) {
     RunProvider(state, {"Name", "Path"});
 }
-BENCHMARK(BM_DPXClaimAndList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DPXClaimAndList)->Apply(AtEachSize);
 
 void BM_DPXClaimAndListWithClipFiles(benchmark::State& state) {
     RunProvider(state, {"Name", "Path", "ExtraPath"});
 }
-BENCHMARK(BM_DPXClaimAndListWithClipFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DPXClaimAndListWithClipFiles)->Apply(AtEachSize);
 
 }  // namespace

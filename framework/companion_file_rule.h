@@ -10,6 +10,10 @@
 // Any thread; blocks on a few status queries. Nothing is thrown: an entry the
 // rule refuses is answered as the empty path.
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/oxucore/strings.h"
 
 namespace Vyr {
@@ -20,5 +24,19 @@ enum class CompanionKind { kFile, kFolder, kFileOrFolder };
 // when an entry of `kind` is there whose resolved location lies below the
 // resolved location of `folder` (never `folder` itself); else empty.
 UTF16String CompanionOnDisk(const UTF16String& path, const UTF16String& folder, CompanionKind kind);
+
+// The regular files directly inside `folder` whose names `accept` takes, in
+// name order and hidden ones included, that keep to the rule for `card` (the
+// card or media folder: `folder` itself or one that holds it): their full
+// paths (UTF-8, as on disk). Nothing when `folder` is no directory.
+//
+// A folder of many thousand frames costs its read and one resolution each of
+// `folder` and `card`: an entry the read typed itself as a regular file lies
+// where `folder` leads and is asked nothing more. Only links, and entries of
+// a file system that gives no types, are resolved one by one (CompanionOnDisk;
+// within a FolderReadScope their folders once for the scope).
+using CompanionNameFilter = std::function<bool(const UTF16String& name)>;
+std::vector<std::string> CompanionFilesIn(const UTF16String& folder, const UTF16String& card,
+                                          const CompanionNameFilter& accept);
 
 }  // namespace Vyr

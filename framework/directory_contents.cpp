@@ -160,12 +160,18 @@ bool DirectoryContents::HasFileWithExtension(const UTF16String& extension,
         // A name's extension follows its last dot, unless the name begins
         // with that dot. An ASCII extension asked for matches only an
         // extension of the same ASCII bytes, so the bytes are kept as read.
-        std::string extension;  // reused: most names share a few extensions
+        // Most names share a few extensions, and names in order often the
+        // one before them: only a new one is lowered and looked up.
+        std::string extension;
+        std::string_view previous;
         for (const fs::DirectoryEntry& entry : *listing_) {
             if (!IsListedFile(entry)) continue;
             const size_t dot = entry.name.rfind('.');
             if (dot == std::string::npos || dot == 0) continue;
-            extension.assign(entry.name, dot + 1);
+            const std::string_view typed = std::string_view(entry.name).substr(dot + 1);
+            if (typed == previous) continue;
+            previous = typed;
+            extension.assign(typed);
             LowerAscii(extension);
             if (!extensions_.contains(extension)) extensions_.insert(extension);
         }

@@ -227,8 +227,7 @@ namespace {
 // none or the path is not valid.
 std::optional<fs::FileStatus> StatusAsTyped(const UTF16String& path) {
     fs::FileStatus status;
-    if (!IsValidPath(path) ||
-        fs::FileSystem()->Status(oxucore::string::UTF16to8(path), status) != 0)
+    if (!IsValidPath(path) || fs::StatusAsTyped(oxucore::string::UTF16to8(path), status) != 0)
         return std::nullopt;
     return status;
 }

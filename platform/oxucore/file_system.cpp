@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/vfs.h>
 #include <time.h>
 #include <unistd.h>
@@ -23,6 +24,15 @@ namespace oxucore::filesupport {
 namespace {
 
 constexpr size_t kCancelPollInterval = 256;
+
+// A record of getdents64(2).
+struct LinuxDirent {
+    uint64_t inode;
+    int64_t offset;
+    unsigned short reclen;
+    unsigned char type;
+    char name[];
+};
 
 EntryType TypeOfMode(mode_t mode) {
     if (S_ISREG(mode)) return EntryType::kFile;
@@ -55,21 +65,31 @@ class PosixFileSystem final : public IFileSystem {
         // O_DIRECTORY refuses a FIFO before opening it; O_NONBLOCK is a second guard.
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) return errno;
-        DIR* dir = ::fdopendir(fd);
-        if (!dir) {
-            const int error = errno;
-            ::close(fd);
-            return error;
-        }
         std::vector<DirectoryEntry> found;
         found.reserve(ExpectedEntries(fd));
-        for (struct dirent* e; (e = ::readdir(dir)) != nullptr;) {
-            const std::string_view name = e->d_name;
-            if (name == "." || name == "..") continue;
-            if (cancel && found.size() % kCancelPollInterval == 0 && cancel()) break;
-            found.push_back({std::string(name), TypeOfEntry(fd, *e)});
+        // Read in the kernel's records, as readdir would hand them out one by
+        // one; a read that fails ends the listing, as readdir's end does.
+        alignas(LinuxDirent) char buffer[32 * 1024];
+        bool cancelled = false;
+        for (long n;
+             !cancelled && (n = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0;) {
+            for (long at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const LinuxDirent*>(buffer + at);
+                at += e->reclen;
+                const std::string_view name = e->name;
+                if (name == "." || name == "..") continue;
+                if (cancel && found.size() % kCancelPollInterval == 0 && cancel()) {
+                    cancelled = true;
+                    break;
+                }
+                // Made in place: the name is copied once.
+                DirectoryEntry& entry = found.emplace_back();
+                entry.name.assign(name);
+                entry.type = TypeOfEntry(fd, e->name, e->type);
+                entry.mayBeLink = e->type == DT_LNK || e->type == DT_UNKNOWN;
+            }
         }
-        ::closedir(dir);
+        ::close(fd);
         SortByName(found);
         entries = std::move(found);
         return 0;
@@ -166,8 +186,8 @@ class PosixFileSystem final : public IFileSystem {
 
     // d_type where the file system gives it; links and unknown types are
     // asked with fstatat, which follows links and does not open the entry.
-    static EntryType TypeOfEntry(int folderFd, const struct dirent& e) {
-        switch (e.d_type) {
+    static EntryType TypeOfEntry(int folderFd, const char* name, unsigned char type) {
+        switch (type) {
             case DT_REG:
                 return EntryType::kFile;
             case DT_DIR:
@@ -175,8 +195,8 @@ class PosixFileSystem final : public IFileSystem {
             case DT_LNK:
             case DT_UNKNOWN: {
                 struct stat st {};
-                return ::fstatat(folderFd, e.d_name, &st, 0) == 0 ? TypeOfMode(st.st_mode)
-                                                                  : EntryType::kOther;
+                return ::fstatat(folderFd, name, &st, 0) == 0 ? TypeOfMode(st.st_mode)
+                                                              : EntryType::kOther;
             }
             default:
                 return EntryType::kOther;
@@ -552,19 +572,39 @@ struct HeldFolder {
 
 thread_local std::vector<HeldFolder> tHeldFolders;
 
-// The folder's status, as its hold keeps it or else from the disk.
-int FolderStatus(IFileSystem& fs, const std::string& folder, FileStatus& status) {
+// The innermost hold of the folder (a path without doubled or trailing
+// separators), its status read now if no look-up has read it yet; null when
+// none holds it for this backend.
+HeldFolder* Held(IFileSystem& fs, const std::string& folder) {
     for (auto held = tHeldFolders.rbegin(); held != tHeldFolders.rend(); ++held) {
         if (held->folder != folder) continue;
         if (!held->fs) {
             held->error = fs.Status(folder, held->status);
             held->fs = &fs;
         }
-        if (held->fs != &fs) break;  // a backend swapped meanwhile
-        status = held->status;
-        return held->error;
+        return held->fs == &fs ? &*held : nullptr;  // else a backend swapped meanwhile
     }
-    return fs.Status(folder, status);
+    return nullptr;
+}
+
+// The folder's status, as its hold keeps it or else from the disk.
+int FolderStatus(IFileSystem& fs, const std::string& folder, FileStatus& status) {
+    const HeldFolder* held = Held(fs, folder);
+    if (!held) return fs.Status(folder, status);
+    status = held->status;
+    return held->error;
+}
+
+// The status of `path` as typed when a hold of its folder answers it: the
+// entry exists, and is a folder wherever a trailing separator asks for one.
+bool HeldEntryStatus(IFileSystem& fs, const std::string& path, FileStatus& status) {
+    if (tHeldFolders.empty()) return false;
+    const HeldFolder* held = Held(fs, FolderKey(path));
+    if (!held || held->error != 0 ||
+        (path.back() == '/' && held->status.type != EntryType::kDirectory))
+        return false;
+    status = held->status;
+    return true;
 }
 
 // The name index of the folder, whose status the caller has just read (a folder's).
@@ -613,6 +653,18 @@ struct FolderAndLeaf {
     std::string leaf;
 };
 
+// A folder in the form the walk from the root builds: no doubled or trailing
+// separators, no "." or ".." components.
+bool IsPlainFolder(const std::string& folder) {
+    return FolderKey(folder) == folder && folder.find("/./") == std::string::npos &&
+           folder.find("/../") == std::string::npos && !folder.ends_with("/.") &&
+           !folder.ends_with("/..");
+}
+
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != "..";
+}
+
 // The existing folder of a path and its last component, when the folder is in
 // the form the walk from the root builds (so that a search in that folder alone
 // answers the same text as the walk), and its status.
@@ -622,10 +674,7 @@ std::optional<FolderAndLeaf> SplitAtExistingFolder(IFileSystem& fs, const std::s
     if (slash == 0 || slash == std::string::npos || slash + 1 == path.size()) return std::nullopt;
     FolderAndLeaf parts{path.substr(0, slash), path.substr(slash + 1)};
     const std::string& folder = parts.folder;
-    if (parts.leaf == "." || parts.leaf == ".." || FolderKey(folder) != folder ||
-        folder.find("/./") != std::string::npos || folder.find("/../") != std::string::npos ||
-        folder.ends_with("/.") || folder.ends_with("/.."))
-        return std::nullopt;
+    if (!IsPlainName(parts.leaf) || !IsPlainFolder(folder)) return std::nullopt;
     if (FolderStatus(fs, folder, folderStatus) != 0 || folderStatus.type != EntryType::kDirectory)
         return std::nullopt;
     return parts;
@@ -650,38 +699,50 @@ std::optional<std::optional<std::string>> ResolveInExistingFolder(IFileSystem& f
     return std::optional<std::string>(std::move(resolved));
 }
 
-// A name looked up in a folder the thread's scope has read, in the state it
-// was read in, is answered from that read: a name that is not there costs
-// no question to the disk. nullopt when the folder is not so kept;
-// otherwise the answer, itself nullopt when nothing matches.
+// The deepest folder above `path` that the thread's scope has read, as the
+// path spells it; npos when there is none.
+size_t KeptFolderEnd(const std::string& path) {
+    if (!tKeptFolders || tKeptFolders->empty()) return std::string::npos;
+    for (size_t slash = path.rfind('/'); slash != 0 && slash != std::string::npos;
+         slash = path.rfind('/', slash - 1))
+        if (tKeptFolders->contains(path.substr(0, slash))) return slash;
+    return std::string::npos;
+}
+
+// A path below a folder the thread's scope has read, in the state it was
+// read in, is answered from that read as far as the read tells: a name that
+// is not in the folder, and every path through it, cost no question to the
+// disk. nullopt when no folder above the path is so kept or the read cannot
+// tell; otherwise the answer, itself nullopt when nothing matches.
 std::optional<std::optional<std::string>> ResolveInKeptFolder(IFileSystem& fs,
                                                               const std::string& path,
                                                               FileStatus& status) {
-    if (!tKeptFolders) return std::nullopt;
+    const size_t slash = KeptFolderEnd(path);
+    if (slash == std::string::npos) return std::nullopt;
+    const std::string folder = path.substr(0, slash);
+    const size_t leafEnd = path.find('/', slash + 1);
+    const std::string leaf = path.substr(slash + 1, leafEnd - slash - 1);
     FileStatus folderStatus;
-    const auto parts = SplitAtExistingFolder(fs, path, folderStatus);
-    if (!parts || !Kept(fs, parts->folder, folderStatus)) return std::nullopt;
-    const auto names = IndexFolder(fs, parts->folder, folderStatus);
+    if (!IsPlainName(leaf) || !IsPlainFolder(folder) ||
+        FolderStatus(fs, folder, folderStatus) != 0 || !Kept(fs, folder, folderStatus))
+        return std::nullopt;
+    const auto names = IndexFolder(fs, folder, folderStatus);
     if (!names) return std::nullopt;
-    std::string resolved;
-    switch (names->Match(parts->leaf)) {
-        case LeafMatch::kExact:
-            resolved = path;
-            break;
-        case LeafMatch::kOtherCase:
-            resolved = Join(parts->folder, *FindIgnoringCase(names.get(), parts->leaf));
-            break;
-        default:
-            return std::optional<std::string>();
-    }
+    const LeafMatch match = names->Match(leaf);
+    if (match == LeafMatch::kNone) return std::optional<std::string>();
+    // What lies below an entry the folder has is the walk's to find.
+    if (leafEnd != std::string::npos) return std::nullopt;
+    const std::string resolved =
+        match == LeafMatch::kExact ? path : Join(folder, *FindIgnoringCase(names.get(), leaf));
     if (fs.Status(resolved, status) != 0) return std::optional<std::string>();
-    return std::optional<std::string>(std::move(resolved));
+    return std::optional<std::string>(resolved);
 }
 
 std::optional<std::string> Resolve(const std::string& path, bool caseSensitive,
                                    FileStatus& status) {
     if (!IsDiskPath(path)) return std::nullopt;
     const auto fs = FileSystem();
+    if (HeldEntryStatus(*fs, path, status)) return path;
     if (!caseSensitive)
         if (auto answer = ResolveInKeptFolder(*fs, path, status)) return *answer;
     if (fs->Status(path, status) == 0) return path;
@@ -797,10 +858,15 @@ int ResolveLinks(const std::string& path, std::string& resolved, FileStatus* sta
     FileStatus own;
     bool isLink = false;
     if (const int error = ResolveThroughScope(*fs, plain, resolved, own, isLink)) return error;
-    // The backend judges a last link (where it leads), and a path whose
-    // separator says it is a folder that the entry is not.
+    // The backend judges a path whose separator says it is a folder that
+    // the entry is not. A last link the walk has had the backend resolve
+    // already: only the status of where it leads is still to be asked.
     const bool folder = !isLink && own.type == EntryType::kDirectory;
-    if (isLink || (plain.size() != path.size() && !folder)) return byBackend();
+    if (plain.size() != path.size() && !folder) return byBackend();
+    if (isLink) {
+        FileStatus unused;
+        return fs->Status(resolved, status ? *status : unused);
+    }
     if (status) *status = own;
     return 0;
 }
@@ -830,6 +896,12 @@ FolderStatusHold::~FolderStatusHold() {
 bool IsDiskPath(const std::string& path) {
     return !path.empty() && path.front() == '/' && path.size() < PATH_MAX &&
            path.find('\0') == std::string::npos;
+}
+
+int StatusAsTyped(const std::string& path, FileStatus& status) {
+    const auto fs = FileSystem();
+    if (!path.empty() && HeldEntryStatus(*fs, path, status)) return 0;
+    return fs->Status(path, status);
 }
 
 std::optional<std::string> ResolveOnDisk(const std::string& path, bool caseSensitive) {

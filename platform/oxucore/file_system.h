@@ -35,6 +35,12 @@ struct FileStatus {
 struct DirectoryEntry {
     std::string name;
     EntryType type = EntryType::kOther;
+    // False only when the folder read itself typed the entry (d_type), which
+    // is then no symbolic link: a regular file there lies where its folder
+    // leads and needs no question. A link, or an entry typed by a status
+    // query that followed links (a file system that gives no types), may
+    // lead anywhere. True unless a backend says otherwise.
+    bool mayBeLink = true;
 };
 
 class IFileSystem {
@@ -153,7 +159,8 @@ class FolderReadScope {
 // the look-ups of names in it below (ResolveOnDisk, StatusOnDisk,
 // LeafInFolder) take the status that the first of them read as the folder's,
 // and so the scope's index of that state, instead of asking again for each
-// name. A listing holds one for each batch of rows whose derived names
+// name; so do the look-ups of the folder itself (those and StatusAsTyped)
+// while it exists. A listing holds one for each batch of rows whose derived names
 // (sidecars) it looks up in its folder: a change to the folder during a batch
 // is seen from the next batch on. `folder` is a path without doubled or
 // trailing separators, as the look-ups build their folders. Holds nest (the
@@ -174,6 +181,11 @@ std::shared_ptr<const std::vector<DirectoryEntry>> ReadFolder(IFileSystem& fs,
                                                               const std::string& folder,
                                                               const FileStatus& status,
                                                               const std::function<bool()>& cancel);
+
+// The status of the entry at `path` exactly as typed (letter case kept), as
+// the thread's FolderStatusHold of it holds it, else from the disk; 0 or the
+// error number.
+int StatusAsTyped(const std::string& path, FileStatus& status);
 
 // Whether a byte path may reach the disk at all: absolute, not longer than
 // the system's path limit, no NUL byte.

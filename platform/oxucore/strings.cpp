@@ -1,6 +1,8 @@
 #include "platform/oxucore/strings.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace oxucore::string {
 namespace {
@@ -170,5 +172,42 @@ UTF16String ReplaceInString(std::u16string_view s, std::u16string_view from,
     out.append(s.substr(pos));
     return out;
 }
+
+namespace detail {
+
+bool KeysLookShuffled(const std::vector<NameKey>& keys) {
+    // Below this a merge sort's misses cost less than the byte passes.
+    constexpr size_t kFewest = 4096;
+    if (keys.size() < kFewest) return false;
+    size_t down = 0;
+    for (size_t i = 1; i < keys.size(); ++i) {
+        const NameKey& a = keys[i - 1];
+        const NameKey& b = keys[i];
+        down += b.head < a.head || (b.head == a.head && b.next < a.next);
+    }
+    return down > keys.size() / 4 && down < keys.size() - keys.size() / 4;
+}
+
+void RadixSortKeys(std::vector<NameKey>& keys) {
+    constexpr int kBytes = 16;
+    std::vector<std::array<uint32_t, 256>> counts(kBytes);
+    for (auto& count : counts) count.fill(0);
+    const auto byteOf = [](const NameKey& key, int b) {
+        return unsigned(((b < 8 ? key.head : key.next) >> (56 - 8 * (b % 8))) & 0xFF);
+    };
+    for (const NameKey& key : keys)
+        for (int b = 0; b < kBytes; ++b) ++counts[b][byteOf(key, b)];
+    std::vector<NameKey> moved(keys.size());
+    for (int b = kBytes - 1; b >= 0; --b) {
+        auto& count = counts[b];
+        if (count[byteOf(keys.front(), b)] == keys.size()) continue;  // every key has that byte
+        uint32_t start = 0;
+        for (uint32_t& n : count) start += std::exchange(n, start);
+        for (const NameKey& key : keys) moved[count[byteOf(key, b)]++] = key;
+        keys.swap(moved);
+    }
+}
+
+}  // namespace detail
 
 }  // namespace oxucore::string

@@ -50,35 +50,67 @@ bool EqualIgnoringASCIICase(std::u16string_view a, std::u16string_view b);
 UTF16String ReplaceInString(std::u16string_view s, std::u16string_view from,
                             std::u16string_view to);
 
+namespace detail {
+
+// A name's first 16 bytes (zero-padded, which orders as the bytes do) and its place.
+struct NameKey {
+    uint64_t head;
+    uint64_t next;
+    uint32_t place;
+};
+
+inline uint64_t NameBytesAt(std::string_view name, size_t from) {
+    uint64_t bytes = 0;
+    for (size_t b = from; b < from + 8; ++b)
+        bytes = (bytes << 8) | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0);
+    return bytes;
+}
+
+// Whether a comparison sort would guess its way through the keys: their
+// neighbours go up about as often as down (a file system that hands names
+// out in hash order).
+bool KeysLookShuffled(const std::vector<NameKey>& keys);
+
+// Orders the keys by their 16 bytes, keeping place order among equal ones,
+// a byte at a time from the last (passes over bytes all keys share are
+// skipped): no comparison to mispredict.
+void RadixSortKeys(std::vector<NameKey>& keys);
+
+}  // namespace detail
+
 // The places 0..count-1 in the order of the bytes of `nameAt(place)` (a
 // std::string_view of each), equal names in place order. Sorted as small
-// keys holding the first 16 bytes of each name (zero-padded, which orders
-// as the bytes do) with the place, so that a large list compares its names
-// themselves only where those bytes tie and moves none of them; a merge
-// sort takes the long ordered runs that lists often hold at their length.
+// keys holding the first 16 bytes of each name with the place, so that a
+// large list compares its names themselves only where those bytes tie and
+// moves none of them; a merge sort takes the long ordered runs that lists
+// often hold at their length, and a large list in no order is sorted a byte
+// at a time, as a merge sort's guesses would mostly miss.
 template <class NameAt>
 std::vector<uint32_t> OrderByName(uint32_t count, NameAt nameAt) {
-    struct Key {
-        uint64_t head;
-        uint64_t next;
-        uint32_t place;
-    };
-    const auto bytesAt = [](std::string_view name, size_t from) {
-        uint64_t bytes = 0;
-        for (size_t b = from; b < from + 8; ++b)
-            bytes = (bytes << 8) | (b < name.size() ? static_cast<unsigned char>(name[b]) : 0);
-        return bytes;
-    };
-    std::vector<Key> keys(count);
+    using detail::NameKey;
+    std::vector<NameKey> keys(count);
     for (uint32_t i = 0; i < count; ++i) {
         const std::string_view name = nameAt(i);
-        keys[i] = {bytesAt(name, 0), bytesAt(name, 8), i};
+        keys[i] = {detail::NameBytesAt(name, 0), detail::NameBytesAt(name, 8), i};
     }
-    std::stable_sort(keys.begin(), keys.end(), [&nameAt](const Key& a, const Key& b) {
+    const auto byName = [&nameAt](const NameKey& a, const NameKey& b) {
         if (a.head != b.head) return a.head < b.head;
         if (a.next != b.next) return a.next < b.next;
         return nameAt(a.place) < nameAt(b.place);
-    });
+    };
+    if (detail::KeysLookShuffled(keys)) {
+        detail::RadixSortKeys(keys);
+        // Names that share their first 16 bytes are ordered by the rest.
+        for (auto run = keys.begin(); run != keys.end();) {
+            const auto end = std::find_if(run + 1, keys.end(), [&run](const NameKey& k) {
+                return k.head != run->head || k.next != run->next;
+            });
+            if (end - run > 1) std::stable_sort(run, end, byName);
+            run = end;
+        }
+    } else {
+        std::stable_sort(keys.begin(), keys.end(), byName);
+    }
     std::vector<uint32_t> order(count);
     for (uint32_t i = 0; i < count; ++i) order[i] = keys[i].place;
     return order;

@@ -35,6 +35,13 @@ void AddPathIfExists(const UTF16String& path, const UTF16String& card, array_t& 
     AddIfCompanion(path, card, CompanionKind::kFileOrFolder, list);
 }
 
+void AddFilesIn(const UTF16String& folder, const UTF16String& card,
+                const CompanionNameFilter& accept, array_t& list) {
+    std::vector<std::string> files = CompanionFilesIn(folder, card, accept);
+    list.reserve(list.size() + files.size());
+    for (std::string& file : files) list.emplace_back(std::move(file));
+}
+
 UTF16String MediaFileOnCard(const UTF16String& path, const UTF16String& card) {
     return CompanionOnDisk(path, card, CompanionKind::kFile);
 }

@@ -29,6 +29,13 @@ void AddFileIfExists(const UTF16String& path, const UTF16String& card, array_t& 
 void AddFolderIfExists(const UTF16String& path, const UTF16String& card, array_t& list);
 // Either kind, for an entry that a card's layout lets be a file or a folder.
 void AddPathIfExists(const UTF16String& path, const UTF16String& card, array_t& list);
+// Appends, as UTF-8 string values in name order, the regular files directly
+// inside `folder` whose names `accept` takes (hidden ones too) and whose
+// location, links followed, stays inside `card`: a clip's frames or its
+// folder's files. Ordinary files cost nothing beyond the folder's read
+// (CompanionFilesIn).
+void AddFilesIn(const UTF16String& folder, const UTF16String& card,
+                const CompanionNameFilter& accept, array_t& list);
 
 // A clip's own media file at `path`, as named on disk, when it is a regular
 // file whose location, links followed, stays inside `card` (the card or

@@ -119,13 +119,17 @@ void ProviderFileSequenceBase::SetFrameFilesAndCompanions(
     const UTF16String clip = UTF8to16(clipPath);
     const UTF16String folder = Kel::PathUtils::GetDirectoryPart(clip);
     if (!Kel::Directory::IsDirectory(folder)) return;
-    std::vector<UTF16String> frames;
-    Kel::Directory::ConstructDirectory(folder).GetContainedFilePaths(
-        Kel::PathUtils::GetExtensionPart(clip), frames, false);
+    // The clip's folder is the media folder: a frame or companion that leads
+    // out of it is none of the clip's.
+    const UTF16String extension = Kel::PathUtils::GetExtensionPart(clip);
     array_t files;
-    files.reserve(frames.size() + companions.size());
-    for (const UTF16String& frame : frames) files.emplace_back(UTF16to8(frame));
-    for (const UTF16String& companion : companions) AddPathIfExists(companion, files);
+    AddFilesIn(
+        folder, folder,
+        [&extension](const UTF16String& name) {
+            return Kel::PathUtils::FileHasExtension(name, extension);
+        },
+        files);
+    for (const UTF16String& companion : companions) AddFileIfExists(companion, folder, files);
     row[kSDKExtraPathField] = std::move(files);
 }
 

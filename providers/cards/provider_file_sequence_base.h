@@ -15,10 +15,10 @@
 // caller of a synchronous query), may run concurrently with any other and
 // blocks on the disk. A huge frame folder costs one folder read to claim it
 // (the shared DirectoryContents), one more to find the first frame and, only
-// for "ExtraPath", a third; no frame file is looked at on its own and only
-// the first one's XMP is read. GetContent honours the request's abort while
-// the folder is read and before the row is built: an aborted listing answers
-// an empty map. Exceptions of the host's file calls pass to the caller.
+// for "ExtraPath", a third; no ordinary frame file is looked at on its own
+// (only one that is a link is resolved) and only the first one's XMP is read. GetContent honours
+// the request's abort while the folder is read and before the row is built: an aborted listing
+// answers an empty map. Exceptions of the host's file calls pass to the caller.
 
 #include <string>
 #include <string_view>
@@ -80,11 +80,12 @@ class VYR_EXPORT ProviderFileSequenceBase : public Provider {
     // equal as they stand. A name without extension never matches.
     static bool HasFrameExtension(const UTF16String& name, const UTF16String& extension);
     // Sets "ExtraPath" of `row` to the files of the clip's folder whose
-    // extension is the clip file's (the platform's filter, any letter case),
-    // in listing order and hidden ones included, followed by each of
-    // `companions` that exists (found whatever its letter case, added as it
-    // is on disk). Leaves the row unchanged when the clip's folder is not a
-    // directory.
+    // extension is the clip file's (any ASCII letter case), in listing order
+    // and hidden ones included, followed by each of `companions` that exists
+    // (found whatever its letter case, added as it is on disk). Each is a
+    // regular file whose location, links followed, stays inside the clip's
+    // folder (card_path_rules.h); anything else is left out. Leaves the row
+    // unchanged when the clip's folder is not a directory.
     static void SetFrameFilesAndCompanions(Value_t& row, const Path_t& clipPath,
                                            const std::vector<UTF16String>& companions);
     // The provider's fixed thumbnail: `relativePath` of the host's named

@@ -291,6 +291,19 @@ TEST_F(StandardSetChoiceTest, ChoosingAProviderReadsTheFolderOnce) {
     }
 }
 
+// The fault: every claim asked the disk again about the folder itself and
+// about each fixed name of its card, some twenty times the folder's status.
+// A plain folder costs its status, the one look-up that finds it not yet
+// read, and its read.
+TEST_F(StandardSetChoiceTest, ChoosingAProviderForAPlainFolderAsksTheDiskThreeQuestions) {
+    const std::string path = PathOf("plain");
+    vyrtest::ScriptedFileSystem disk;
+    EXPECT_EQ(Ids(ProviderHost::GetProviderList(UTF8to16(path), any_value_t())),
+              Strings{Id(kDirectory)});
+    EXPECT_EQ(disk.ListingCount(path), 1);
+    EXPECT_LE(disk.CallCount(), 3);
+}
+
 TEST_F(StandardSetChoiceTest, EachKindOfFolderListsThroughItsFirstClaimant) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.kind);

@@ -106,6 +106,19 @@ TEST_F(DirectoryTest, ListsFilesAndFoldersAndSkipsFifosSocketsAndDanglingLinks) 
               (std::vector<std::string>{Path(".hiddendir"), Path("link-to-dir"), Path("sub")}));
 }
 
+// The companion rule takes an entry the read typed as a plain file as it
+// is; an entry that is a link must never pass for one.
+TEST_F(DirectoryTest, AFolderReadTellsWhichEntriesMayBeLinks) {
+    std::vector<fsys::DirectoryEntry> entries;
+    ASSERT_EQ(fsys::MakePosixFileSystem()->List(dir_.path(), entries, {}), 0);
+    std::vector<std::string> mayBeLinks;
+    for (const fsys::DirectoryEntry& entry : entries)
+        if (entry.mayBeLink) mayBeLinks.push_back(entry.name);
+    // tmpfs and the common disk file systems type every entry as they list it.
+    EXPECT_EQ(mayBeLinks, (std::vector<std::string>{"dangling", "link-to-dir", "link-to-fifo",
+                                                    "link-to-file"}));
+}
+
 TEST_F(DirectoryTest, AppendsToWhatTheOutputsHold) {
     std::vector<UTF16String> paths = {u"/kept"};
     Directory::ConstructDirectory(UTF8to16(Path("sub"))).GetContainedPaths(paths, false);
@@ -314,6 +327,46 @@ TEST_F(DirectoryTest, WithinAScopeAMissingNameOfAReadFolderCostsNoQuestionToTheD
     for (const char* name : {"BDMV", "CONTENTS", "PROAV", "VIDEO", "XDROOT", "index.bdm"})
         EXPECT_FALSE(Kel::PathUtils::ExistsOnDisk(UTF8to16(Path("folder/") + name))) << name;
     EXPECT_EQ(disk.CallCount(), calls);
+}
+
+// The fault: each claim asked the disk again for the folder the choice is
+// about, and walked from the root for each path through a fixed name the
+// folder has not got.
+TEST_F(DirectoryTest, WithinAScopeTheHeldFolderAndPathsThroughAMissingNameCostNoQuestion) {
+    using namespace Kel::PathUtils;
+    dir_.WriteFile("folder/clip.mov");
+    dir_.WriteFile("folder/Sub/inner.mov");
+    const std::string folder = Path("folder");
+    vyrtest::ScriptedFileSystem disk;
+    fsys::FolderReadScope scope;
+    fsys::FolderStatusHold hold(folder);
+    EXPECT_TRUE(ExistsOnDisk(UTF8to16(folder + "/CLIP.MOV")));
+    const int calls = disk.CallCount();
+    for (const std::string& typed : {folder, folder + "/", folder + "//"}) {
+        EXPECT_TRUE(IsDirectoryAsTyped(UTF8to16(typed))) << typed;
+        EXPECT_TRUE(IsDirectory(UTF8to16(typed))) << typed;
+        EXPECT_EQ(UTF16to8(GetOnDiskPath(UTF8to16(typed))), typed);
+    }
+    for (const char* below :
+         {"AVCHD/BDMV", "BPAV/", "CONTENTS/CLIPS001/INDEX.MIF", "PRIVATE/AVCHD/BDMV/index.bdm"})
+        EXPECT_FALSE(ExistsOnDisk(UTF8to16(folder + "/" + below))) << below;
+    EXPECT_EQ(disk.CallCount(), calls);
+    // Through a name the folder has, the walk goes on on the disk.
+    EXPECT_EQ(UTF16to8(GetOnDiskPath(UTF8to16(folder + "/sub/INNER.MOV"))),
+              folder + "/Sub/inner.mov");
+    EXPECT_FALSE(ExistsOnDisk(UTF8to16(folder + "/sub/none.mov")));
+}
+
+TEST_F(DirectoryTest, AHeldFileAskedForAsAFolderIsNoFolder) {
+    using namespace Kel::PathUtils;
+    const std::string file = Path("b.mov");
+    fsys::FolderReadScope scope;
+    fsys::FolderStatusHold hold(file);
+    EXPECT_TRUE(ExistsAsTyped(UTF8to16(file)));
+    EXPECT_FALSE(IsDirectoryAsTyped(UTF8to16(file)));
+    EXPECT_FALSE(ExistsAsTyped(UTF8to16(file + "/")));
+    EXPECT_FALSE(ExistsOnDisk(UTF8to16(file + "/")));
+    EXPECT_FALSE(IsDirectory(UTF8to16(file + "/")));
 }
 
 TEST_F(DirectoryTest, DiskQueriesOnOddEntries) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 #include <set>
@@ -105,6 +106,33 @@ TEST(StringOrderTest, PlacesComeInTheOrderOfTheNamesBytesAndMoveOnce) {
     std::vector<std::string> sorted = names;
     oxucore::string::PutInOrder(sorted, permutation);
     for (size_t k = 0; k < sorted.size(); ++k) EXPECT_EQ(sorted[k], names[order[k]]) << k;
+}
+
+// Large lists are sorted by other means depending on how ordered they come;
+// each gives what a stable sort of the names gives.
+TEST(StringOrderTest, ALargeListComesInNameOrderHoweverOrderedItCame) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 20000; ++i) {
+        names.push_back("clip" + std::to_string(i) + ".mov");
+        // Names that tie on their first 16 bytes, and a name twice.
+        if (i % 1000 == 0) names.push_back("A001C001_220101AB_" + std::to_string(i) + ".MXF");
+        if (i % 5000 == 0) names.push_back("clip" + std::to_string(i) + ".mov");
+    }
+    std::vector<std::string> reversed(names.rbegin(), names.rend());
+    std::vector<std::string> shuffled = names;
+    std::mt19937 random(7);
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    for (const auto* list : {&names, &reversed, &shuffled}) {
+        const std::vector<uint32_t> order = oxucore::string::OrderByName(
+            uint32_t(list->size()), [&](uint32_t i) { return std::string_view((*list)[i]); });
+        std::vector<uint32_t> expected(list->size());
+        for (uint32_t i = 0; i < expected.size(); ++i) expected[i] = i;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](uint32_t a, uint32_t b) { return (*list)[a] < (*list)[b]; });
+        EXPECT_EQ(order, expected) << (list == &names      ? "ordered"
+                                       : list == &reversed ? "reversed"
+                                                           : "shuffled");
+    }
 }
 
 }  // namespace

@@ -22,4 +22,18 @@ std::vector<std::string> ExtraPathsOf(const Vyr::Provider::Value_t& item) {
     return paths;
 }
 
+std::vector<std::string> ListedExtraPaths(const Vyr::Provider& provider,
+                                          const std::string& folder) {
+    std::vector<std::string> out;
+    for (const auto& [key, row] :
+         provider.GetContent(folder, {}, {"Name", "Path", "ExtraPath"}, nullptr)) {
+        const auto extra = row.find("ExtraPath");
+        if (extra == row.end()) continue;
+        if (const array_t* paths = extra->second.get_if<array_t>())
+            for (const any_value_t& path : *paths)
+                if (const std::string* text = path.get_if<std::string>()) out.push_back(*text);
+    }
+    return out;
+}
+
 }  // namespace vyrtest

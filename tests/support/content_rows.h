@@ -15,5 +15,9 @@ std::string TextOf(const Vyr::Provider::Value_t& item, const std::string& field)
 // The texts of the item's "ExtraPath" array, in order; throws std::out_of_range
 // when the item has none, so that a missing column fails the test.
 std::vector<std::string> ExtraPathsOf(const Vyr::Provider::Value_t& item);
+// The "ExtraPath" texts of every row of the provider's listing of `folder`
+// (asked for "Name", "Path" and "ExtraPath"), rows in key order; a row
+// without the column adds nothing.
+std::vector<std::string> ListedExtraPaths(const Vyr::Provider& provider, const std::string& folder);
 
 }  // namespace vyrtest

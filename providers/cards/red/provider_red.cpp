@@ -47,17 +47,22 @@ UTF16String FirstClipFile(const Kel::Directory& folder) {
     return clip == files.end() ? UTF16String() : *clip;
 }
 
-// The clip folder's other files of the clip: those named after the folder
-// (A001_001.R3D, A001.RTN in A001.RDC). Unset when the folder's name gives
-// no base name.
-void SetClipFiles(Provider::Value_t& row, const UTF16String& clipFile) {
+// The clip folder's other visible files of the clip: those named after the
+// folder (A001_001.R3D, A001.RTN in A001.RDC) that stay inside `card`, the
+// folder listed. Unset when the folder's name gives no base name.
+void SetClipFiles(Provider::Value_t& row, const UTF16String& clipFile, const UTF16String& card) {
     const UTF16String folder = Kel::PathUtils::GetDirectoryPart(clipFile);
     const UTF16String base = Kel::PathUtils::GetFilePart(StripTrailingPathSeparators(folder));
     if (base.empty()) return;
+    const UTF16String clipName = Kel::PathUtils::GetFullFilePart(clipFile);
     array_t files;
-    for (const UTF16String& file : VisibleFiles(Kel::Directory::ConstructDirectory(folder)))
-        if (file != clipFile && Kel::PathUtils::GetFilePart(file).starts_with(base))
-            files.emplace_back(UTF16to8(file));
+    AddFilesIn(
+        folder, card,
+        [&](const UTF16String& name) {
+            return !Kel::PathUtils::IsHiddenPath(name) && name != clipName &&
+                   Kel::PathUtils::GetFilePart(name).starts_with(base);
+        },
+        files);
     row[kSDKExtraPathField] = std::move(files);
 }
 
@@ -84,7 +89,7 @@ Provider::ContentMap ProviderRED::GetContent(const Path_t& path, const any_value
         Value_t row = X::MakeValue(clipPath, fields);
         row[kSDKNameField] = UTF16to8(Kel::PathUtils::GetFullFilePart(clip));
         row[kSDKPathField] = clipPath;
-        if (fields.test(X::kExtraPath)) SetClipFiles(row, clip);
+        if (fields.test(X::kExtraPath)) SetClipFiles(row, clip, UTF8to16(path));
         result[clipPath] = std::move(row);
     }
     return result;

@@ -7,7 +7,8 @@
 // lists one row per sub-folder holding an R3D file - the first R3D file in
 // listing order stands for the clip, keyed by its full path, with its XMP
 // columns, "Name", "Path" and, when asked for, the clip folder's other files
-// of the clip as "ExtraPath" - and shows the host's "REDVideoThumb.png"
+// of the clip as "ExtraPath" (regular files that, links followed, stay inside
+// the folder listed; the clip itself likewise) - and shows the host's "REDVideoThumb.png"
 // document template for every clip.
 //
 // Stateless: every call runs on its caller's thread and blocks on the disk.

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/file_list_for_copy.h"
 #include "framework/provider_host.h"
 #include "tests/support/avchd_cards.h"
 #include "tests/support/card_provider_checks.h"
-#include "tests/support/counted.h"
+#include "tests/support/content_rows.h"
+#include "tests/support/copy_list.h"
 #include "tests/support/ex_card_tree.h"
 #include "tests/support/p2_card_tree.h"
 #include "tests/support/registry_test.h"
@@ -29,18 +29,6 @@
 #include "tests/support/xerces_session.h"
 
 namespace {
-
-using oxucore::string::UTF16to8;
-using oxucore::string::UTF8to16;
-
-class FakeMedia : public vyrtest::Counted<HK::IMedia> {
-  public:
-    explicit FakeMedia(const std::string& file) : path(UTF8to16(file)) {}
-    UTF16String path;
-    UTF16String GetFilePath() const override { return path; }
-    oxucore::classref::InterfaceRef<LB::IMedia> GetMediaObject() const override { return {}; }
-    LB::MediaTrimContext GetMediaTrimContext() const override { return {}; }
-};
 
 // A card under `card` of the directory: the clip the host copies and one of
 // its companion files, both full paths.
@@ -129,13 +117,8 @@ void PrintTo(const CopyListCase& c, std::ostream* out) {
 class CopyListAcrossCardsTest : public vyrtest::RegistryTest,
                                 public ::testing::WithParamInterface<CopyListCase> {
   protected:
-    std::vector<std::string> CopyList(const std::string& clip) {
-        Vyr::FileListForCopy::FileList files;
-        Vyr::FileListForCopy::GetFileListFromPath(UTF8to16(clip), vyrtest::Make<FakeMedia>(clip),
-                                                  files);
-        std::vector<std::string> out;
-        for (const UTF16String& file : files) out.push_back(UTF16to8(file));
-        return out;
+    static std::vector<std::string> CopyList(const std::string& clip) {
+        return vyrtest::CopyListOf(clip);
     }
     static bool Holds(const std::vector<std::string>& list, const std::string& path) {
         return std::find(list.begin(), list.end(), path) != list.end();
@@ -177,18 +160,7 @@ TEST_P(CopyListAcrossCardsTest, RegressionFilesBelowAFolderLinkLeavingTheCardAre
     const std::unique_ptr<Vyr::Provider> provider = vyrtest::MakeStandardProvider(c.provider);
     ASSERT_TRUE(provider);
     const BuiltCard card = c.build(dir, "card");
-    auto extraPaths = [&] {
-        std::vector<std::string> out;
-        for (const auto& [key, row] :
-             provider->GetContent(dir / "card", {}, {"Name", "Path", "ExtraPath"}, nullptr)) {
-            const auto extra = row.find("ExtraPath");
-            if (extra == row.end()) continue;
-            if (const array_t* paths = extra->second.get_if<array_t>())
-                for (const any_value_t& path : *paths)
-                    if (const std::string* text = path.get_if<std::string>()) out.push_back(*text);
-        }
-        return out;
-    };
+    auto extraPaths = [&] { return vyrtest::ListedExtraPaths(*provider, dir / "card"); };
     ASSERT_TRUE(Holds(extraPaths(), card.companion)) << ::testing::PrintToString(extraPaths());
 
     const std::string folder = card.companion.substr(0, card.companion.rfind('/'));

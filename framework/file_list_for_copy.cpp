@@ -1,6 +1,7 @@
 #include "framework/file_list_for_copy.h"
 
 #include <exception>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -93,11 +94,44 @@ bool IsAcceptableCompanion(const UTF16String& path, const UTF16String& cardFolde
                 .empty();
 }
 
-void AppendCompanions(const any_value_t& extraPaths, const UTF16String& cardFolder,
-                      FileList& candidates) {
+// A recording spanned over several cards names the clip files of every card
+// that holds a part of it: each such file is held to its own card, a folder
+// beside the listed card that the same provider claims.
+class CompanionCards {
+  public:
+    explicit CompanionCards(const ProviderAndRoot& listed)
+        : listed_(listed),
+          parent_(PathUtils::GetFullDirectoryPart(PathUtils::RemoveTrailingSlash(listed.root))) {}
+
+    // The card folder `path` must stay in: the card beside the listed one
+    // that the path names, else the listed card.
+    const UTF16String& CardOf(const UTF16String& path) {
+        const UTF16String standard =
+            PathUtils::ToNormalizedPath(foundation::StandardizingPath(path));
+        if (parent_.empty() || PathUtils::IsAtOrBelowFolder(listed_.root, standard) ||
+            !PathUtils::IsBelowFolder(parent_, standard))
+            return listed_.root;
+        const UTF16String below = standard.substr(PathUtils::AddTrailingSlash(parent_).size());
+        const UTF16String sibling =
+            PathUtils::CombinePaths(parent_, below.substr(0, below.find(u'/')));
+        const auto [at, added] = claimedBySameProvider_.try_emplace(sibling, false);
+        if (added) {
+            const auto claimants = ProviderHost::GetProviderList(sibling, any_value_t());
+            at->second = !claimants.empty() && claimants.front() == listed_.provider;
+        }
+        return at->second ? at->first : listed_.root;
+    }
+
+  private:
+    const ProviderAndRoot& listed_;
+    const UTF16String parent_;
+    std::map<UTF16String, bool> claimedBySameProvider_;
+};
+
+void AppendCompanions(const any_value_t& extraPaths, CompanionCards& cards, FileList& candidates) {
     auto append = [&](const any_value_t& value) {
         const UTF16String* path = value.get_if<UTF16String>();
-        if (path && IsAcceptableCompanion(*path, cardFolder)) candidates.push_back(*path);
+        if (path && IsAcceptableCompanion(*path, cards.CardOf(*path))) candidates.push_back(*path);
     };
     if (const array_t* paths = extraPaths.get_if<array_t>()) {
         for (const any_value_t& value : *paths) append(value);
@@ -121,10 +155,11 @@ void AppendProviderCompanions(const UTF16String& path, FileList& candidates) {
         if (!found) return;
         const ContentMap listing = found->provider->GetContent(
             found->root, any_value_t(), {kNameField, kPathField, kExtraPathField}, nullptr);
+        CompanionCards cards(*found);
         for (const auto& [key, item] : listing) {
             if (!IsItemOfFile(key, item, path)) continue;
             if (const auto extra = item.find(kExtraPathField); extra != item.end())
-                AppendCompanions(extra->second, found->root, candidates);
+                AppendCompanions(extra->second, cards, candidates);
         }
     } catch (...) {
         LogFailure("void Vyr::FileListForCopy::GetFileListFromPath(provider companions)");

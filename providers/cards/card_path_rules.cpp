@@ -14,15 +14,6 @@ void AddIfCompanion(const UTF16String& path, const UTF16String& folder, Companio
 
 }  // namespace
 
-void AddPathIfExists(const UTF16String& path, array_t& list) {
-    namespace PathUtils = Kel::PathUtils;
-    // The folder that holds it as the text names it; ".." through a link
-    // then leads out of it and is refused.
-    const UTF16String holder = PathUtils::GetFullDirectoryPart(
-        PathUtils::RemoveTrailingSlash(PathUtils::ToNormalizedPath(path)));
-    AddIfCompanion(path, holder, CompanionKind::kFileOrFolder, list);
-}
-
 void AddFileIfExists(const UTF16String& path, const UTF16String& card, array_t& list) {
     AddIfCompanion(path, card, CompanionKind::kFile, list);
 }

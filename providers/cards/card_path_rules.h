@@ -16,15 +16,12 @@
 
 namespace Vyr {
 
-// Appends `path` as a UTF-8 string value when a regular file or folder
-// exists there (found whatever its letter case; the path appended is the one
-// on disk) whose location, links followed, stays inside the folder that
-// holds it. An empty path appends nothing.
-void AddPathIfExists(const UTF16String& path, array_t& list);
-// The same, for an entry that must be a regular file, or a folder, and whose
-// location, links followed, must stay inside `card` (the card or media
-// folder the entry was found in): a link inside a card that leads out of it,
-// to another file or folder on the disk, adds nothing.
+// Appends `path` as a UTF-8 string value when an entry exists there (found
+// whatever its letter case; the path appended is the one on disk) that is a
+// regular file, or a folder, and whose location, links followed, stays
+// inside `card` (the card or media folder the entry was found in): a link
+// inside a card that leads out of it, to another file or folder on the disk,
+// adds nothing. An empty path appends nothing.
 void AddFileIfExists(const UTF16String& path, const UTF16String& card, array_t& list);
 void AddFolderIfExists(const UTF16String& path, const UTF16String& card, array_t& list);
 // Either kind, for an entry that a card's layout lets be a file or a folder.

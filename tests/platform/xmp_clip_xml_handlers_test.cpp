@@ -16,9 +16,10 @@ namespace {
 using Texts = std::map<std::string, std::string>;
 
 const std::set<std::string> kColumns = {
-    "duration", "startTimecode", "videoFrameRate",  "videoFrameSize",  "Make",
-    "Model",    "SerialNumber",  "CreateDate",      "shotDate",        "shotName",
-    "creator",  "identifier",    "audioSampleRate", "audioSampleType", "videoPixelAspectRatio"};
+    "duration",   "startTimecode",   "videoFrameRate",  "videoFrameSize",
+    "Make",       "Model",           "SerialNumber",    "CreateDate",
+    "ModifyDate", "shotDate",        "shotName",        "creator",
+    "identifier", "audioSampleRate", "audioSampleType", "videoPixelAspectRatio"};
 
 // The requested columns that are not empty.
 Texts Columns(const std::string& path, const std::set<std::string>& fields = kColumns) {
@@ -130,6 +131,10 @@ struct P2Video {
     std::string frameRate;
     std::string dropFrameFlag;
     std::string editUnit;
+    // The active picture: its size and shape.
+    std::string picture =
+        "<ActiveLine>1080</ActiveLine><ActivePixel>1920</ActivePixel>"
+        "<AspectRatio>16:9</AspectRatio>";
 };
 
 std::string P2ClipXML(const P2Video& v) {
@@ -142,13 +147,14 @@ std::string P2ClipXML(const P2Video& v) {
            "</EditUnit><EssenceList><Video><VideoFormat>MXF</VideoFormat>"
            "<Codec Class=\"100\">AVC-I_1080/59.94i</Codec><FrameRate DropFrameFlag=\"" +
            v.dropFrameFlag + "\">" + v.frameRate +
-           "</FrameRate><StartTimecode>01:00:00:00</StartTimecode>"
-           "<AspectRatio>16:9</AspectRatio></Video>"
+           "</FrameRate><StartTimecode>01:00:00:00</StartTimecode>" + v.picture +
+           "</Video>"
            "<Audio><SamplingRate>48000</SamplingRate><BitsPerSample>24</BitsPerSample></Audio>"
            "<Audio><SamplingRate>44100</SamplingRate><BitsPerSample>16</BitsPerSample></Audio>"
            "</EssenceList><ClipMetadata><UserClipName>Harbour at dawn</UserClipName>"
            "<Access><Creator>Mina</Creator><CreationDate>2012-04-01T09:00:00+02:00"
-           "</CreationDate></Access><Device><Manufacturer>Panasonic</Manufacturer>"
+           "</CreationDate><LastUpdateDate>2012-04-02T10:00:00+02:00</LastUpdateDate></"
+           "Access><Device><Manufacturer>Panasonic</Manufacturer>"
            "<SerialNo.>E1TC00123</SerialNo.><ModelName>AG-HPX250</ModelName></Device>"
            "<Shoot><StartDate>2012-04-01T08:59:50+02:00</StartDate></Shoot>"
            "</ClipMetadata></ClipContent></P2Main>\n";
@@ -173,7 +179,8 @@ TEST_F(ClipXMLHandlersTest, P2ClipXMLFillsTheColumns) {
             dir_.WriteFile("CARD/CONTENTS/CLIP/0001AB.XML", P2ClipXML(c.video));
         const Texts expected = {{"startTimecode", c.startTimecode},
                                 {"videoFrameRate", c.frameRate},
-                                {"videoPixelAspectRatio", "1.7778"},
+                                {"videoFrameSize", "1920 x 1080 pixel"},
+                                {"videoPixelAspectRatio", "1.0000"},
                                 {"audioSampleRate", "48000"},
                                 {"audioSampleType", "24Int"},
                                 {"Make", "Panasonic"},
@@ -181,12 +188,67 @@ TEST_F(ClipXMLHandlersTest, P2ClipXMLFillsTheColumns) {
                                 {"SerialNumber", "E1TC00123"},
                                 {"shotDate", "2012-04-01T08:59:50+02:00"},
                                 {"CreateDate", "2012-04-01T09:00:00+02:00"},
+                                {"ModifyDate", "2012-04-02T10:00:00+02:00"},
                                 {"shotName", "Harbour at dawn"},
                                 {"creator", "Mina"},
                                 {"identifier", "060A2B340101010501010D4313000000"}};
         Texts columns = Columns(path);
         columns.erase("duration");
         EXPECT_EQ(columns, expected);
+    }
+}
+
+// The clip XML's AspectRatio is the picture's shape: the pixels' ratio
+// follows from it and the active picture's size, and without that size the
+// pixels' ratio is unknown, not the picture's.
+TEST_F(ClipXMLHandlersTest, RegressionAP2PicturesShapeIsNoPixelAspectRatio) {
+    struct Case {
+        const char* name;
+        const char* picture;
+        const char* frameSize;
+        const char* pixelAspectRatio;
+    };
+    const Case cases[] = {
+        {"full_hd_square_pixels",
+         "<ActiveLine>1080</ActiveLine><ActivePixel>1920</ActivePixel>"
+         "<AspectRatio>16:9</AspectRatio>",
+         "1920 x 1080 pixel", "1.0000"},
+        {"anamorphic_1280_wide",
+         "<ActiveLine>1080</ActiveLine><ActivePixel>1280</ActivePixel>"
+         "<AspectRatio>16:9</AspectRatio>",
+         "1280 x 1080 pixel", "1.5000"},
+        {"anamorphic_960_wide",
+         "<ActiveLine>720</ActiveLine><ActivePixel>960</ActivePixel>"
+         "<AspectRatio>16:9</AspectRatio>",
+         "960 x 720 pixel", "1.3333"},
+        {"shape_without_size", "<AspectRatio>16:9</AspectRatio>", nullptr, nullptr},
+        {"size_without_shape", "<ActiveLine>1080</ActiveLine><ActivePixel>1920</ActivePixel>",
+         "1920 x 1080 pixel", nullptr},
+        {"zero_size",
+         "<ActiveLine>0</ActiveLine><ActivePixel>1920</ActivePixel>"
+         "<AspectRatio>16:9</AspectRatio>",
+         nullptr, nullptr},
+        {"shape_of_zero",
+         "<ActiveLine>1080</ActiveLine><ActivePixel>1920</ActivePixel>"
+         "<AspectRatio>16:0</AspectRatio>",
+         "1920 x 1080 pixel", nullptr},
+        {"huge_numbers",
+         "<ActiveLine>99999999999</ActiveLine><ActivePixel>1920</ActivePixel>"
+         "<AspectRatio>16:9</AspectRatio>",
+         nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        P2Video video{"50i", "false", "1/25"};
+        video.picture = c.picture;
+        const Texts columns =
+            Columns(dir_.WriteFile("CARD/CONTENTS/CLIP/0001AB.XML", P2ClipXML(video)));
+        const auto text = [&](const char* key) {
+            const auto found = columns.find(key);
+            return found == columns.end() ? std::string() : found->second;
+        };
+        EXPECT_EQ(text("videoFrameSize"), c.frameSize ? c.frameSize : "");
+        EXPECT_EQ(text("videoPixelAspectRatio"), c.pixelAspectRatio ? c.pixelAspectRatio : "");
     }
 }
 

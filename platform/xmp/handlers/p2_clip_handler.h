@@ -8,12 +8,15 @@
 //   EssenceList/Video/StartTimecode, with EditUnit (the timecode's rate) and
 //     FrameRate@DropFrameFlag                    xmpDM:startTimecode
 //   EssenceList/Video/FrameRate                  xmpDM:videoFrameRate
-//   EssenceList/Video/AspectRatio                xmpDM:videoPixelAspectRatio
+//   EssenceList/Video/ActivePixel, ActiveLine    xmpDM:videoFrameSize
+//   EssenceList/Video/AspectRatio (the picture's), with the frame size
+//                                                xmpDM:videoPixelAspectRatio
 //   EssenceList/Audio/SamplingRate               xmpDM:audioSampleRate
 //   EssenceList/Audio/BitsPerSample              xmpDM:audioSampleType (as 16Int)
 //   ClipMetadata/UserClipName                    xmpDM:shotName
 //   ClipMetadata/Access/Creator                  dc:creator
 //   ClipMetadata/Access/CreationDate             xmp:CreateDate
+//   ClipMetadata/Access/LastUpdateDate           xmp:ModifyDate
 //   ClipMetadata/Device/Manufacturer, ModelName, SerialNo.
 //                                                tiff:Make, tiff:Model, aux:SerialNumber
 //   ClipMetadata/Shoot/StartDate                 xmpDM:shotDate

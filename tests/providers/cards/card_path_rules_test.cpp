@@ -43,11 +43,12 @@ class CardPathRulesDiskTest : public vyrtest::PlatformTest {
 
 TEST_F(CardPathRulesDiskTest, ExistingPathsAreNamedAsOnDisk) {
     dir_.WriteFile("Card/Clip.MP4");
+    const UTF16String root = UTF8to16(dir_.path());
     array_t list;
-    Vyr::AddPathIfExists(UTF8to16(dir_ / "card/clip.mp4"), list);
-    Vyr::AddPathIfExists(UTF8to16(dir_ / "card/missing.mp4"), list);
-    Vyr::AddPathIfExists(u"", list);
-    Vyr::AddPathIfExists(UTF8to16(dir_ / "CARD"), list);
+    Vyr::AddPathIfExists(UTF8to16(dir_ / "card/clip.mp4"), root, list);
+    Vyr::AddPathIfExists(UTF8to16(dir_ / "card/missing.mp4"), root, list);
+    Vyr::AddPathIfExists(u"", root, list);
+    Vyr::AddPathIfExists(UTF8to16(dir_ / "CARD"), root, list);
     EXPECT_EQ(list, (array_t{dir_ / "Card/Clip.MP4", dir_ / "Card"}));
 
     EXPECT_EQ(Vyr::OnDiskPathOrAsGiven(UTF8to16(dir_ / "card/clip.mp4")),
@@ -105,8 +106,7 @@ TEST_F(HostileCardEntriesTest, CompanionsAreRegularFilesAndFoldersOfTheCard) {
         {"file_where_a_folder_is_expected", "Card/CLIP/C0002.MXF", kFolder, false},
         {"dangling_link", "Card/CLIP/C0004.XML", kFile, false},
         {"link_that_stays_inside_the_card", "Card/SUB/C0002.MXF", kFile, true},
-        // Without the card's folder only the folder that holds it is known.
-        {"link_that_leaves_its_folder_any", "Card/SUB/C0002.MXF", kAny, false},
+        {"link_that_stays_inside_the_card_any", "Card/SUB/C0002.MXF", kAny, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,7 +114,7 @@ TEST_F(HostileCardEntriesTest, CompanionsAreRegularFilesAndFoldersOfTheCard) {
         const UTF16String path = UTF8to16(dir_ / c.relative);
         switch (c.adder) {
             case kAny:
-                Vyr::AddPathIfExists(path, list);
+                Vyr::AddPathIfExists(path, UTF8to16(card()), list);
                 break;
             case kFile:
                 Vyr::AddFileIfExists(path, UTF8to16(card()), list);

@@ -30,6 +30,10 @@
 
 namespace {
 
+bool Holds(const std::vector<std::string>& list, const std::string& path) {
+    return std::find(list.begin(), list.end(), path) != list.end();
+}
+
 // A card under `card` of the directory: the clip the host copies and one of
 // its companion files, both full paths.
 struct BuiltCard {
@@ -117,13 +121,6 @@ void PrintTo(const CopyListCase& c, std::ostream* out) {
 class CopyListAcrossCardsTest : public vyrtest::RegistryTest,
                                 public ::testing::WithParamInterface<CopyListCase> {
   protected:
-    static std::vector<std::string> CopyList(const std::string& clip) {
-        return vyrtest::CopyListOf(clip);
-    }
-    static bool Holds(const std::vector<std::string>& list, const std::string& path) {
-        return std::find(list.begin(), list.end(), path) != list.end();
-    }
-
     vyrtest::XercesSession xerces;
     vyrtest::TempDir dir;
 };
@@ -136,20 +133,20 @@ TEST_P(CopyListAcrossCardsTest, CompanionLinkLeadingOutOfTheCardOrFIFOIsNotCopie
     const std::string secret = dir.WriteFile("elsewhere/secret.txt", "secret");
     const BuiltCard card = c.build(dir, "card");
 
-    const std::vector<std::string> regular = CopyList(card.clip);
+    const std::vector<std::string> regular = vyrtest::CopyListOf(card.clip);
     ASSERT_TRUE(Holds(regular, card.clip));
     ASSERT_TRUE(Holds(regular, card.companion)) << ::testing::PrintToString(regular);
 
     ASSERT_EQ(std::remove(card.companion.c_str()), 0);
     ASSERT_EQ(symlink(secret.c_str(), card.companion.c_str()), 0);
-    const std::vector<std::string> linked = CopyList(card.clip);
+    const std::vector<std::string> linked = vyrtest::CopyListOf(card.clip);
     EXPECT_TRUE(Holds(linked, card.clip));
     EXPECT_FALSE(Holds(linked, card.companion));
     EXPECT_FALSE(Holds(linked, secret));
 
     ASSERT_EQ(std::remove(card.companion.c_str()), 0);
     ASSERT_EQ(mkfifo(card.companion.c_str(), 0600), 0);
-    EXPECT_FALSE(Holds(CopyList(card.clip), card.companion));
+    EXPECT_FALSE(Holds(vyrtest::CopyListOf(card.clip), card.companion));
 }
 
 // A folder of the card made a link to a folder elsewhere on the disk: the
@@ -178,6 +175,93 @@ TEST_P(CopyListAcrossCardsTest, RegressionFilesBelowAFolderLinkLeavingTheCardAre
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, CopyListAcrossCardsTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A P2 recording spanned over cards CARD_1, CARD_2, ... beside each other, one
+// clip a card, and the card whose clip the host copies.
+struct SpannedCopyCase {
+    const char* name;
+    int cards;
+    int copied;  // 1-based
+};
+
+const SpannedCopyCase kSpannedCases[] = {
+    {"TwoCardsCopiedFromTheFirst", 2, 1},
+    {"TwoCardsCopiedFromTheSecond", 2, 2},
+    {"ThreeCardsCopiedFromTheMiddle", 3, 2},
+};
+
+void PrintTo(const SpannedCopyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SpannedP2CopyListTest : public vyrtest::RegistryTest,
+                              public ::testing::WithParamInterface<SpannedCopyCase> {
+  protected:
+    static std::string Card(int n) { return "day/CARD_" + std::to_string(n); }
+    static std::string ClipName(int n) { return "000" + std::to_string(n) + "AB"; }
+
+    // The clips of one recording, one a card, each card's clip linked to its
+    // neighbours.
+    void BuildRecording(int cards) {
+        std::vector<std::string> ids;
+        for (int n = 1; n <= cards; ++n)
+            ids.push_back("060A2B340101010501010D431300000" + std::to_string(n));
+        for (int n = 1; n <= cards; ++n) {
+            vyrtest::MakeP2Card(dir, Card(n));
+            vyrtest::P2Clip clip;
+            clip.name = ClipName(n);
+            clip.globalClipID = ids[n - 1];
+            clip.globalShotID = "SHOT1";
+            clip.duration = 300;
+            const std::string first = ClipName(1), previous = ClipName(n - 1),
+                              next = ClipName(n + 1);
+            clip.top = vyrtest::P2Link(first.c_str(), ids[0].c_str());
+            if (n > 1) clip.previous = vyrtest::P2Link(previous.c_str(), ids[n - 2].c_str());
+            if (n < cards) clip.next = vyrtest::P2Link(next.c_str(), ids[n].c_str());
+            vyrtest::AddP2Clip(dir, Card(n), clip);
+            dir.WriteFile(Card(n) + "/CONTENTS/AUDIO/" + clip.name + "00.MXF", "audio");
+        }
+    }
+
+    vyrtest::XercesSession xerces;
+    vyrtest::TempDir dir;
+};
+
+// regression: the copy list kept only the copied card's part of a recording
+// spanned over several cards, though the row's ExtraPath named every part.
+TEST_P(SpannedP2CopyListTest, EveryCardsPartOfTheRecordingIsCopied) {
+    const SpannedCopyCase& c = GetParam();
+    std::unique_ptr<Vyr::Provider> provider = vyrtest::MakeStandardProvider("ProviderP2");
+    ASSERT_TRUE(provider);
+    Vyr::ProviderHost::RegisterProvider(std::make_unique<Vyr::ProviderWrapper>(provider.release()));
+    BuildRecording(c.cards);
+    const std::string secret = dir.WriteFile("elsewhere/secret.txt", "secret");
+
+    const std::string copied =
+        dir / (Card(c.copied) + "/CONTENTS/VIDEO/" + ClipName(c.copied) + ".MXF");
+    const std::vector<std::string> list = vyrtest::CopyListOf(copied);
+    for (int n = 1; n <= c.cards; ++n) {
+        const std::string contents = dir / (Card(n) + "/CONTENTS/");
+        for (const std::string& file :
+             {contents + "VIDEO/" + ClipName(n) + ".MXF", contents + "CLIP/" + ClipName(n) + ".XML",
+              contents + "AUDIO/" + ClipName(n) + "00.MXF"})
+            EXPECT_TRUE(Holds(list, file)) << file << " in " << ::testing::PrintToString(list);
+    }
+    EXPECT_EQ(list.size(), std::size_t(3 * c.cards)) << ::testing::PrintToString(list);
+
+    // Each other card's part stays held to its own card.
+    const int other = c.copied == 1 ? 2 : 1;
+    const std::string audio = dir / (Card(other) + "/CONTENTS/AUDIO/" + ClipName(other) + "00.MXF");
+    ASSERT_EQ(std::remove(audio.c_str()), 0);
+    ASSERT_EQ(symlink(secret.c_str(), audio.c_str()), 0);
+    const std::vector<std::string> linked = vyrtest::CopyListOf(copied);
+    EXPECT_FALSE(Holds(linked, audio));
+    EXPECT_FALSE(Holds(linked, secret));
+    EXPECT_EQ(linked.size(), std::size_t(3 * c.cards - 1)) << ::testing::PrintToString(linked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, SpannedP2CopyListTest, ::testing::ValuesIn(kSpannedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -237,7 +237,9 @@ XmlElement ReadTree(std::string_view packet, bool forceUTF8, const XMPMeta* meta
     if (session == 0) throw XMPError(kXMPErr_Unavailable, "Xerces-C is not initialised");
     // Xerces-C gathers a start tag's attributes before a handler hears of the
     // tag: a tag of too many is refused before it reads them.
-    XMLMarkup::StartTagAttributes attributes(XMPMeta::kMaxAttributesPerElement);
+    XMLMarkup::StartTagAttributes attributes(
+        XMPMeta::kMaxAttributesPerElement,
+        forceUTF8 ? XMLMarkup::Declaration::kOverridden : XMLMarkup::Declaration::kHonoured);
     if (!attributes.Read(packet))
         throw XMPError(kXMPErr_BadXML, "XML parsing failure: too many attributes in one element");
     std::unique_ptr<PacketReader> own;

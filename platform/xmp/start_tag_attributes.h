@@ -12,11 +12,17 @@
 // bytes. An '=' outside the quoted values of a start tag counts one
 // attribute; comments, CDATA sections, processing instructions, declarations
 // and end tags count nothing. Text that is not well-formed is counted as far
-// as it goes and left for the parser to refuse. One object reads one text;
-// any thread; nothing is thrown.
+// as it goes and left for the parser to refuse.
+// The parser reads a text in the encoding its XML declaration names, which
+// may keep markup in other bytes than these units (EBCDIC, UTF-7,
+// ISO-2022-JP): a text whose declaration names an encoding not counted for
+// its first bytes (below), or whose first bytes are EBCDIC's "<?xm", fails
+// as a tag past the bound does. One object reads one text; any thread; nothing is
+// thrown.
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,13 +30,40 @@
 
 namespace XMLMarkup {
 
+// The encodings a declaration may name, in any letter case, for a text whose
+// first bytes show each encoding; a name ending in '*' stands for every name
+// it begins. Each keeps the markup's characters in the units the counter
+// reads: in the byte encodings no byte below 0x40 is ever part of another
+// character. A text read in bytes that declares UTF-16LE would be read by
+// the parser in other units than the counter's.
+inline constexpr std::string_view kCountedByteEncodings[] = {
+    "UTF-8", "US-ASCII", "ASCII", "ISO-8859-*", "WINDOWS-125*", "SHIFT_JIS", "EUC-JP"};
+inline constexpr std::string_view kCountedUTF16LEEncodings[] = {"UTF-16", "UTF-16LE",
+                                                                "ISO-10646-UCS-2"};
+inline constexpr std::string_view kCountedUTF16BEEncodings[] = {"UTF-16", "UTF-16BE",
+                                                                "ISO-10646-UCS-2"};
+inline constexpr std::string_view kCountedUTF32LEEncodings[] = {"UTF-32", "UTF-32LE", "UCS-4",
+                                                                "UCS-4LE", "ISO-10646-UCS-4"};
+inline constexpr std::string_view kCountedUTF32BEEncodings[] = {"UTF-32", "UTF-32BE", "UCS-4",
+                                                                "UCS-4BE", "ISO-10646-UCS-4"};
+
+// Whether the parser reads the text in the encoding its declaration names,
+// or in one the caller has told it (the declaration is then not looked at).
+enum class Declaration { kHonoured, kOverridden };
+
+// The longest XML declaration read for its encoding; a longer one fails.
+inline constexpr std::size_t kMaxDeclarationUnits = 256;
+
 class StartTagAttributes {
   public:
-    explicit StartTagAttributes(std::size_t maxPerTag) : maxPerTag_(maxPerTag) {}
+    explicit StartTagAttributes(std::size_t maxPerTag,
+                                Declaration declaration = Declaration::kHonoured)
+        : maxPerTag_(maxPerTag), declarationHonoured_(declaration == Declaration::kHonoured) {}
 
     // Reads the next bytes of the text (a unit may be split between calls).
-    // False once a start tag has had more than maxPerTag attributes, for
-    // these bytes and every later call.
+    // False once a start tag has had more than maxPerTag attributes, or the
+    // text has shown an encoding not counted, for these bytes and every later
+    // call.
     bool Read(std::string_view bytes);
 
   private:
@@ -39,8 +72,10 @@ class StartTagAttributes {
     bool ReadUnits(std::string_view bytes);
     void ReadUnit(std::uint32_t unit);
     void Close(std::u32string_view closing);
+    void ReadDeclaration(std::uint32_t unit);
 
     const std::size_t maxPerTag_;
+    const bool declarationHonoured_;
     bool detected_ = false;
     bool exceeded_ = false;
     XMPEncoding::Encoding encoding_ = XMPEncoding::Encoding::kUTF8;
@@ -54,6 +89,11 @@ class StartTagAttributes {
     // last units read in it.
     std::u32string_view closing_;
     std::u32string last_;
+    // Whether no markup has been opened before, and the processing
+    // instruction that opened the text while it is read.
+    bool first_ = true;
+    bool inDeclaration_ = false;
+    std::string declaration_;
 };
 
 }  // namespace XMLMarkup

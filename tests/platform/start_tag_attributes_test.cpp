@@ -8,6 +8,7 @@
 
 namespace {
 
+using XMLMarkup::kMaxDeclarationUnits;
 using XMPEncoding::Encoding;
 
 // Whether the whole text stays within `max` attributes per start tag, read at
@@ -59,6 +60,42 @@ TEST(StartTagAttributesTest, ReadsWideEncodingsByTheirUnits) {
             EXPECT_FALSE(WithinBound(text, 1)) << static_cast<int>(encoding) << mark;
         }
     }
+}
+
+// The parser reads a text in the encoding its declaration names: in EBCDIC
+// "=" is byte 0x7E, so a tag of 200,000 attributes went by uncounted and
+// took 600 MB in the card XML and XMP parsers.
+TEST(StartTagAttributesTest, TextInAnEncodingThatKeepsMarkupInOtherBytesFails) {
+    const std::string tag = "<a b=\"1\"/>";
+    const Case cases[] = {
+        {"no declaration", tag, 1, true},
+        {"UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + tag, 1, true},
+        {"any letter case", "<?xml version='1.0' encoding = 'utf-8' ?>" + tag, 1, true},
+        {"Latin-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + tag, 1, true},
+        {"Windows", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + tag, 1, true},
+        {"declaration without encoding", "<?xml version=\"1.0\"?>" + tag, 1, true},
+        {"later instruction naming one", "<a/><?xmlish encoding=\"IBM037\"?>" + tag, 1, true},
+        {"EBCDIC declared", "<?xml version=\"1.0\" encoding=\"IBM037\"?>" + tag, 1, false},
+        {"UTF-7 declared", "<?xml version=\"1.0\" encoding=\"UTF-7\"?>" + tag, 1, false},
+        {"ISO-2022-JP declared", "<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?>" + tag, 1,
+         false},
+        {"EBCDIC by its first bytes", "\x4C\x6F\xA7\x94\x93\x40\x6F\x6E", 1, false},
+        {"declaration longer than read",
+         "<?xml version=\"1.0\"" + std::string(kMaxDeclarationUnits, ' ') + "?>" + tag, 1, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WithinBound(c.text, c.max), c.within) << c.name;
+    // A wide encoding only where the first bytes show it, in their byte order.
+    const auto declaring = [&](const char* name) {
+        return "<?xml version=\"1.0\" encoding=\"" + std::string(name) + "\"?>" + tag;
+    };
+    EXPECT_TRUE(WithinBound(vyrtest::Reencoded(declaring("UTF-16"), Encoding::kUTF16LE, true), 1));
+    EXPECT_TRUE(WithinBound(vyrtest::Reencoded(declaring("UTF-16LE"), Encoding::kUTF16LE), 1));
+    EXPECT_FALSE(WithinBound(vyrtest::Reencoded(declaring("UTF-16BE"), Encoding::kUTF16LE), 1));
+    EXPECT_TRUE(WithinBound(vyrtest::Reencoded(declaring("UCS-4"), Encoding::kUTF32BE), 1));
+    EXPECT_FALSE(WithinBound(declaring("UTF-16LE"), 1)) << "bytes declaring UTF-16LE";
+    // Where the parser is told the encoding, the declaration is not looked at.
+    XMLMarkup::StartTagAttributes told(1, XMLMarkup::Declaration::kOverridden);
+    EXPECT_TRUE(told.Read(declaring("IBM037")));
 }
 
 TEST(StartTagAttributesTest, OnceOverTheBoundEveryLaterReadFails) {

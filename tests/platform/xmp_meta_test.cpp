@@ -423,6 +423,10 @@ std::vector<HostileCase> HostileOrMalformedPackets() {
         {"more attributes on one element than the bound, as UTF-16",
          vyrtest::Reencoded(XMPPacket("", FieldAttributes(XMPMeta::kMaxAttributesPerElement + 1)),
                             XMPEncoding::Encoding::kUTF16BE)},
+        {"more attributes on one element than the bound, in EBCDIC, went uncounted",
+         "<?xml version=\"1.0\" encoding=\"IBM037\"?>" +
+             vyrtest::EBCDIC(
+                 XMPPacket("", FieldAttributes(XMPMeta::kMaxAttributesPerElement + 1)))},
         {"more distinct names than the bound", XMPPacket(FieldElements(XMPMeta::kMaxNames))},
         {"more namespace declarations in scope than the bound",
          XMPPacket(NamespaceNesting(XMPMeta::kMaxNamespaceDeclarations / 8 + 1, 8))},

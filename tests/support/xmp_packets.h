@@ -29,4 +29,8 @@ std::string JPEGWithXMP(const std::string& packet);
 std::string Reencoded(const std::string& utf8, XMPEncoding::Encoding encoding,
                       bool byteOrderMark = false);
 
+// Printable ASCII text in EBCDIC (code page 037), which the XML parser reads
+// when a declaration names it; other characters are not used in tests.
+std::string EBCDIC(const std::string& ascii);
+
 }  // namespace vyrtest

@@ -26,6 +26,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/xdcam_disc_tree.h"
 #include "tests/support/xerces_session.h"
+#include "tests/support/xmp_packets.h"
 
 namespace {
 
@@ -222,6 +223,19 @@ TEST_F(HostileCardXMLTest, EveryCardReaderRefusesOrReadsHostileFilesSafely) {
         {"340000 attribute names on one element took 50 s to build",
          [](const CardReader& r) {
              return r.document("", Element("x", Vyr::kMaxXMLAttributesPerElement + 1));
+         },
+         false},
+        {"attribute names past the bound in EBCDIC went uncounted, 200000 took 600 MB",
+         [](const CardReader& r) {
+             return "<?xml version=\"1.0\" encoding=\"IBM037\"?>" +
+                    vyrtest::EBCDIC(
+                        r.document("", Element("x", Vyr::kMaxXMLAttributesPerElement + 1)));
+         },
+         false},
+        {"bytes declaring UTF-16LE, read by the parser in other units than counted",
+         [](const CardReader& r) {
+             return "<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>" +
+                    vyrtest::Reencoded(r.document("", ""), XMPEncoding::Encoding::kUTF16LE);
          },
          false},
         {"300000 distinct element names took 20 s to build",

@@ -1,4 +1,5 @@
 #include "platform/oxucore/async_executor.h"
+#include "platform/oxucore/async_executor_state.h"
 
 #include <exception>
 #include <mutex>
@@ -11,12 +12,7 @@ namespace oxucore::threads {
 
 boost::shared_ptr<AsyncExecutor> MakeThreadPoolExecutor();
 
-namespace {
-
-struct ProcessExecutor {
-    std::mutex mutex;
-    boost::shared_ptr<AsyncExecutor> executor;
-};
+namespace internal {
 
 ProcessExecutor& Process() {
     // Never destroyed: worker threads may still finish a task while the
@@ -25,27 +21,15 @@ ProcessExecutor& Process() {
     return *process;
 }
 
-}  // namespace
+}  // namespace internal
+
+using internal::Process;
 
 boost::shared_ptr<AsyncExecutor> CreateIOBoundExecutor() {
     auto& p = Process();
     std::lock_guard lock(p.mutex);
     if (!p.executor) p.executor = MakeThreadPoolExecutor();
     return p.executor;
-}
-
-boost::shared_ptr<AsyncExecutor> SetIOBoundExecutor(boost::shared_ptr<AsyncExecutor> executor) {
-    auto& p = Process();
-    std::lock_guard lock(p.mutex);
-    p.executor.swap(executor);
-    return executor;
-}
-
-void ResetIOBoundExecutor() {
-    auto old = SetIOBoundExecutor(nullptr);
-    if (!old) return;
-    old->Shutdown();
-    old->WaitForShutdown();
 }
 
 void AsyncExecutor::WaitForShutdown() {

@@ -1,22 +1,18 @@
 #include "platform/oxucore/class_instance.h"
-
-#include <map>
-#include <mutex>
+#include "platform/oxucore/class_instance_state.h"
 
 namespace oxucore::classref {
-namespace {
-
-struct ClassRegistry {
-    std::mutex mutex;
-    std::map<utility::Guid, ClassFactory> factories;
-};
+namespace internal {
 
 ClassRegistry& Registry() {
     static ClassRegistry registry;
     return registry;
 }
 
-}  // namespace
+}  // namespace internal
+
+using internal::ClassRegistry;
+using internal::Registry;
 
 void RegisterClassFactory(const utility::Guid& classID, ClassFactory factory) {
     ClassRegistry& registry = Registry();
@@ -25,12 +21,6 @@ void RegisterClassFactory(const utility::Guid& classID, ClassFactory factory) {
         registry.factories[classID] = std::move(factory);
     else
         registry.factories.erase(classID);
-}
-
-void ResetClassFactories() {
-    ClassRegistry& registry = Registry();
-    std::lock_guard lock(registry.mutex);
-    registry.factories.clear();
 }
 
 InterfaceRef<Unknown> CreateClassInstanceRef(const utility::Guid& classID) {

@@ -1,4 +1,5 @@
 #include "platform/oxucore/file_system.h"
+#include "platform/oxucore/file_system_state.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -203,16 +204,6 @@ class PosixFileSystem final : public IFileSystem {
         }
     }
 };
-
-struct BackendState {
-    std::mutex mutex;
-    std::shared_ptr<IFileSystem> current = MakePosixFileSystem();
-};
-
-BackendState& Backend() {
-    static BackendState* state = new BackendState;  // outlives every static that reads files
-    return *state;
-}
 
 // Components of a path, empty ones (from doubled separators) left out.
 std::vector<std::string> Components(const std::string& path) {
@@ -472,6 +463,23 @@ FoldedNameCache& FoldedCache() {
     static FoldedNameCache* cache = new FoldedNameCache;
     return *cache;
 }
+
+}  // namespace
+
+namespace internal {
+
+BackendState& Backend() {
+    static BackendState* state = new BackendState;  // outlives every static that reads files
+    return *state;
+}
+
+void ForgetFoldedNames() {
+    FoldedCache().Clear();
+}
+
+}  // namespace internal
+
+namespace {
 
 // What the thread's outermost FolderReadScope keeps.
 struct KeptFolder {
@@ -809,21 +817,9 @@ int64_t IFileSystem::TimeGranularityNs(const std::string& folder) {
 }
 
 std::shared_ptr<IFileSystem> FileSystem() {
-    std::lock_guard lock(Backend().mutex);
-    return Backend().current;
-}
-
-std::shared_ptr<IFileSystem> SetFileSystem(std::shared_ptr<IFileSystem> backend) {
-    {
-        std::lock_guard lock(Backend().mutex);
-        std::swap(Backend().current, backend);
-    }
-    FoldedCache().Clear();  // what one backend listed says nothing about another
-    return backend;
-}
-
-void ResetFileSystem() {
-    SetFileSystem(MakePosixFileSystem());
+    auto& backend = internal::Backend();
+    std::lock_guard lock(backend.mutex);
+    return backend.current;
 }
 
 std::shared_ptr<IFileSystem> MakePosixFileSystem() {

@@ -1,4 +1,5 @@
 #include "platform/oxucore/main_thread.h"
+#include "platform/oxucore/main_thread_state.h"
 
 #include <atomic>
 #include <memory>
@@ -9,21 +10,19 @@
 #include "platform/oxucore/ui_queue.h"
 
 namespace oxucore::threads {
-namespace {
+namespace internal {
 
 std::atomic<std::thread::id>& MainThreadID() {
     static std::atomic<std::thread::id> id{};
     return id;
 }
 
-}  // namespace
+}  // namespace internal
+
+using internal::MainThreadID;
 
 void RegisterMainThread() {
     MainThreadID().store(std::this_thread::get_id());
-}
-
-void ResetMainThread() {
-    MainThreadID().store(std::thread::id());
 }
 
 bool MainThreadIsRegistered() {

@@ -1,4 +1,5 @@
 #include "platform/oxucore/mount_table.h"
+#include "platform/oxucore/mount_table_state.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +13,6 @@ namespace oxucore::filesupport {
 
 namespace {
 
-constexpr std::string_view kDefaultMountTablePath = "/proc/self/mountinfo";
 // Far above any real table (a few hundred lines of about 150 bytes); a bound
 // on what a bad file can make us hold.
 constexpr std::size_t kMaxMountTableBytes = 8u << 20;
@@ -167,10 +167,14 @@ class MountVisibility {
     std::map<int, std::size_t> indexOfId_;
 };
 
-std::mutex gPathMutex;
+}  // namespace
+
+namespace internal {
+
+std::mutex gMountTablePathMutex;
 std::string gMountTablePath(kDefaultMountTablePath);
 
-}  // namespace
+}  // namespace internal
 
 FileSystemKind ClassifyFileSystemType(std::string_view type) {
     if (Contains(kPseudoTypes, type)) return FileSystemKind::kPseudo;
@@ -209,18 +213,9 @@ std::vector<MountedVolume> GetMountedVolumes() {
     return VolumesOfMountTable(ParseMountInfo(ReadMountTableText(GetMountTablePath())));
 }
 
-void SetMountTablePath(std::string path) {
-    std::lock_guard lock(gPathMutex);
-    gMountTablePath = std::move(path);
-}
-
-void ResetMountTablePath() {
-    SetMountTablePath(std::string(kDefaultMountTablePath));
-}
-
 std::string GetMountTablePath() {
-    std::lock_guard lock(gPathMutex);
-    return gMountTablePath;
+    std::lock_guard lock(internal::gMountTablePathMutex);
+    return internal::gMountTablePath;
 }
 
 std::string ReadMountTableText(const std::string& path) {

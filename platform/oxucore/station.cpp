@@ -1,4 +1,5 @@
 #include "platform/oxucore/station.h"
+#include "platform/oxucore/station_state.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,23 +12,21 @@
 #include "platform/oxucore/trace.h"
 
 namespace oxucore::messaging {
+namespace internal {
+
+Stations& StationsState() {
+    static auto* stations = new Stations;  // listeners may go away during exit
+    return *stations;
+}
+
+}  // namespace internal
+
 namespace {
 
 using utility::ImmutableString;
 
-struct Stations {
-    // Held for a whole delivery, so that removing a listener waits for a
-    // delivery in progress; recursive, so that listeners may change
-    // listeners while they receive.
-    std::recursive_mutex mutex;
-    std::set<ImmutableString> registered;
-    std::map<ImmutableString, std::vector<Listener*>> listeners;
-    std::atomic<uint64_t> uniqueCount{0};
-};
-
-Stations& State() {
-    static auto* stations = new Stations;  // listeners may go away during exit
-    return *stations;
+internal::Stations& State() {
+    return internal::StationsState();
 }
 
 bool IsListening(const std::vector<Listener*>& list, Listener* listener) {
@@ -127,13 +126,6 @@ void DeliverToStation(const ImmutableString& station, const Message& message) {
 
 void HandMessageToStation(const ImmutableString& station, Message& message) {
     Deliver(station, message, true);
-}
-
-void ResetStations() {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.registered.clear();
-    s.listeners.clear();
 }
 
 }  // namespace oxucore::messaging

@@ -1,4 +1,5 @@
 #include "platform/oxucore/trace.h"
+#include "platform/oxucore/trace_state.h"
 
 #include <atomic>
 #include <cstdio>
@@ -8,22 +9,16 @@
 #include <set>
 
 namespace oxucore::debug {
-namespace {
-
-struct TraceState {
-    std::mutex mutex;
-    std::map<std::string, int, std::less<>> levels;
-    std::set<TraceCapture*> captures;
-    std::atomic<uint64_t> changes{0};
-    bool toStderr = std::getenv("VYR_TRACE") != nullptr;
-};
+namespace internal {
 
 TraceState& State() {
     static TraceState* state = new TraceState;  // outlives every static that traces
     return *state;
 }
 
-}  // namespace
+}  // namespace internal
+
+using internal::State;
 
 struct TraceCapture::Impl {
     mutable std::mutex mutex;
@@ -63,16 +58,6 @@ void SetTraceLevel(std::string_view category, int level) {
             s.levels.erase(std::string(category));
         else
             s.levels[std::string(category)] = level;
-    }
-    s.changes.fetch_add(1, std::memory_order_acq_rel);
-}
-
-void ResetTrace() {
-    auto& s = State();
-    {
-        std::lock_guard lock(s.mutex);
-        s.levels.clear();
-        s.toStderr = std::getenv("VYR_TRACE") != nullptr;
     }
     s.changes.fetch_add(1, std::memory_order_acq_rel);
 }

@@ -29,9 +29,6 @@ void Trace(std::string_view category, int level, std::string_view message);
 
 // Enables a category up to `level` (a negative level disables it).
 void SetTraceLevel(std::string_view category, int level);
-// Where lines go besides any capture: standard error when VYR_TRACE is set in
-// the environment, else nowhere.
-void ResetTrace();
 
 // Records every line traced (whatever the enabled levels) while it lives.
 class TraceCapture {

@@ -1,4 +1,5 @@
 #include "platform/oxucore/ui_queue.h"
+#include "platform/oxucore/ui_queue_state.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,24 +14,22 @@
 #include "platform/oxucore/station.h"
 
 namespace oxucore::messaging {
+namespace internal {
+
+UIQueue& UIQueueState() {
+    static auto* queue = new UIQueue;  // workers may still post during exit
+    return *queue;
+}
+
+}  // namespace internal
+
 namespace {
 
-struct Item {
-    utility::ImmutableString station;
-    std::unique_ptr<Message> message;  // null for a call
-    boost::function<void()> call;
-};
+using internal::UIQueueItem;
+using Item = UIQueueItem;
 
-struct Queue {
-    std::mutex mutex;
-    std::condition_variable posted;
-    std::deque<Item> items;
-    int refusals = 0;
-};
-
-Queue& State() {
-    static auto* queue = new Queue;  // workers may still post during exit
-    return *queue;
+internal::UIQueue& State() {
+    return internal::UIQueueState();
 }
 
 void Push(Item item) {
@@ -135,14 +134,6 @@ void AcceptUICalls() {
     auto& q = State();
     std::lock_guard lock(q.mutex);
     if (q.refusals > 0) --q.refusals;
-}
-
-void ResetUIQueue() {
-    auto& q = State();
-    std::deque<Item> dropped;
-    std::lock_guard lock(q.mutex);
-    dropped.swap(q.items);
-    q.refusals = 0;
 }
 
 }  // namespace oxucore::messaging

@@ -1,0 +1,19 @@
+#pragma once
+// The registered class factories: for the platform and its test hooks
+// (platform/testing/) only, never installed.
+
+#include <map>
+#include <mutex>
+
+#include "platform/oxucore/class_instance.h"
+
+namespace oxucore::classref::internal {
+
+struct ClassRegistry {
+    std::mutex mutex;
+    std::map<utility::Guid, ClassFactory> factories;
+};
+
+ClassRegistry& Registry();
+
+}  // namespace oxucore::classref::internal

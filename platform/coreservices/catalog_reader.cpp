@@ -1,4 +1,5 @@
 #include "platform/coreservices/catalog_reader.h"
+#include "platform/coreservices/catalog_reader_state.h"
 
 #include <fcntl.h>
 #include <linux/stat.h>
@@ -422,13 +423,21 @@ class LinuxBackend final : public CatalogBackend {
     }
 };
 
+}  // namespace
+
+namespace internal {
+
 std::mutex gBackendMutex;
 std::shared_ptr<CatalogBackend> gBackend;
 
+}  // namespace internal
+
+namespace {
+
 std::shared_ptr<CatalogBackend> CurrentBackend() {
-    std::lock_guard lock(gBackendMutex);
-    if (!gBackend) gBackend = LinuxCatalogBackend();
-    return gBackend;
+    std::lock_guard lock(internal::gBackendMutex);
+    if (!internal::gBackend) internal::gBackend = LinuxCatalogBackend();
+    return internal::gBackend;
 }
 
 }  // namespace
@@ -460,15 +469,6 @@ void FSCloseIterator(FSIterator& iterator) {
 std::shared_ptr<CatalogBackend> LinuxCatalogBackend() {
     static const auto backend = std::make_shared<LinuxBackend>();
     return backend;
-}
-
-std::shared_ptr<CatalogBackend> SetCatalogBackend(std::shared_ptr<CatalogBackend> backend) {
-    std::lock_guard lock(gBackendMutex);
-    return std::exchange(gBackend, std::move(backend));
-}
-
-void ResetCatalogBackend() {
-    SetCatalogBackend(nullptr);
 }
 
 }  // namespace CoreServices

@@ -67,8 +67,4 @@ std::shared_ptr<FontServer> SetFontServer(std::shared_ptr<FontServer> server) {
     return previous;
 }
 
-void ResetFontServer() {
-    SetFontServer(nullptr);
-}
-
 }  // namespace GlyxWrapper

@@ -1,32 +1,23 @@
 #include "platform/nimlibraries/cloud_library_catalogue.h"
+#include "platform/nimlibraries/cloud_library_catalogue_state.h"
 
 #include <mutex>
 
 namespace QwixManager {
-namespace {
-
-struct Catalogue {
-    std::mutex mutex;
-    std::vector<CloudLibrary> libraries;
-    std::vector<std::string> cleared;
-};
+namespace internal {
 
 Catalogue& State() {
     static Catalogue* catalogue = new Catalogue;  // outlives every static that lists
     return *catalogue;
 }
 
-}  // namespace
+}  // namespace internal
+
+using internal::State;
 
 void SetCloudLibraries(std::vector<CloudLibrary> libraries) {
     std::lock_guard lock(State().mutex);
     State().libraries = std::move(libraries);
-}
-
-void ResetCloudLibraries() {
-    std::lock_guard lock(State().mutex);
-    State().libraries.clear();
-    State().cleared.clear();
 }
 
 CloudLibrary FindCloudLibrary(const std::string& id) {

@@ -4,8 +4,8 @@
 // (nim_libraries.h) and NimLibrariesLocal (nim_libraries_local.h).
 //
 // This platform reaches no cloud service: the catalogue is empty until a
-// host or test fills it (SetCloudLibraries) and empty again after
-// ResetCloudLibraries. Any thread; every call takes a short lock.
+// host or test fills it (SetCloudLibraries); a test's reset empties it and
+// forgets the cleared libraries. Any thread; every call takes a short lock.
 
 #include <string>
 #include <vector>

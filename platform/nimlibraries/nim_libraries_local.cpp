@@ -90,8 +90,4 @@ void SetCacheRoot(const std::string& root) {
     gRoot = root;
 }
 
-void ResetCacheRoot() {
-    SetCacheRoot({});
-}
-
 }  // namespace NimLibrariesLocal

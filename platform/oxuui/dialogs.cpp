@@ -43,10 +43,6 @@ std::shared_ptr<IDialogHost> SetDialogHost(std::shared_ptr<IDialogHost> host) {
     return host;
 }
 
-void ResetDialogHost() {
-    SetDialogHost(nullptr);
-}
-
 bool SimpleInputBox(pentrace::DrawSupplier*, const UTF16String& title, const UTF16String& prompt,
                     UTF16String& text, bool, ui::UI_Node*, bool, float, float,
                     UI_MessageBox::Button, UI_MessageBox::Button) {

@@ -3,8 +3,8 @@
 // message, a confirmation). Each returns when the user has closed it.
 //
 // This platform has no windows: the boxes go to a process-wide dialog host,
-// which a host or test may replace (SetDialogHost) and put back
-// (ResetDialogHost). The default host answers as a user who cancels: the
+// which a host or test may replace (SetDialogHost) and put back (with a null
+// host). The default host answers as a user who cancels: the
 // input and confirmation boxes answer false, leaving the text unchanged, and
 // an error box is traced (category "Dialogs") and closed. The supplier, the
 // parent and the input box's flags, float arguments and button values are

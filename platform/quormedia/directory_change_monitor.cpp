@@ -1,4 +1,5 @@
 #include "platform/quormedia/directory_change_monitor.h"
+#include "platform/quormedia/directory_change_monitor_state.h"
 
 #include <mutex>
 #include <utility>
@@ -60,11 +61,23 @@ class DefaultMonitor final : public IDirectoryChangeMonitor {
     std::unique_ptr<InotifyDirectoryMonitor> monitor_;
 };
 
+}  // namespace
+
+namespace internal {
+
+std::shared_ptr<IDirectoryChangeMonitor> MakeDefaultMonitor() {
+    return std::make_shared<DefaultMonitor>();
+}
+
+}  // namespace internal
+
+namespace {
+
 std::mutex gMonitorMutex;
 // Never destroyed: a watching thread must not post into a UI queue that is
 // already gone while the process exits.
 std::shared_ptr<IDirectoryChangeMonitor>& gMonitor =
-    *new std::shared_ptr<IDirectoryChangeMonitor>(std::make_shared<DefaultMonitor>());
+    *new std::shared_ptr<IDirectoryChangeMonitor>(internal::MakeDefaultMonitor());
 
 std::shared_ptr<IDirectoryChangeMonitor> CurrentMonitor() {
     std::lock_guard lock(gMonitorMutex);
@@ -95,12 +108,6 @@ std::shared_ptr<IDirectoryChangeMonitor> SetDirectoryChangeMonitor(
     std::shared_ptr<IDirectoryChangeMonitor> monitor) {
     std::lock_guard lock(gMonitorMutex);
     return std::exchange(gMonitor, std::move(monitor));
-}
-
-void ResetDirectoryChangeMonitor() {
-    // The replaced default (with its watches and threads) ends outside the lock.
-    std::shared_ptr<IDirectoryChangeMonitor> fresh = std::make_shared<DefaultMonitor>();
-    SetDirectoryChangeMonitor(std::move(fresh));
 }
 
 }  // namespace QM

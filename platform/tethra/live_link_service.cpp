@@ -237,9 +237,4 @@ std::shared_ptr<LiveLinkService> SetLiveLinkService(std::shared_ptr<LiveLinkServ
     return service;
 }
 
-void ResetLiveLinkService() {
-    // Released outside the lock: the service joins its threads.
-    std::shared_ptr<LiveLinkService> old = SetLiveLinkService(nullptr);
-}
-
 }  // namespace tethra

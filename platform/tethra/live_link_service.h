@@ -10,8 +10,8 @@
 // and count the requests made.
 //
 // Process-wide: GetLiveLinkService answers the current service, made with
-// default threads on first use; SetLiveLinkService replaces it and
-// ResetLiveLinkService drops it. A service that goes away answers the
+// default threads on first use; SetLiveLinkService replaces it (a null one
+// drops it, and the next use makes a fresh one). A service that goes away answers the
 // requests already queued, then joins its threads; a request that reaches a
 // server or project whose service is gone is answered at once, on the asking
 // thread, with kConnectionStatus_Failed and nothing.

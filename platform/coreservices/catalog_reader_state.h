@@ -1,0 +1,16 @@
+#pragma once
+// The catalogue backend in use (null until first use, then the Linux one):
+// for the platform and its test hooks (platform/testing/) only, never
+// installed.
+
+#include <memory>
+#include <mutex>
+
+#include "platform/coreservices/catalog_reader.h"
+
+namespace CoreServices::internal {
+
+extern std::mutex gBackendMutex;
+extern std::shared_ptr<CatalogBackend> gBackend;
+
+}  // namespace CoreServices::internal

@@ -1,4 +1,5 @@
 #include "platform/oxucore/debug_database.h"
+#include "platform/oxucore/debug_database_state.h"
 
 #include <atomic>
 #include <map>
@@ -9,20 +10,18 @@
 #include "platform/oxucore/string_to_number.h"
 
 namespace oxucore::debug {
-namespace {
-
-struct DatabaseState {
-    std::mutex mutex;
-    std::map<std::string, std::string, std::less<>> entries;
-    std::map<DebugDatabase::ListenerId, std::function<void()>> listeners;
-    DebugDatabase::ListenerId nextListener = 1;
-    std::atomic<uint64_t> changes{0};
-};
+namespace internal {
 
 DatabaseState& State() {
     static DatabaseState* state = new DatabaseState;  // outlives every static that reads it
     return *state;
 }
+
+}  // namespace internal
+
+using internal::State;
+
+namespace {
 
 // Moves the count, then tells the listeners (copied, so that a listener may
 // add or remove listeners).
@@ -118,14 +117,6 @@ DebugDatabase::ListenerId DebugDatabase::AddChangeListener(std::function<void()>
 void DebugDatabase::RemoveChangeListener(ListenerId id) {
     std::lock_guard lock(State().mutex);
     State().listeners.erase(id);
-}
-
-void DebugDatabase::Reset() {
-    std::lock_guard lock(State().mutex);
-    State().entries.clear();
-    State().listeners.clear();
-    // Never back: a caller that cached a value at some count must see a change.
-    State().changes.fetch_add(1, std::memory_order_acq_rel);
 }
 
 }  // namespace oxucore::debug

@@ -51,6 +51,7 @@ class DebugDatabase {
     static void RemoveChangeListener(ListenerId id);
 
     // Tests: removes every entry and listener; the change count still moves on.
+    // Defined in the testing library (platform/testing/), not in the shipped one.
     static void Reset();
 };
 

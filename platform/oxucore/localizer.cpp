@@ -1,4 +1,5 @@
 #include "platform/oxucore/localizer.h"
+#include "platform/oxucore/localizer_state.h"
 
 #include <map>
 #include <mutex>
@@ -7,11 +8,6 @@
 #include "platform/oxucore/key_value_text.h"
 
 namespace oxucore::config {
-
-struct Localizer::Impl {
-    mutable std::shared_mutex mutex;
-    std::map<std::string, UTF16String, std::less<>> translations;
-};
 
 Localizer& Localizer::Get() {
     static Localizer* localizer = new Localizer;  // outlives every static that localises
@@ -61,11 +57,6 @@ int Localizer::LoadTranslationsFromText(std::string_view text) {
 void Localizer::SetTranslation(std::string_view key, std::u16string_view text) {
     std::unique_lock lock(impl_->mutex);
     impl_->translations[std::string(key)] = UTF16String(text);
-}
-
-void Localizer::Reset() {
-    std::unique_lock lock(impl_->mutex);
-    impl_->translations.clear();
 }
 
 }  // namespace oxucore::config

@@ -31,7 +31,8 @@ class Localizer {
     void SetTranslation(std::string_view key, std::u16string_view text);
     static constexpr uint64_t kMaxFileSize = 4 << 20;
 
-    // Tests: forgets every translation.
+    // Tests: forgets every translation. Defined in the testing library
+    // (platform/testing/), not in the shipped one.
     void Reset();
 
     Localizer(const Localizer&) = delete;

@@ -11,14 +11,20 @@
 namespace oxucore::debug {
 namespace internal {
 
-TraceState& State() {
+TraceState& Tracing() {
     static TraceState* state = new TraceState;  // outlives every static that traces
     return *state;
 }
 
 }  // namespace internal
 
-using internal::State;
+namespace {
+
+internal::TraceState& State() {
+    return internal::Tracing();
+}
+
+}  // namespace
 
 struct TraceCapture::Impl {
     mutable std::mutex mutex;

@@ -22,6 +22,6 @@ struct TraceState {
     bool toStderr = std::getenv("VYR_TRACE") != nullptr;
 };
 
-TraceState& State();
+TraceState& Tracing();
 
 }  // namespace oxucore::debug::internal

@@ -53,13 +53,6 @@ void ScriptDefinitions::UnregisterInitiator(factory::ScriptObjectDefinitionIniti
     std::erase(initiators_, initiator);
 }
 
-void ScriptDefinitions::Reset() {
-    std::lock_guard lock(mutex_);
-    definitions_.clear();
-    components_.clear();
-    for (auto* initiator : initiators_) initiator->MarkUndone();
-}
-
 void ScriptDefinitions::BuildPending() {
     // A build step that looks a definition up comes back here: it finds what
     // is built so far rather than starting the builds again.

@@ -41,7 +41,8 @@ class ScriptDefinitions {
     void UnregisterInitiator(factory::ScriptObjectDefinitionInitiator* initiator);
 
     // Drops every definition and component; the registered initiators build
-    // again at the next lookup. For tests.
+    // again at the next lookup. For tests: defined in the testing library
+    // (platform/testing/), not in the shipped one.
     void Reset();
 
   private:

@@ -10,6 +10,8 @@
 #include "platform/glyxwrapper/font_server.h"
 #include "platform/nimlibraries/cloud_library_catalogue_state.h"
 #include "platform/nimlibraries/nim_libraries_local.h"
+#include "platform/oxuscripting/definition_registrar.h"
+#include "platform/oxuscripting/script_definitions.h"
 #include "platform/oxuui/dialogs.h"
 #include "platform/quormedia/directory_change_monitor_state.h"
 #include "platform/testing/service_hooks.h"
@@ -54,6 +56,17 @@ void ResetLiveLinkService() {
 }
 
 }  // namespace tethra
+
+namespace oxuscripting {
+
+void ScriptDefinitions::Reset() {
+    std::lock_guard lock(mutex_);
+    definitions_.clear();
+    components_.clear();
+    for (auto* initiator : initiators_) initiator->MarkUndone();
+}
+
+}  // namespace oxuscripting
 
 namespace oxuui::dialogs {
 

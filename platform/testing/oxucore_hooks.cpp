@@ -9,7 +9,9 @@
 
 #include "platform/oxucore/async_executor_state.h"
 #include "platform/oxucore/class_instance_state.h"
+#include "platform/oxucore/debug_database_state.h"
 #include "platform/oxucore/file_system_state.h"
+#include "platform/oxucore/localizer_state.h"
 #include "platform/oxucore/main_thread_state.h"
 #include "platform/oxucore/mount_table_state.h"
 #include "platform/oxucore/station_state.h"
@@ -61,7 +63,7 @@ void ResetStations() {
 namespace oxucore::debug {
 
 void ResetTrace() {
-    auto& s = internal::State();
+    auto& s = internal::Tracing();
     {
         std::lock_guard lock(s.mutex);
         s.levels.clear();
@@ -70,7 +72,25 @@ void ResetTrace() {
     s.changes.fetch_add(1, std::memory_order_acq_rel);
 }
 
+void DebugDatabase::Reset() {
+    auto& s = internal::State();
+    std::lock_guard lock(s.mutex);
+    s.entries.clear();
+    s.listeners.clear();
+    // Never back: a caller that cached a value at some count must see a change.
+    s.changes.fetch_add(1, std::memory_order_acq_rel);
+}
+
 }  // namespace oxucore::debug
+
+namespace oxucore::config {
+
+void Localizer::Reset() {
+    std::unique_lock lock(impl_->mutex);
+    impl_->translations.clear();
+}
+
+}  // namespace oxucore::config
 
 namespace oxucore::classref {
 

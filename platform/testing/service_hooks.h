@@ -1,7 +1,9 @@
 #pragma once
 // What only tests do to the platform's process-wide services: replace a
 // service with a scripted or counting one, and put every service back to its
-// default. Hosts never call these; the header is not installed.
+// default. Hosts never call these: they are defined in this folder's library,
+// which only tests, benchmarks and fuzz targets link, and the header is not
+// installed.
 //
 // Call them from the test's main thread while no library call or request
 // runs (ResetPlatformServices shuts the executors down first, so running

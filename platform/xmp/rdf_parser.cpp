@@ -30,7 +30,7 @@
 #include "platform/xmp/xmp_encoding.h"
 #include "platform/xmp/xmp_meta.h"
 #include "platform/xmp/xmp_namespaces.h"
-#include "platform/xmp/xmp_testing.h"
+#include "platform/xmp/xmp_probes.h"
 
 namespace RDFParser {
 namespace {
@@ -301,7 +301,7 @@ namespace {
 
 const std::string* FindAttribute(const XmlElement& e, std::string_view uri,
                                  std::string_view local) {
-    XMPTesting::CountNameComparisons(e.attributes.size());
+    XMPInternal::CountNameComparisons(e.attributes.size());
     for (const auto& a : e.attributes)
         if (a.uri == uri && a.local == local) return &a.value;
     return nullptr;
@@ -362,7 +362,7 @@ void ReadStructFields(const XmlElement& e, AttributeUse attributes, XMPNode& nod
         return hash(fields[i].ns) * 31 + hash(fields[i].name);
     };
     const auto sameField = [&](std::size_t a, std::size_t b) {
-        XMPTesting::CountNameComparisons(1);
+        XMPInternal::CountNameComparisons(1);
         return fields[a].ns == fields[b].ns && fields[a].name == fields[b].name;
     };
     std::unordered_set<std::size_t, decltype(fieldHash), decltype(sameField)> seen(0, fieldHash,

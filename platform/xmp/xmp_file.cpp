@@ -12,7 +12,7 @@
 #include "platform/xmp/xmp_meta.h"
 #include "platform/xmp/xmp_namespaces.h"
 #include "platform/xmp/xmp_packet_scanner.h"
-#include "platform/xmp/xmp_testing.h"
+#include "platform/xmp/xmp_probes.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ bool IsCameraRaw(const std::string& path, XMPPacketScanner::Format format) {
 }  // namespace
 
 bool XMPFile::OpenFile(const std::string& path, std::uint32_t, std::uint32_t openFlags) {
-    XMPTesting::CallReadHook("OpenFile", path, "");
+    XMPInternal::CallReadHook("OpenFile", path, "");
     if (open_) throw XMPError(kXMPErr_BadObject, "A file is open already");
     if (openFlags & kXMPFiles_OpenForUpdate)
         throw XMPError(kXMPErr_Unimplemented, "Files are opened for reading only");

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/xmp/rdf_parser.h"
-#include "platform/xmp/xmp_testing.h"
+#include "platform/xmp/xmp_probes.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ std::string NormalizedLanguage(std::string_view tag) {
 }
 
 const XMPNode* XMPNode::FindChild(std::string_view childNs, std::string_view childName) const {
-    XMPTesting::CountNameComparisons(children.size());
+    XMPInternal::CountNameComparisons(children.size());
     for (const auto& child : children)
         if (child.ns == childNs && child.name == childName) return &child;
     return nullptr;
@@ -93,7 +93,7 @@ void XMPMeta::MergeFrom(XMPMeta&& other) {
 
 const XMPNode* XMPMeta::Find(const char* operation, std::string_view ns,
                              std::string_view name) const {
-    XMPTesting::CallReadHook(operation, ns, name);
+    XMPInternal::CallReadHook(operation, ns, name);
     CheckNames(ns, name);
     auto it = properties_.find(std::make_pair(std::string(ns), std::string(name)));
     return it == properties_.end() ? nullptr : &it->second;

@@ -4,19 +4,19 @@
 // "GetLocalizedText", "GetArrayItem", "GetStructField", "OpenFile"), the
 // namespace (the path for "OpenFile") and the property name (empty for
 // "OpenFile"). It may count calls or throw to simulate a failing toolkit.
-// Set and reset by tests only, while no toolkit call runs.
+// Set and reset by tests only, while no toolkit call runs. Defined in the
+// testing library (platform/testing/), which tests, benchmarks and fuzz
+// targets link; the shipped library holds only the slot it fills.
 
 #include <cstddef>
-#include <functional>
-#include <string_view>
+
+#include "platform/xmp/xmp_probes.h"
 
 namespace XMPTesting {
 
-using ReadHook =
-    std::function<void(std::string_view operation, std::string_view ns, std::string_view name)>;
+using ReadHook = XMPInternal::ReadHook;
 
 void SetReadHook(ReadHook hook);  // an empty function removes the hook
-void CallReadHook(std::string_view operation, std::string_view ns, std::string_view name);
 
 // The names the parser and the reads compared on the calling thread since the
 // thread began or last reset them: the measure of their work that tests and
@@ -24,6 +24,5 @@ void CallReadHook(std::string_view operation, std::string_view ns, std::string_v
 // on the machine.
 std::size_t NameComparisons();
 void ResetNameComparisons();
-void CountNameComparisons(std::size_t count);
 
 }  // namespace XMPTesting

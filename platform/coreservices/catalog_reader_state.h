@@ -8,9 +8,14 @@
 
 #include "platform/coreservices/catalog_reader.h"
 
+// Not exported from the shared library either.
+#pragma GCC visibility push(hidden)
+
 namespace CoreServices::internal {
 
 extern std::mutex gBackendMutex;
 extern std::shared_ptr<CatalogBackend> gBackend;
 
 }  // namespace CoreServices::internal
+
+#pragma GCC visibility pop

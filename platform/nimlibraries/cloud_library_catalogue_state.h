@@ -8,6 +8,9 @@
 
 #include "platform/nimlibraries/cloud_library_catalogue.h"
 
+// Not exported from the shared library either.
+#pragma GCC visibility push(hidden)
+
 namespace QwixManager::internal {
 
 struct Catalogue {
@@ -19,3 +22,5 @@ struct Catalogue {
 Catalogue& State();
 
 }  // namespace QwixManager::internal
+
+#pragma GCC visibility pop

@@ -8,6 +8,9 @@
 
 #include "platform/oxucore/async_executor.h"
 
+// Not exported from the shared library either.
+#pragma GCC visibility push(hidden)
+
 namespace oxucore::threads::internal {
 
 struct ProcessExecutor {
@@ -18,3 +21,5 @@ struct ProcessExecutor {
 ProcessExecutor& Process();
 
 }  // namespace oxucore::threads::internal
+
+#pragma GCC visibility pop

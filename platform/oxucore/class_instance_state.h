@@ -7,6 +7,9 @@
 
 #include "platform/oxucore/class_instance.h"
 
+// Not exported from the shared library either.
+#pragma GCC visibility push(hidden)
+
 namespace oxucore::classref::internal {
 
 struct ClassRegistry {
@@ -17,3 +20,5 @@ struct ClassRegistry {
 ClassRegistry& Registry();
 
 }  // namespace oxucore::classref::internal
+
+#pragma GCC visibility pop

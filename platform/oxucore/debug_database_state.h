@@ -11,6 +11,9 @@
 
 #include "platform/oxucore/debug_database.h"
 
+// Not exported from the shared library either.
+#pragma GCC visibility push(hidden)
+
 namespace oxucore::debug::internal {
 
 struct DatabaseState {
@@ -24,3 +27,5 @@ struct DatabaseState {
 DatabaseState& State();
 
 }  // namespace oxucore::debug::internal
+
+#pragma GCC visibility pop

@@ -7,6 +7,9 @@
 
 #include "platform/oxucore/file_system.h"
 
+// Not exported from the shared library either.
+#pragma GCC visibility push(hidden)
+
 namespace oxucore::filesupport::internal {
 
 struct BackendState {
@@ -20,3 +23,5 @@ BackendState& Backend();
 void ForgetFoldedNames();
 
 }  // namespace oxucore::filesupport::internal
+
+#pragma GCC visibility pop

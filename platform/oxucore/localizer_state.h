@@ -8,6 +8,9 @@
 
 #include "platform/oxucore/localizer.h"
 
+// Not exported from the shared library either.
+#pragma GCC visibility push(hidden)
+
 namespace oxucore::config {
 
 struct Localizer::Impl {
@@ -16,3 +19,5 @@ struct Localizer::Impl {
 };
 
 }  // namespace oxucore::config
+
+#pragma GCC visibility pop

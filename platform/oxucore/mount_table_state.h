@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// Not exported from the shared library either.
+#pragma GCC visibility push(hidden)
+
 namespace oxucore::filesupport::internal {
 
 constexpr std::string_view kDefaultMountTablePath = "/proc/self/mountinfo";
@@ -14,3 +17,5 @@ extern std::mutex gMountTablePathMutex;
 extern std::string gMountTablePath;
 
 }  // namespace oxucore::filesupport::internal
+
+#pragma GCC visibility pop

@@ -12,6 +12,9 @@
 #include "platform/oxucore/immutable_string.h"
 #include "platform/oxucore/station.h"
 
+// Not exported from the shared library either.
+#pragma GCC visibility push(hidden)
+
 namespace oxucore::messaging::internal {
 
 struct Stations {
@@ -27,3 +30,5 @@ struct Stations {
 Stations& StationsState();
 
 }  // namespace oxucore::messaging::internal
+
+#pragma GCC visibility pop

@@ -12,6 +12,9 @@
 
 #include "platform/oxucore/trace.h"
 
+// Not exported from the shared library either.
+#pragma GCC visibility push(hidden)
+
 namespace oxucore::debug::internal {
 
 struct TraceState {
@@ -25,3 +28,5 @@ struct TraceState {
 TraceState& Tracing();
 
 }  // namespace oxucore::debug::internal
+
+#pragma GCC visibility pop

@@ -12,6 +12,9 @@
 #include "platform/oxucore/immutable_string.h"
 #include "platform/oxucore/message.h"
 
+// Not exported from the shared library either.
+#pragma GCC visibility push(hidden)
+
 namespace oxucore::messaging::internal {
 
 struct UIQueueItem {
@@ -30,3 +33,5 @@ struct UIQueue {
 UIQueue& UIQueueState();
 
 }  // namespace oxucore::messaging::internal
+
+#pragma GCC visibility pop

@@ -11,6 +11,9 @@
 #include <mutex>
 #include <string_view>
 
+// Not exported from the shared library either.
+#pragma GCC visibility push(hidden)
+
 namespace XMPInternal {
 
 using ReadHook =
@@ -32,3 +35,5 @@ inline void CountNameComparisons(std::size_t count) {
 }
 
 }  // namespace XMPInternal
+
+#pragma GCC visibility pop

@@ -3,14 +3,13 @@
 // AVCHD clip-information file, XDCAM or P2 clip XML). Nothing may crash, hang
 // or read without bound.
 
-#include <xercesc/util/PlatformUtils.hpp>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/xerces_started.h"
 #include "platform/xmp/handlers/avchd_clip_info.h"
 #include "platform/xmp/handlers/avchd_recording_metadata.h"
 #include "platform/xmp/handlers/base_media_handler.h"
@@ -18,18 +17,8 @@
 #include "platform/xmp/handlers/xdcam_nrt_handler.h"
 #include "platform/xmp/handlers/xml_document.h"
 
-namespace {
-
-void StartXerces() {
-    xercesc::XMLPlatformUtils::Initialize();
-    std::atexit([] { xercesc::XMLPlatformUtils::Terminate(); });
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool started = (StartXerces(), true);
-    (void)started;
+    vyrfuzz::StartXercesOnce();
     if (size == 0) return 0;
     const std::string file(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::uint64_t bytesRead = 0;

@@ -6,24 +6,18 @@
 // the square of its parts: a count, not a time, so the bound holds on any
 // machine.
 
-#include <xercesc/util/PlatformUtils.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "framework/xmp_value.h"
+#include "fuzz/xerces_started.h"
 #include "platform/xmp/xmp_meta.h"
 #include "platform/xmp/xmp_namespaces.h"
 #include "platform/xmp/xmp_testing.h"
 
 namespace {
-
-void StartXerces() {
-    xercesc::XMLPlatformUtils::Initialize();
-    std::atexit([] { xercesc::XMLPlatformUtils::Terminate(); });
-}
 
 // What the input asks for: the form, the number of parts, how often names
 // repeat, and a stem for names and values.
@@ -115,8 +109,7 @@ void CheckLinear(const std::string& packet) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool started = (StartXerces(), true);
-    (void)started;
+    vyrfuzz::StartXercesOnce();
     const Shape shape = ShapeOf(data, size);
     const std::string packet = Packet(shape);
     XMPTesting::ResetNameComparisons();

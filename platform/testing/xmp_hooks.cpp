@@ -17,11 +17,11 @@ void SetReadHook(ReadHook hook) {
 }
 
 std::size_t NameComparisons() {
-    return XMPInternal::tNameComparisons;
+    return XMPInternal::NameComparisonCount();
 }
 
 void ResetNameComparisons() {
-    XMPInternal::tNameComparisons = 0;
+    XMPInternal::NameComparisonCount() = 0;
 }
 
 }  // namespace XMPTesting

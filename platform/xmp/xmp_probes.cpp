@@ -2,7 +2,10 @@
 
 namespace XMPInternal {
 
-thread_local std::size_t tNameComparisons = 0;
+std::size_t& NameComparisonCount() {
+    thread_local std::size_t count = 0;
+    return count;
+}
 
 ReadHookSlot& ReadHookState() {
     static auto* slot = new ReadHookSlot;  // toolkit reads may run while the process exits

@@ -28,10 +28,11 @@ struct ReadHookSlot {
 ReadHookSlot& ReadHookState();
 void CallReadHook(std::string_view operation, std::string_view ns, std::string_view name);
 
-extern thread_local std::size_t tNameComparisons;
+// The calling thread's count.
+std::size_t& NameComparisonCount();
 
 inline void CountNameComparisons(std::size_t count) {
-    tNameComparisons += count;
+    NameComparisonCount() += count;
 }
 
 }  // namespace XMPInternal

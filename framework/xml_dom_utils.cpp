@@ -216,7 +216,7 @@ class BoundedElements final : public xercesc::XMLDocumentHandler {
     }
     void resetDocument() override {
         open_ = 0;
-        names_.clear();
+        names_.Clear();
         parser_.resetDocument();
     }
     void startDocument() override { parser_.startDocument(); }
@@ -229,25 +229,13 @@ class BoundedElements final : public xercesc::XMLDocumentHandler {
     }
 
   private:
-    // Names come again and again: one already met is looked up without
-    // making a string of it.
     void CountName(const XMLCh* name) {
-        const std::u16string_view text = name ? name : u"";
-        if (names_.find(text) != names_.end()) return;
-        names_.emplace(text);
-        if (names_.size() > kMaxXMLNames) throw Refused{};
+        if (!names_.Add(name ? name : u"")) throw Refused{};
     }
-
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::u16string_view name) const {
-            return std::hash<std::u16string_view>{}(name);
-        }
-    };
 
     xercesc::XMLDocumentHandler& parser_;
     std::size_t open_ = 0;
-    std::unordered_set<std::u16string, NameHash, std::equal_to<>> names_;
+    XMLMarkup::DistinctNames names_{kMaxXMLNames};
 };
 
 // The parser's scanner, which the DOM parser class keeps to itself and its

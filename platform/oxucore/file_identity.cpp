@@ -12,8 +12,10 @@ std::optional<FileIdentity> GetFileIdentity(const UTF16String& path) {
 }
 
 UTF16String ResolvedPath(const UTF16String& path) {
-    FileStatus unused;
-    return ResolvedPath(path, unused);
+    const std::string native = oxucore::string::UTF16to8(path);
+    std::string resolved;
+    if (!IsDiskPath(native) || ResolveLinks(native, resolved, nullptr) != 0) return {};
+    return oxucore::string::UTF8to16(resolved);
 }
 
 UTF16String ResolvedPath(const UTF16String& path, FileStatus& status) {

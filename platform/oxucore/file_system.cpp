@@ -664,9 +664,7 @@ struct FolderAndLeaf {
 // A folder in the form the walk from the root builds: no doubled or trailing
 // separators, no "." or ".." components.
 bool IsPlainFolder(const std::string& folder) {
-    return FolderKey(folder) == folder && folder.find("/./") == std::string::npos &&
-           folder.find("/../") == std::string::npos && !folder.ends_with("/.") &&
-           !folder.ends_with("/..");
+    return folder == "/" || IsPlainPath(folder);
 }
 
 bool IsPlainName(const std::string& name) {
@@ -842,10 +840,11 @@ FolderReadScope::~FolderReadScope() {
 
 int ResolveLinks(const std::string& path, std::string& resolved, FileStatus* status) {
     const auto fs = FileSystem();
+    // The backend resolves only where the path leads; its status is asked
+    // only of a caller who wants it.
     auto byBackend = [&] {
         if (const int error = fs->ResolveLinks(path, resolved)) return error;
-        FileStatus unused;
-        return fs->Status(resolved, status ? *status : unused);
+        return status ? fs->Status(resolved, *status) : 0;
     };
     // A folder named with trailing separators is resolved as the folder.
     const size_t last = path.find_last_not_of('/');
@@ -859,10 +858,7 @@ int ResolveLinks(const std::string& path, std::string& resolved, FileStatus* sta
     // already: only the status of where it leads is still to be asked.
     const bool folder = !isLink && own.type == EntryType::kDirectory;
     if (plain.size() != path.size() && !folder) return byBackend();
-    if (isLink) {
-        FileStatus unused;
-        return fs->Status(resolved, status ? *status : unused);
-    }
+    if (isLink) return status ? fs->Status(resolved, *status) : 0;
     if (status) *status = own;
     return 0;
 }

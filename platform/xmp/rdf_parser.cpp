@@ -148,8 +148,7 @@ class TreeBuilder : public xc::DefaultHandler {
     }
 
     void CountName(const XMLCh* name) {
-        if (names_.emplace(name ? name : u"").second && names_.size() > XMPMeta::kMaxNames)
-            throw Refused{"too many distinct names"};
+        if (!names_.Add(name ? name : u"")) throw Refused{"too many distinct names"};
     }
 
     const XMPMeta* meta_;  // null: every property is kept
@@ -162,7 +161,7 @@ class TreeBuilder : public xc::DefaultHandler {
     std::size_t skipped_ = 0;
     std::size_t nodes_ = 0;
     std::size_t declarations_ = 0;
-    std::unordered_set<std::u16string> names_;
+    XMLMarkup::DistinctNames names_{XMPMeta::kMaxNames};
 };
 
 // A reader set up for packets: namespaces on, no validation, no DTD, no

@@ -25,6 +25,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "platform/xmp/xmp_encoding.h"
 
@@ -94,6 +95,31 @@ class StartTagAttributes {
     bool first_ = true;
     bool inDeclaration_ = false;
     std::string declaration_;
+};
+
+// The distinct element and attribute names of one document, counted against
+// a bound. Names come again and again: one already met is looked up without
+// making a string of it.
+class DistinctNames {
+  public:
+    explicit DistinctNames(std::size_t bound) : bound_(bound) {}
+    // False once the document has met more distinct names than the bound.
+    bool Add(std::u16string_view name) {
+        if (names_.find(name) != names_.end()) return true;
+        names_.emplace(name);
+        return names_.size() <= bound_;
+    }
+    void Clear() { names_.clear(); }
+
+  private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view name) const {
+            return std::hash<std::u16string_view>{}(name);
+        }
+    };
+    std::size_t bound_;
+    std::unordered_set<std::u16string, Hash, std::equal_to<>> names_;
 };
 
 }  // namespace XMLMarkup

@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "platform/oxucore/file_system.h"
-#include "platform/oxucore/strings.h"
+#include "platform/xmp/handlers/file_place.h"
 #include "platform/xmp/handlers/native_metadata.h"
 #include "platform/xmp/xmp_meta.h"
 #include "platform/xmp/xmp_namespaces.h"
@@ -138,13 +138,8 @@ std::optional<std::string> FindSidecar(const std::string& path, ReadOnlyFile& fi
 // wins over the packet the camera wrote. TIFF and DNG files are edited in
 // place.
 bool IsCameraRaw(const std::string& path, XMPPacketScanner::Format format) {
-    if (format != XMPPacketScanner::Format::kTIFF) return false;
-    const auto dot = path.rfind('.');
-    const auto slash = path.rfind('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return true;
-    const std::string extension =
-        oxucore::string::ToLowerCase(std::string_view(path).substr(dot + 1));
-    return extension != "tif" && extension != "tiff" && extension != "dng";
+    return format == XMPPacketScanner::Format::kTIFF &&
+           !XMPHandlers::HasExtension(path, {"tif", "tiff", "dng"});
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void XMPMeta::AddProperty(XMPNode node) {
 }
 
 void XMPMeta::MergeFrom(XMPMeta&& other) {
-    for (auto& [key, node] : other.properties_) properties_.try_emplace(key, std::move(node));
+    for (auto& [key, node] : other.properties_) AddProperty(std::move(node));
     other.properties_.clear();
 }
 

@@ -65,8 +65,8 @@ class XMPMeta {
     // Called by the parser for each top-level property; a repeated property
     // keeps its first value, and one the object does not keep is dropped.
     void AddProperty(XMPNode node);
-    // Takes over the top-level properties of other that this object lacks,
-    // as a JPEG's extended XMP joins its main packet.
+    // Takes over the top-level properties of other that this object lacks and
+    // keeps, as a JPEG's extended XMP joins its main packet.
     void MergeFrom(XMPMeta&& other);
 
     using PropertyName = std::pair<std::string_view, std::string_view>;  // namespace, name

@@ -35,10 +35,11 @@ if [ "$listed" != "$expected" ]; then
   echo "list_folder printed:"; echo "$listed"; echo "expected:"; echo "$expected"
   exit 1
 fi
+browsed="$("$work/build/vyr-browse" "$work/folder" || true)"
 for name in a.txt b.txt clips; do
-  if ! "$work/build/vyr-browse" "$work/folder" | grep -q "$name"; then
-    echo "vyr-browse built on the install does not list $name"
-    "$work/build/vyr-browse" "$work/folder" || true
+  if ! grep -q "$name" <<<"$browsed"; then
+    echo "vyr-browse built on the install does not list $name; it printed:"
+    echo "$browsed"
     exit 1
   fi
 done

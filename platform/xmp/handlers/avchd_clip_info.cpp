@@ -2,17 +2,13 @@
 
 #include <string_view>
 
+#include "platform/xmp/base_media_boxes.h"
+
 namespace XMPHandlers {
 namespace {
 
 constexpr std::size_t kProgramInfoAddress = 12;
 constexpr std::size_t kHeaderBytes = 40;
-
-std::uint64_t Big(std::string_view bytes, std::size_t offset, std::size_t size) {
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < size; ++i) value = value << 8 | std::uint8_t(bytes[offset + i]);
-    return value;
-}
 
 bool IsVideoCoding(std::uint8_t type) {
     // MPEG-1, MPEG-2, H.264, VC-1, MVC, HEVC.
@@ -50,15 +46,17 @@ std::optional<ClipVideo> ParseClipInfo(const std::string& bytes) {
     // program: first packet (4), map PID (2), stream count (1), group count
     // (1), then per stream its PID (2) and StreamCodingInfo (its length (1),
     // then the coding type (1) and its attributes).
-    const std::uint64_t info = Big(data, kProgramInfoAddress, 4);
-    if (info + 14 > data.size() || Big(data, info + 5, 1) == 0) return std::nullopt;
-    const std::uint64_t streams = Big(data, info + 12, 1);
+    const std::uint64_t info = BaseMedia::BigEndianAt(data, kProgramInfoAddress, 4);
+    if (info + 14 > data.size() || BaseMedia::BigEndianAt(data, info + 5, 1) == 0)
+        return std::nullopt;
+    const std::uint64_t streams = BaseMedia::BigEndianAt(data, info + 12, 1);
     std::uint64_t stream = info + 14;
     for (std::uint64_t i = 0; i < streams && stream + 3 <= data.size(); ++i) {
-        const std::uint64_t length = Big(data, stream + 2, 1);
+        const std::uint64_t length = BaseMedia::BigEndianAt(data, stream + 2, 1);
         if (length >= 2 && stream + 5 <= data.size() &&
-            IsVideoCoding(std::uint8_t(Big(data, stream + 3, 1)))) {
-            const std::uint8_t attributes = std::uint8_t(Big(data, stream + 4, 1));
+            IsVideoCoding(std::uint8_t(BaseMedia::BigEndianAt(data, stream + 3, 1)))) {
+            const std::uint8_t attributes =
+                std::uint8_t(BaseMedia::BigEndianAt(data, stream + 4, 1));
             return VideoOf(attributes >> 4, attributes & 0x0F);
         }
         stream += 3 + length;
